@@ -1,0 +1,232 @@
+// The display connection, X error trapping, the window tree and waiting.
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include "robot_x11.h"
+
+namespace robot::x11 {
+namespace {
+
+struct RobotState {
+    Display* display = nullptr;
+    bool trapping = false;
+    int trappedError = Success;
+    Image lastCapture;
+};
+RobotState state;
+
+int onXError(Display* display, XErrorEvent* event) {
+    if (state.trapping) {
+        if (state.trappedError == Success) state.trappedError = event->error_code;
+        return 0;
+    }
+    char text[256];
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    std::fprintf(stderr, "robot: X error %s (request %d)\n", text, event->request_code);
+    return 0;
+}
+
+}  // namespace
+
+Display* display() {
+    if (state.display != nullptr) return state.display;
+    const char* name = std::getenv("DISPLAY");
+    state.display = XOpenDisplay(nullptr);
+    if (state.display == nullptr)
+        throw Failure(std::string("robot: cannot open display ") +
+                      (name != nullptr ? name : "(DISPLAY is not set)"));
+    int event, error, major, minor;
+    if (!XTestQueryExtension(state.display, &event, &error, &major, &minor))
+        throw Failure("robot: the X server has no XTest extension");
+    XSetErrorHandler(onXError);
+    return state.display;
+}
+
+::Window root() { return DefaultRootWindow(display()); }
+
+int trapErrors(const std::function<void()>& request) {
+    Display* d = display();
+    XSync(d, False);
+    state.trapping = true;
+    state.trappedError = Success;
+    request();
+    XSync(d, False);
+    state.trapping = false;
+    return state.trappedError;
+}
+
+::Window topLevelOf(::Window window) {
+    Display* d = display();
+    ::Window top = root();
+    ::Window current = window;
+    while (true) {
+        ::Window rootReturn = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        Status ok = 0;
+        trapErrors([&] { ok = XQueryTree(d, current, &rootReturn, &parent, &children, &count); });
+        if (children != nullptr) XFree(children);
+        if (ok == 0) return 0;
+        if (parent == top || parent == 0) return current;
+        current = parent;
+    }
+}
+
+long windowPid(::Window window) {
+    Display* d = display();
+    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = Success;
+    trapErrors([&] {
+        status = XGetWindowProperty(d, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                    &count, &after, &data);
+    });
+    long pid = 0;
+    if (status == Success && data != nullptr && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*>(data);   // format-32 data comes back as longs
+    if (data != nullptr) XFree(data);
+    return pid;
+}
+
+void remember(const Image& image) { state.lastCapture = image; }
+
+}  // namespace robot::x11
+
+namespace robot {
+namespace {
+
+using namespace x11;
+
+std::string seconds(std::chrono::milliseconds duration) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", duration.count() / 1000.0);
+    return text;
+}
+
+// Depth-first walk over `window`'s descendants, bottom to top of each stack.
+void collectDescendants(::Window window, std::vector<::Window>& into) {
+    Display* d = display();
+    ::Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Status ok = 0;
+    trapErrors([&] { ok = XQueryTree(d, window, &rootReturn, &parent, &children, &count); });
+    if (ok == 0) return;
+    std::vector<::Window> list(children, children + count);
+    if (children != nullptr) XFree(children);
+    for (::Window child : list) {
+        into.push_back(child);
+        collectDescendants(child, into);
+    }
+}
+
+std::string ownerStory(const Process& owner) {
+    std::string text = owner.name + " exited with status " + std::to_string(owner.status);
+    std::string stderrText = errors(owner);
+    if (!stderrText.empty()) text += "; its stderr: " + stderrText;
+    return text;
+}
+
+}  // namespace
+
+void waitUntil(const std::string& what, const std::function<bool()>& condition) {
+    auto end = std::chrono::steady_clock::now() + deadline();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            throw Failure("timed out after " + seconds(deadline()) + " waiting for " + what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::string windowText(Window window) {
+    Display* d = display();
+    char* name = nullptr;
+    trapErrors([&] { XFetchName(d, window, &name); });
+    std::string text = name != nullptr ? name : "";
+    if (name != nullptr) XFree(name);
+    return text;
+}
+
+bool windowExists(Window window) {
+    XWindowAttributes attributes;
+    Status ok = 0;
+    int error = trapErrors([&] { ok = XGetWindowAttributes(display(), window, &attributes); });
+    return error == Success && ok != 0;
+}
+
+bool isViewable(Window window) {
+    XWindowAttributes attributes;
+    Status ok = 0;
+    int error = trapErrors([&] { ok = XGetWindowAttributes(display(), window, &attributes); });
+    return error == Success && ok != 0 && attributes.map_state == IsViewable;
+}
+
+Window waitWindow(const std::string& title, const Process* owner) {
+    std::string what = "a window titled \"" + title + "\"";
+    if (owner != nullptr) what += " of " + owner->name + " (pid " + std::to_string(owner->pid) + ")";
+    Window found = 0;
+    waitUntil(what, [&] {
+        if (owner != nullptr && !isRunning(const_cast<Process&>(*owner)))
+            throw Failure(ownerStory(*owner) + " before showing " + what);
+        std::vector<::Window> windows;
+        collectDescendants(root(), windows);
+        found = 0;
+        for (::Window window : windows) {
+            if (windowText(window) != title || !isViewable(window)) continue;
+            if (owner != nullptr && windowPid(topLevelOf(window)) != owner->pid) continue;
+            found = window;   // later in the walk = higher in the stack
+        }
+        return found != 0;
+    });
+    return found;
+}
+
+Window findChild(Window window, const std::string& text) {
+    Window found = 0;
+    waitUntil("a control \"" + text + "\" in window \"" + windowText(window) + "\"", [&] {
+        if (!windowExists(window))
+            throw Failure("window went away while looking for control \"" + text + "\"");
+        std::vector<::Window> windows;
+        collectDescendants(window, windows);
+        for (::Window child : windows)
+            if (windowText(child) == text) {
+                found = child;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+Window focusedWindow() {
+    ::Window window = 0;
+    int revert = 0;
+    XGetInputFocus(display(), &window, &revert);
+    return window;
+}
+
+void focus(Window window) {
+    ::Window top = topLevelOf(window);
+    if (top == 0) throw Failure("cannot focus a window that is gone");
+    trapErrors([&] { XSetInputFocus(display(), top, RevertToParent, CurrentTime); });
+    waitFocus(top);
+}
+
+void waitFocus(Window window) {
+    ::Window top = topLevelOf(window);
+    waitUntil("the keyboard focus on window \"" + windowText(window) + "\"", [&] {
+        ::Window focused = focusedWindow();
+        return focused == window || (focused != 0 && focused > 1 && topLevelOf(focused) == top);
+    });
+}
+
+const Image& lastCapture() { return x11::state.lastCapture; }
+void clearLastCapture() { x11::state.lastCapture = Image{}; }
+
+}  // namespace robot
