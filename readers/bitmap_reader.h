@@ -1,0 +1,42 @@
+// The BMP reader of the image programs: one 24-bit picture in red-green-blue byte
+// order for glDrawPixels and glTexImage2D, and an account of each read in the
+// program's info log.
+#pragma once
+
+#include <cstdio>
+
+// The program's default picture, e.g. BITMAP_DEFAULT_PATH="kx9.bmp".
+#ifndef BITMAP_DEFAULT_PATH
+#define BITMAP_DEFAULT_PATH ""
+#endif
+
+struct BitmapImageRecord {
+    unsigned char* infoArea;   // the file's bytes between the file header and the pixels
+    int infoAreaLength;
+    unsigned char* pixels;     // rows as in the file, each 3-byte group exchanged to RGB
+    int pixelBufferLength;     // bytes in pixels: at least the size read, see below
+    int imageWidth;
+    int imageHeight;           // negative for a top-down file
+    int pixelCount;            // imageWidth * imageHeight (held to the 32-bit range)
+};
+extern BitmapImageRecord BitmapImage;
+
+// The file to read; the open-file chooser writes the picked path here.
+extern char bitmapPath[260];
+// The info log, opened by the program before the first read. A failing read closes
+// it and sets it to null.
+extern FILE* infoLog;
+
+// Reads bitmapPath into BitmapImage, replacing (and releasing) the previous image,
+// and writes its account to infoLog. Returns the new pixel buffer, or null after
+// writing the reason ending in " - Stop" and closing the log.
+//
+// The buffer holds |imageHeight| rows of 3 * imageWidth bytes padded to a multiple
+// of 4 (what OpenGL reads with its default unpack alignment) whenever the file is
+// at least that long, zero beyond the bytes read; pixelBufferLength tells what it
+// holds in any case.
+unsigned char* ReadBitmapFile();
+
+// The same from a stream already opened on bitmapPath's file (for tests): closes
+// `image` on every path.
+unsigned char* ReadBitmapStream(FILE* image);

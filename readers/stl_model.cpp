@@ -1,0 +1,104 @@
+#include "stl_model.h"
+
+#include "stl_scan.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+
+StlModelRecord StlModel;
+
+// The record stays in zero-filled static storage; only the scales start at 1.
+[[maybe_unused]] static const bool SCALES_START_AT_ONE =
+    (StlModel.scaleX = StlModel.scaleY = StlModel.scaleZ = 1.0, true);
+
+void ParseStlText(const char* text, size_t size)
+{
+    const bool fastPath = fegetround() == FE_TONEAREST;
+    // A zero byte ends what the substring search and the scan see of a chunk.
+    const bool mayHoldZero = memchr(text, 0, size) != nullptr;
+    const char* p = text;
+    const char* const stop = text + size;
+    int facet = 0;
+    int vertexLine = 0;
+    while (p < stop) {
+        size_t room = size_t(stop - p);
+        if (room > STL_CHUNK_LENGTH) {
+            room = STL_CHUNK_LENGTH;
+        }
+        const char* newline = static_cast<const char*>(memchr(p, '\n', room));
+        const char* chunkEnd = newline != nullptr ? newline + 1 : p + room;
+        const char* seenEnd = chunkEnd;
+        if (mayHoldZero) {
+            const char* zero = static_cast<const char*>(memchr(p, 0, size_t(chunkEnd - p)));
+            if (zero != nullptr) {
+                seenEnd = zero;
+            }
+        }
+        if (ContainsWord(p, seenEnd, "normal") && facet < STL_FACET_SLOTS - 1) {
+            ++facet;
+            double n[3] = {StlModel.normalX[facet], StlModel.normalY[facet], StlModel.normalZ[facet]};
+            ScanStlNumbers(p, seenEnd, 2, n, fastPath);
+            StlModel.normalX[facet] = n[0];
+            StlModel.normalY[facet] = n[1];
+            StlModel.normalZ[facet] = n[2];
+        }
+        if (ContainsWord(p, seenEnd, "vertex") && vertexLine < STL_VERTEX_SLOTS - 1) {
+            ++vertexLine;
+            double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine],
+                           StlModel.vertexZ[vertexLine]};
+            ScanStlNumbers(p, seenEnd, 1, v, fastPath);
+            StlModel.vertexX[vertexLine] = v[0];
+            StlModel.vertexY[vertexLine] = v[1];
+            StlModel.vertexZ[vertexLine] = v[2];
+        }
+        p = chunkEnd;
+    }
+    // Vertex k belongs to facet ceil(k / 3) by position; surplus vertex lines are unused.
+    StlModel.facetCount = facet;
+    StlModel.vertexCount = 3 * facet;
+    FitModel();
+}
+
+void FitModel()
+{
+    StlModelRecord& m = StlModel;
+    m.minX = m.maxX = m.vertexX[1];
+    m.minY = m.maxY = m.vertexY[1];
+    m.minZ = m.maxZ = m.vertexZ[1];
+    for (int k = 1; k <= m.vertexCount; ++k) {
+        if (m.vertexX[k] < m.minX) m.minX = m.vertexX[k];
+        if (m.vertexX[k] > m.maxX) m.maxX = m.vertexX[k];
+        if (m.vertexY[k] < m.minY) m.minY = m.vertexY[k];
+        if (m.vertexY[k] > m.maxY) m.maxY = m.vertexY[k];
+        if (m.vertexZ[k] < m.minZ) m.minZ = m.vertexZ[k];
+        if (m.vertexZ[k] > m.maxZ) m.maxZ = m.vertexZ[k];
+    }
+    double dx = m.maxX - m.minX;
+    double dy = m.maxY - m.minY;
+    double dz = m.maxZ - m.minZ;
+    double scale;
+    if (std::fabs(dy) > FLAT_EPSILON && std::fabs(dz) > FLAT_EPSILON) {
+        // 100 over the largest extent; a zero x extent never decides.
+        scale = dx != 0 ? 100.0 / dx : HUGE_VAL;
+        if (100.0 / dy < scale) scale = 100.0 / dy;
+        if (100.0 / dz < scale) scale = 100.0 / dz;
+    } else {
+        // Flat in y or z: the x extent decides, and a model without one keeps its size.
+        scale = dx != 0 ? 100.0 / dx : 1.0;
+    }
+    m.scaleX = m.scaleY = m.scaleZ = scale;
+    m.centreX = (m.maxX + m.minX) * 0.5;
+    m.centreY = (m.maxY + m.minY) * 0.5;
+    m.centreZ = (m.maxZ + m.minZ) * 0.5;
+}
+
+void NormaliseModel()
+{
+    StlModelRecord& m = StlModel;
+    for (int k = 1; k <= m.vertexCount; ++k) {
+        m.viewX[k] = (m.vertexX[k] - m.centreX) * m.scaleX;
+        m.viewY[k] = (m.vertexY[k] - m.centreY) * m.scaleY;
+        m.viewZ[k] = (m.vertexZ[k] - m.centreZ) * m.scaleZ;
+    }
+}

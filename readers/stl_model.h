@@ -1,0 +1,57 @@
+// The ASCII STL model of the viewers: facet normals and vertices in fixed 1-based
+// arrays, read by a line scanner and fitted into the box -50 ... 50.
+#pragma once
+
+#include <cstddef>
+
+// Capacities are chosen per program when it is built; slots 1 ... capacity - 1 are used.
+#ifndef STL_FACET_SLOTS
+#define STL_FACET_SLOTS 100000
+#endif
+#ifndef STL_VERTEX_SLOTS
+#define STL_VERTEX_SLOTS 300000
+#endif
+static_assert(STL_FACET_SLOTS >= 2, "at least one usable facet slot");
+static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1,
+              "every usable facet needs its three vertex slots");
+
+// Extents at or below this count as flat when the scale is chosen.
+const double FLAT_EPSILON = 1e-10;
+
+struct StlModelRecord {
+    int facetCount;
+    int vertexCount;              // always 3 * facetCount
+    double normalX[STL_FACET_SLOTS];   // as written in the file, not normalised
+    double normalY[STL_FACET_SLOTS];
+    double normalZ[STL_FACET_SLOTS];
+    double vertexX[STL_VERTEX_SLOTS];  // raw; facet f has slots 3f-2, 3f-1, 3f
+    double vertexY[STL_VERTEX_SLOTS];
+    double vertexZ[STL_VERTEX_SLOTS];
+    double minX, maxX, minY, maxY, minZ, maxZ;
+    double scaleX, scaleY, scaleZ;     // one common scale; 1.0 before the first read
+    double centreX, centreY, centreZ;
+    double viewX[STL_VERTEX_SLOTS];    // fitted: (raw - centre) * scale
+    double viewY[STL_VERTEX_SLOTS];
+    double viewZ[STL_VERTEX_SLOTS];
+};
+extern StlModelRecord StlModel;
+
+// Opens `path` and reads the model from it. When the file cannot be opened (or
+// not read into memory) the program ends through FatalStop with `failText` and the
+// error icon; the box caption is always the program's name, which `failCaption`
+// names too.
+void ReadStlModel(const char* path, const char* failText, const char* failCaption);
+
+// Fills the model from the text of a whole file, exactly as the line loop
+// fgets(line, 254, file) / strstr / sscanf would: facet and vertex lines by the
+// substrings "normal" and "vertex", numbers by the formats "%s %s %lf %lf %lf" and
+// "%s %lf %lf %lf", unconverted slots left as they were. Then sets the counts, the
+// bounds, the scale and the centre (FitModel). Facet and vertex lines beyond the
+// capacities are not stored.
+void ParseStlText(const char* text, size_t size);
+
+// Bounds, scale and centre of vertices 1 ... vertexCount.
+void FitModel();
+
+// Fills viewX, viewY, viewZ for vertices 1 ... vertexCount.
+void NormaliseModel();

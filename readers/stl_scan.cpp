@@ -1,0 +1,193 @@
+#include "stl_scan.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+// The white space of sscanf in the "C" locale: blank, \t, \n, \v, \f, \r.
+static inline bool IsScanSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+static inline bool IsDigit(unsigned char c)
+{
+    return unsigned(c - '0') < 10;
+}
+
+static const double POWERS_OF_TEN[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+// Numbers whose digits fit in 53 bits and whose power of ten is exact as a double
+// come out correctly rounded from one multiplication or division (round-to-nearest).
+// NOTE: needs double arithmetic without extended precision (FLT_EVAL_METHOD 0).
+#if FLT_EVAL_METHOD == 0
+const bool EXACT_SHORT_PRODUCT = true;
+#else
+const bool EXACT_SHORT_PRODUCT = false;
+#endif
+
+// Converts the number at [p, end) when it has the plain decimal form
+//   [+-] digits [. digits] [(e|E) [+-] digits]   followed by white space or the end,
+// which sscanf("%lf") and std::from_chars read alike. Returns false for every other
+// form (hex, inf, nan, a dangling exponent, a word glued to the digits, a value out
+// of range): sscanf has the last word on those.
+static bool ParsePlainNumber(const char* p, const char* end, double* value, const char** after)
+{
+    const char* s = p;
+    bool negative = false;
+    if (*s == '-' || *s == '+') {
+        negative = *s == '-';
+        ++s;
+    }
+    const char* digitsStart = s;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool inexact = false;
+    bool anyDigit = false;
+    for (; s < end && IsDigit(*s); ++s) {
+        anyDigit = true;
+        if (significant < 19) {
+            mantissa = mantissa * 10 + unsigned(*s - '0');
+            significant += mantissa != 0;
+        } else {
+            ++exponent;
+            inexact |= *s != '0';
+        }
+    }
+    if (s < end && *s == '.') {
+        for (++s; s < end && IsDigit(*s); ++s) {
+            anyDigit = true;
+            if (significant < 19) {
+                mantissa = mantissa * 10 + unsigned(*s - '0');
+                significant += mantissa != 0;
+                --exponent;
+            } else {
+                inexact |= *s != '0';
+            }
+        }
+    }
+    if (!anyDigit) {
+        return false;
+    }
+    if (s < end && (*s == 'e' || *s == 'E')) {
+        const char* t = s + 1;
+        bool negativeExponent = false;
+        if (t < end && (*t == '-' || *t == '+')) {
+            negativeExponent = *t == '-';
+            ++t;
+        }
+        if (t == end || !IsDigit(*t)) {
+            return false;    // dangling exponent: glibc consumes it, from_chars does not
+        }
+        int written = 0;
+        for (; t < end && IsDigit(*t); ++t) {
+            if (written < 100000) {
+                written = written * 10 + (*t - '0');
+            }
+        }
+        exponent += negativeExponent ? -written : written;
+        s = t;
+    }
+    if (s < end && !IsScanSpace(*s)) {
+        return false;
+    }
+    if (EXACT_SHORT_PRODUCT && !inexact && mantissa <= (uint64_t(1) << 53) &&
+        exponent >= -22 && exponent <= 22) {
+        double v = double(mantissa);
+        v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
+        *value = negative ? -v : v;
+    } else {
+        // from_chars refuses a leading '+'; it writes its result even when it then
+        // reports an error, so it parses into a temporary.
+        double v = 0;
+        auto result = std::from_chars(negative ? p : digitsStart, s, v);
+        if (result.ec != std::errc() || result.ptr != s) {
+            return false;
+        }
+        *value = v;
+    }
+    *after = s;
+    return true;
+}
+
+static int ScanWithSscanf(const char* begin, const char* end, int skipWords, double values[3])
+{
+    char line[STL_CHUNK_LENGTH + 1];
+    size_t length = size_t(end - begin);
+    if (length > STL_CHUNK_LENGTH) {
+        length = STL_CHUNK_LENGTH;
+    }
+    memcpy(line, begin, length);
+    line[length] = 0;
+    double v[3] = {values[0], values[1], values[2]};
+    // %*s skips a word of any length; a word buffer could overflow or split it.
+    int converted = skipWords == 2
+                        ? sscanf(line, "%*s %*s %lf %lf %lf", &v[0], &v[1], &v[2])
+                        : sscanf(line, "%*s %lf %lf %lf", &v[0], &v[1], &v[2]);
+    if (converted < 0) {
+        converted = 0;
+    }
+    for (int i = 0; i < converted; ++i) {
+        values[i] = v[i];
+    }
+    return converted;
+}
+
+int ScanStlNumbers(const char* begin, const char* end, int skipWords, double values[3],
+                   bool fastPath)
+{
+    if (!fastPath) {
+        return ScanWithSscanf(begin, end, skipWords, values);
+    }
+    const char* p = begin;
+    for (int word = 0; word < skipWords; ++word) {
+        while (p < end && IsScanSpace(*p)) {
+            ++p;
+        }
+        if (p == end) {
+            return 0;
+        }
+        while (p < end && !IsScanSpace(*p)) {
+            ++p;
+        }
+    }
+    double found[3];
+    int count = 0;
+    for (; count < 3; ++count) {
+        while (p < end && IsScanSpace(*p)) {
+            ++p;
+        }
+        if (p == end) {
+            break;
+        }
+        if (!ParsePlainNumber(p, end, &found[count], &p)) {
+            return ScanWithSscanf(begin, end, skipWords, values);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        values[i] = found[i];
+    }
+    return count;
+}
+
+bool ContainsWord(const char* begin, const char* end, const char word[6])
+{
+    const char* p = begin;
+    while (end - p >= 6) {
+        const char* hit = static_cast<const char*>(memchr(p, word[0], size_t(end - p) - 5));
+        if (hit == nullptr) {
+            return false;
+        }
+        if (memcmp(hit + 1, word + 1, 5) == 0) {
+            return true;
+        }
+        p = hit + 1;
+    }
+    return false;
+}

@@ -1,0 +1,21 @@
+// The number scan of the STL reader: what sscanf with "%s %s %lf %lf %lf" (two
+// words skipped) or "%s %lf %lf %lf" (one word) converts from one line, found
+// without sscanf for the common number forms and by sscanf itself for all others.
+#pragma once
+
+#include <cstddef>
+
+// Longest piece of a line the reader takes at once: fgets with a 254-byte request.
+const size_t STL_CHUNK_LENGTH = 253;
+
+// Scans the text [begin, end), which holds no zero byte and at most
+// STL_CHUNK_LENGTH bytes, like sscanf would scan it as a zero-terminated string:
+// skips `skipWords` words (1 or 2), then converts up to three numbers into
+// values[0], values[1], values[2]. Returns how many were converted, in order; the
+// slots after them are left alone. `fastPath` false sends every line to sscanf
+// (used when the rounding mode is not round-to-nearest).
+int ScanStlNumbers(const char* begin, const char* end, int skipWords, double values[3],
+                   bool fastPath);
+
+// Whether the six-letter `word` occurs in [begin, end) (case-sensitive).
+bool ContainsWord(const char* begin, const char* end, const char word[6]);
