@@ -170,8 +170,10 @@ void clearLastCapture();
 void waitUntil(const std::string& what, const std::function<bool()>& condition);
 // Captures the window until `condition` holds on a capture and returns that
 // capture. At the deadline it throws with `what` and the reason the last
-// capture gave (condition may fill `why`).
+// capture gave (condition may fill `why`). With an owner it fails at once when
+// the owner has ended.
 Image waitCapture(Window window, const std::string& what,
-                  const std::function<bool(const Image&, std::string& why)>& condition);
+                  const std::function<bool(const Image&, std::string& why)>& condition,
+                  Process* owner = nullptr);
 
 }  // namespace robot

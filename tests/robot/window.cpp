@@ -126,12 +126,16 @@ bool near(Rgb a, Rgb b, int tolerance) {
 }
 
 Image waitCapture(Window window, const std::string& what,
-                  const std::function<bool(const Image&, std::string& why)>& condition) {
+                  const std::function<bool(const Image&, std::string& why)>& condition,
+                  Process* owner) {
     Image image;
     std::string why;
     try {
         waitUntil(what, [&] {
             why.clear();
+            if (owner != nullptr && !isRunning(*owner))
+                throw Failure(owner->name + " exited with status " + std::to_string(owner->status) +
+                              " while waiting for " + what + "; its stderr: " + errors(*owner));
             if (!isViewable(window)) {
                 why = describe(window) + " is not viewable";
                 return false;
