@@ -127,10 +127,8 @@ void collectDescendants(::Window window, std::vector<::Window>& into) {
 }
 
 std::string ownerStory(const Process& owner) {
-    std::string text = owner.name + " exited with status " + std::to_string(owner.status);
-    std::string stderrText = errors(owner);
-    if (!stderrText.empty()) text += "; its stderr: " + stderrText;
-    return text;
+    return owner.name + " exited with status " + std::to_string(owner.status) + " (" +
+           errorsForMessage(owner) + ")";
 }
 
 }  // namespace
@@ -167,12 +165,12 @@ bool isViewable(Window window) {
     return error == Success && ok != 0 && attributes.map_state == IsViewable;
 }
 
-Window waitWindow(const std::string& title, const Process* owner) {
+Window waitWindow(const std::string& title, Process* owner) {
     std::string what = "a window titled \"" + title + "\"";
     if (owner != nullptr) what += " of " + owner->name + " (pid " + std::to_string(owner->pid) + ")";
     Window found = 0;
     waitUntil(what, [&] {
-        if (owner != nullptr && !isRunning(const_cast<Process&>(*owner)))
+        if (owner != nullptr && !isRunning(*owner))
             throw Failure(ownerStory(*owner) + " before showing " + what);
         std::vector<::Window> windows;
         collectDescendants(root(), windows);

@@ -89,8 +89,10 @@ void Process::release() {
     pid = 0;
 }
 
-Process launch(const std::string& program, const std::string& folder,
+Process launch(const std::string& programGiven, const std::string& folder,
                const std::vector<std::string>& files, const std::vector<std::string>& arguments) {
+    // The program starts in another folder: a relative path would miss it there.
+    const std::string program = std::filesystem::absolute(programGiven).string();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const std::string& file : files) {
@@ -150,5 +152,12 @@ int waitExit(Process& process) {
 
 std::string output(const Process& process) { return readFile(process.stdoutPath); }
 std::string errors(const Process& process) { return readFile(process.stderrPath); }
+
+std::string errorsForMessage(const Process& process) {
+    std::string text = errors(process);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text.empty() ? "nothing on stderr" : "its stderr: " + text;
+}
 
 }  // namespace robot

@@ -86,13 +86,15 @@ int waitExit(Process& process);
 // What the process has written so far.
 std::string output(const Process& process);
 std::string errors(const Process& process);
+// "its stderr: ..." or "nothing on stderr", for failure messages.
+std::string errorsForMessage(const Process& process);
 
 // ---- Finding windows ---------------------------------------------------------
 // Waits for a viewable window whose WM_NAME is `title`. With an owner, only
 // windows of that process count (_NET_WM_PID of their top-level window), so
 // tests running side by side on one X server never pick each other's windows;
 // among several matches the topmost wins. Fails early when the owner exits.
-Window waitWindow(const std::string& title, const Process* owner = nullptr);
+Window waitWindow(const std::string& title, Process* owner = nullptr);
 // Waits for a descendant of `window` whose WM_NAME is `text` (a control).
 Window findChild(Window window, const std::string& text);
 // The window's WM_NAME, or "" when it has none or is gone.

@@ -1,6 +1,7 @@
 // The robot against a plain Xlib window whose colours and event log are known.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -157,7 +158,9 @@ TEST_F(RobotTest, CloseRequestReachesTheProgram) {
 TEST_F(RobotTest, ProgramRunsInItsFolderWithTheFilesGiven) {
     std::string source = folder.file("../kx-robot-source-" + std::to_string(getpid()) + ".txt");
     std::ofstream(source) << "sample";
-    Process process = start({source});
+    // A program path relative to the test's folder still finds the program.
+    std::string relative = std::filesystem::relative(ROBOT_TEST_WINDOW).string();
+    Process process = launch(relative, folder.path(), {source}, {title});
     Window window = waitWindow(title, &process);
     std::remove(source.c_str());
     expectLine(process, "cwd " + folder.path());

@@ -135,7 +135,7 @@ Image waitCapture(Window window, const std::string& what,
             why.clear();
             if (owner != nullptr && !isRunning(*owner))
                 throw Failure(owner->name + " exited with status " + std::to_string(owner->status) +
-                              " while waiting for " + what + "; its stderr: " + errors(*owner));
+                              " (" + errorsForMessage(*owner) + ") while waiting for " + what);
             if (!isViewable(window)) {
                 why = describe(window) + " is not viewable";
                 return false;
