@@ -1,0 +1,267 @@
+// MessageBoxA: a modal box of our own controls whose loop keeps dispatching the
+// program's other messages (paints, timers) until a button answers it.
+#include "internal.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace winx {
+
+
+
+const char MESSAGE_BOX_CLASS[] = "#32770";
+const int ICON_SIZE = 32;
+const int MARGIN = 12;
+const int BUTTON_WIDTH = 75;
+const int BUTTON_HEIGHT = 23;
+const int BUTTON_GAP = 6;
+const int TEXT_ID = 0xFFFF;
+
+struct MessageBoxRecord {
+    UINT type;
+    int result = 0;
+    bool answered = false;
+    bool hasCancel = false;
+    int defaultId = IDOK;
+    std::vector<int> buttons;
+};
+
+struct ButtonLabel {
+    int id;
+    const char* text;
+};
+
+static std::vector<ButtonLabel> ButtonsOf(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}};
+    case MB_ABORTRETRYIGNORE: return {{IDABORT, "Abbrechen"}, {IDRETRY, "Wiederholen"}, {IDIGNORE, "Ignorieren"}};
+    case MB_YESNOCANCEL: return {{IDYES, "Ja"}, {IDNO, "Nein"}, {IDCANCEL, "Abbrechen"}};
+    case MB_YESNO: return {{IDYES, "Ja"}, {IDNO, "Nein"}};
+    case MB_RETRYCANCEL: return {{IDRETRY, "Wiederholen"}, {IDCANCEL, "Abbrechen"}};
+    default: return {{IDOK, "OK"}};
+    }
+}
+
+static MessageBoxRecord* BoxOf(HWND window) {
+    WindowRecord* record = LookUpWindow(window);
+    return record ? reinterpret_cast<MessageBoxRecord*>(record->userData) : nullptr;
+}
+
+// The answer Esc and the close box give: Cancel where there is one, OK for a lone OK.
+static int CancelAnswer(const MessageBoxRecord* box) {
+    if (box->hasCancel) return IDCANCEL;
+    if (box->buttons.size() == 1 && box->buttons[0] == IDOK) return IDOK;
+    return 0;
+}
+
+static void Answer(MessageBoxRecord* box, int id) {
+    if (!id || box->answered) return;
+    box->result = id;
+    box->answered = true;
+}
+
+static XftFont* SymbolFont() {
+    XftFont*& font = state.symbolFont;
+    if (!font)
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
+                           XftTypeDouble, 24.0, XFT_WEIGHT, XftTypeInteger, XFT_WEIGHT_BOLD, nullptr);
+    return font;
+}
+
+static void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, Colour colour) {
+    XftFont* font = SymbolFont();
+    if (!font) return;
+    if (!window->xftDraw)
+        window->xftDraw = XftDrawCreate(state.display, window->xwindow, state.visual->visual, state.colormap);
+    XRenderColor render{static_cast<unsigned short>(colour.r * 257), static_cast<unsigned short>(colour.g * 257),
+                        static_cast<unsigned short>(colour.b * 257), 0xFFFF};
+    XftColor xftColour;
+    if (!window->xftDraw || !XftColorAllocValue(state.display, state.visual->visual, state.colormap, &render, &xftColour))
+        return;
+    XGlyphInfo extents;
+    XftTextExtentsUtf8(state.display, font, reinterpret_cast<const FcChar8*>(symbol), 1, &extents);
+    int baseline = y + (ICON_SIZE + font->ascent - font->descent) / 2;
+    XftDrawStringUtf8(window->xftDraw, &xftColour, font, x + (ICON_SIZE - extents.xOff) / 2, baseline,
+                      reinterpret_cast<const FcChar8*>(symbol), 1);
+    XftColorFree(state.display, state.visual->visual, state.colormap, &xftColour);
+}
+
+// The four standard icons: stop sign, question mark, warning triangle, information.
+static void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
+    const Colour red = {204, 0, 0}, blue = {0, 84, 166}, yellow = {255, 204, 0}, white = {255, 255, 255};
+    switch (icon) {
+    case MB_ICONERROR:
+        FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, red);
+        XSetLineAttributes(state.display, state.gc, 4, LineSolid, CapRound, JoinRound);
+        DrawLine(window, x + 10, y + 10, x + 22, y + 22, white);
+        DrawLine(window, x + 22, y + 10, x + 10, y + 22, white);
+        XSetLineAttributes(state.display, state.gc, 0, LineSolid, CapButt, JoinMiter);
+        break;
+    case MB_ICONQUESTION:
+        FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, blue);
+        DrawSymbol(window, "?", x, y, white);
+        break;
+    case MB_ICONWARNING: {
+        XPoint triangle[3] = {{short(x + ICON_SIZE / 2), short(y + 1)}, {short(x + ICON_SIZE - 1), short(y + ICON_SIZE - 2)},
+                              {short(x), short(y + ICON_SIZE - 2)}};
+        FillPolygon(window, triangle, 3, yellow);
+        DrawSymbol(window, "!", x, y + 3, TEXT_COLOUR);
+        break;
+    }
+    case MB_ICONINFORMATION:
+        FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, blue);
+        DrawSymbol(window, "i", x, y, white);
+        break;
+    default: break;
+    }
+}
+
+static LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MessageBoxRecord* box = BoxOf(hwnd);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        WindowRecord* window = LookUpWindow(hwnd);
+        FillRect(window, 0, 0, window->clientWidth, window->clientHeight, FACE_COLOUR);
+        if (box) DrawIcon(window, box->type & MB_ICONMASK, MARGIN, MARGIN);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (box && HIWORD(wParam) == BN_CLICKED) Answer(box, LOWORD(wParam));
+        return 0;
+    case WM_CLOSE:
+        if (box) Answer(box, CancelAnswer(box));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return LRESULT(COLOR_3DFACE + 1);
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+void RegisterMessageBoxClass() { RegisterBuiltInClass(MESSAGE_BOX_CLASS, MessageBoxProc, 0); }
+
+// Enter presses the focused push button, or the default one; Esc gives the cancel answer.
+static bool HandleDialogKey(HWND box, MessageBoxRecord* record, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) return false;
+    if (msg.hwnd != box && GetParent(msg.hwnd) != box) return false;
+    if (msg.wParam == VK_RETURN) {
+        int id = record->defaultId;
+        if (msg.hwnd != box && GetDlgCtrlID(msg.hwnd) != TEXT_ID) id = GetDlgCtrlID(msg.hwnd);
+        Answer(record, id);
+        return true;
+    }
+    if (msg.wParam == VK_ESCAPE) {
+        Answer(record, CancelAnswer(record));
+        return true;
+    }
+    if (msg.wParam == VK_TAB || msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) {
+        // Tab and the arrow keys move the focus along the row of buttons.
+        auto& ids = record->buttons;
+        auto it = std::find(ids.begin(), ids.end(), GetDlgCtrlID(GetFocus()));
+        size_t index = it == ids.end() ? 0 : size_t(it - ids.begin());
+        bool back = msg.wParam == VK_LEFT;
+        index = back ? (index + ids.size() - 1) % ids.size() : (index + 1) % ids.size();
+        SetFocus(GetDlgItem(box, ids[index]));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    if (owner && !LookUpWindow(owner)) owner = nullptr;
+    HWND top = owner ? TopLevelOf(owner) : nullptr;
+    MessageBoxRecord record;
+    record.type = type;
+    std::vector<ButtonLabel> labels = ButtonsOf(type);
+    for (const ButtonLabel& label : labels) {
+        record.buttons.push_back(label.id);
+        if (label.id == IDCANCEL) record.hasCancel = true;
+    }
+    size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, labels.size() - 1);
+    record.defaultId = labels[defaultIndex].id;
+
+    // Layout: icon at the left, the text beside it, the buttons centred below.
+    std::string message = text ? text : "";
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    bool hasIcon = (type & MB_ICONMASK) != 0;
+    int textLeft = MARGIN + (hasIcon ? ICON_SIZE + MARGIN : 0);
+    int maxTextWidth = screenWidth * 3 / 5;
+    int lineWidth = 0, lineHeight = 0;
+    TextExtent("Ag", &lineWidth, &lineHeight);
+    std::vector<std::string> lines = WrapText(message, maxTextWidth, true);
+    int textWidth = 0;
+    for (const std::string& line : lines) {
+        int w, h;
+        TextExtent(line, &w, &h);
+        textWidth = std::max(textWidth, w);
+    }
+    int textHeight = int(lines.size()) * lineHeight;
+    int rowWidth = int(labels.size()) * BUTTON_WIDTH + int(labels.size() - 1) * BUTTON_GAP;
+    int clientWidth = std::max(textLeft + textWidth + 2 * MARGIN, rowWidth + 2 * MARGIN);
+    int upperHeight = std::max(textHeight, hasIcon ? ICON_SIZE : 0);
+    int clientHeight = MARGIN + upperHeight + MARGIN + BUTTON_HEIGHT + MARGIN;
+    int textTop = MARGIN + (upperHeight - textHeight) / 2;
+
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    RECT area{0, 0, screenWidth, screenHeight};
+    if (top) GetWindowRect(top, &area);
+    int x = std::max(0, int(area.left + area.right - width) / 2);
+    int y = std::max(0, int(area.top + area.bottom - height) / 2);
+
+    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME, MESSAGE_BOX_CLASS, caption ? caption : "Error", style, x, y,
+                               width, height, top, nullptr, nullptr, nullptr);
+    if (!box) return 0;
+    SetWindowLongPtrA(box, GWLP_USERDATA, LONG_PTR(&record));
+    CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, textLeft, textTop,
+                    textWidth + MARGIN, textHeight, box, HMENU(intptr_t(TEXT_ID)), nullptr, nullptr);
+    int buttonX = (clientWidth - rowWidth) / 2, buttonY = clientHeight - MARGIN - BUTTON_HEIGHT;
+    HWND defaultButton = nullptr;
+    for (const ButtonLabel& label : labels) {
+        DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                            (label.id == record.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        HWND button = CreateWindowExA(0, "button", label.text, buttonStyle, buttonX, buttonY, BUTTON_WIDTH,
+                                      BUTTON_HEIGHT, box, HMENU(intptr_t(label.id)), nullptr, nullptr);
+        if (label.id == record.defaultId) defaultButton = button;
+        buttonX += BUTTON_WIDTH + BUTTON_GAP;
+    }
+
+    // An owned box disables its owner for as long as it is open; an unowned one disables nothing.
+    bool disabledOwner = top && IsWindowEnabled(top);
+    if (disabledOwner) EnableWindow(top, FALSE);
+    ShowWindow(box, SW_SHOW);
+    SetFocus(defaultButton);
+
+    MSG msg;
+    bool quit = false;
+    while (!record.answered && IsWindow(box)) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            quit = true;
+            break;
+        }
+        if (got < 0) break;
+        if (HandleDialogKey(box, &record, msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+
+    // The owner comes back before the box goes, so that it takes the activation.
+    if (disabledOwner && IsWindow(top)) EnableWindow(top, TRUE);
+    if (IsWindow(box)) {
+        SetWindowLongPtrA(box, GWLP_USERDATA, 0);
+        DestroyWindow(box);
+    }
+    if (quit) PostQuitMessage(int(msg.wParam));
+    return record.answered ? record.result : 0;
+}

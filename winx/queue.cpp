@@ -1,0 +1,309 @@
+// The message queue: posted and input messages, WM_QUIT, WM_PAINT and WM_TIMER
+// manufactured from window and timer state, in Windows' order of retrieval.
+#include "internal.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace winx {
+
+uint64_t NowMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000;
+}
+
+static MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = DWORD(NowMs());
+    return msg;
+}
+
+void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A move that waits behind another move of the same window replaces it: a slow
+    // program sees only the latest pointer position, but every button transition.
+    if (message == WM_MOUSEMOVE && !state.input.empty()) {
+        MSG& last = state.input.back();
+        if (last.message == WM_MOUSEMOVE && last.hwnd == window) {
+            last = MakeMessage(window, message, wParam, lParam);
+            return;
+        }
+    }
+    state.input.push_back(MakeMessage(window, message, wParam, lParam));
+}
+
+void InvalidateWhole(WindowRecord* window, bool erase) {
+    if (!window->visible) return;
+    window->update = RECT{0, 0, window->clientWidth, window->clientHeight};
+    window->updatePending = true;
+    window->erasePending = window->erasePending || erase;
+}
+
+void KillWindowTimers(HWND window) {
+    std::erase_if(state.timers, [&](const TimerRecord& timer) { return timer.window == window; });
+}
+
+void DropWindowMessages(HWND window) {
+    std::erase_if(state.posted, [&](const MSG& msg) { return msg.hwnd == window; });
+    std::erase_if(state.input, [&](const MSG& msg) { return msg.hwnd == window; });
+}
+
+static bool IsDescendant(HWND ancestor, HWND window) {
+    for (WindowRecord* record = LookUpWindow(window); record; record = LookUpWindow(record->parent))
+        if (record->handle == ancestor) return true;
+    return false;
+}
+
+static bool Matches(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
+    if (filter && !IsDescendant(filter, msg.hwnd)) return false;
+    if (filterMin == 0 && filterMax == 0) return true;
+    return msg.message >= filterMin && msg.message <= filterMax;
+}
+
+static bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!Matches(*it, filter, filterMin, filterMax)) continue;
+        *msg = *it;
+        if (remove) queue.erase(it);
+        return true;
+    }
+    return false;
+}
+
+static bool TakePaint(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
+    for (WindowRecord& window : state.windows) {
+        if (!window.used || !window.updatePending || window.destroying) continue;
+        if (!IsWindowVisible(window.handle)) continue;
+        WindowRecord* top = LookUpWindow(TopLevelOf(window.handle));
+        if (top && top->minimized) continue;
+        MSG candidate = MakeMessage(window.handle, WM_PAINT, 0, 0);
+        if (!Matches(candidate, filter, filterMin, filterMax)) continue;
+        *msg = candidate;
+        return true;
+    }
+    return false;
+}
+
+static bool TakeTimer(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+    uint64_t now = NowMs();
+    TimerRecord* chosen = nullptr;
+    for (TimerRecord& timer : state.timers) {
+        if (timer.due > now) continue;
+        MSG candidate = MakeMessage(timer.window, WM_TIMER, timer.id, LPARAM(timer.proc));
+        if (!Matches(candidate, filter, filterMin, filterMax)) continue;
+        if (!chosen || timer.due < chosen->due) chosen = &timer;
+    }
+    if (!chosen) return false;
+    *msg = MakeMessage(chosen->window, WM_TIMER, chosen->id, LPARAM(chosen->proc));
+    // However late the program is, one WM_TIMER stands for all the ticks it missed.
+    if (remove) chosen->due = now + chosen->interval;
+    return true;
+}
+
+static bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+    if (TakeFrom(state.posted, msg, filter, filterMin, filterMax, remove)) return true;
+    if (state.quitPending && state.posted.empty()) {
+        *msg = MakeMessage(nullptr, WM_QUIT, WPARAM(state.quitCode), 0);
+        if (remove) state.quitPending = false;
+        return true;
+    }
+    if (TakeFrom(state.input, msg, filter, filterMin, filterMax, remove)) return true;
+    if (TakePaint(msg, filter, filterMin, filterMax)) return true;
+    return TakeTimer(msg, filter, filterMin, filterMax, remove);
+}
+
+// Milliseconds until the next timer is due, or -1 when there is none.
+static int NextTimerTimeout() {
+    if (state.timers.empty()) return -1;
+    uint64_t now = NowMs();
+    uint64_t next = UINT64_MAX;
+    for (const TimerRecord& timer : state.timers) next = std::min(next, timer.due);
+    return next <= now ? 0 : int(std::min<uint64_t>(next - now, 0x7FFFFFFF));
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+    if (!message || (window && !LookUpWindow(window))) return -1;
+    for (;;) {
+        ProcessXEvents();
+        if (TakeMessage(message, window, filterMin, filterMax, true)) return message->message != WM_QUIT;
+        WaitForXEvents(NextTimerTimeout());
+    }
+}
+
+BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+    if (!message) return FALSE;
+    ProcessXEvents();
+    return TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
+}
+
+BOOL WINAPI WaitMessage(void) {
+    MSG msg;
+    while (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForXEvents(NextTimerTimeout());
+    return TRUE;
+}
+
+BOOL WINAPI TranslateMessage(const MSG* message) {
+    if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN)) return FALSE;
+    for (auto it = state.keyChars.begin(); it != state.keyChars.end(); ++it) {
+        if (it->window != message->hwnd || it->time != message->time || it->lParam != message->lParam) continue;
+        UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+        MSG charMsg = MakeMessage(message->hwnd, charMessage, WPARAM(it->character), message->lParam);
+        state.keyChars.erase(it);
+        // The character comes next, before anything else that is waiting.
+        state.posted.push_front(charMsg);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* message) {
+    if (!message) return 0;
+    if (message->message == WM_TIMER && message->lParam) {
+        TIMERPROC proc = reinterpret_cast<TIMERPROC>(message->lParam);
+        // Only a timer that still exists runs its procedure.
+        for (const TimerRecord& timer : state.timers)
+            if (timer.window == message->hwnd && timer.id == message->wParam && timer.proc == proc) {
+                proc(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
+                return 0;
+            }
+        return 0;
+    }
+    if (!LookUpWindow(message->hwnd)) return 0;
+    return SendMessageA(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (window && !LookUpWindow(window)) return FALSE;
+    state.posted.push_back(MakeMessage(window, message, wParam, lParam));
+    return TRUE;
+}
+
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !record->proc) return 0;
+    return record->proc(window, message, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int exitCode) {
+    state.quitPending = true;
+    state.quitCode = exitCode;
+}
+
+// ---- Painting ----------------------------------------------------------------------
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+    if (!window) {
+        for (WindowRecord& record : state.windows)
+            if (record.used && !record.parent && &record != &state.windows[0]) InvalidateWhole(&record, erase);
+        return TRUE;
+    }
+    WindowRecord* record = LookUpWindow(window);
+    if (!record) return FALSE;
+    if (!rect) {
+        InvalidateWhole(record, erase);
+        return TRUE;
+    }
+    if (!record->visible) return TRUE;
+    RECT clipped{std::max(rect->left, LONG(0)), std::max(rect->top, LONG(0)),
+                 std::min(rect->right, LONG(record->clientWidth)), std::min(rect->bottom, LONG(record->clientHeight))};
+    if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return TRUE;
+    if (record->updatePending) {
+        RECT& u = record->update;
+        clipped = RECT{std::min(u.left, clipped.left), std::min(u.top, clipped.top), std::max(u.right, clipped.right),
+                       std::max(u.bottom, clipped.bottom)};
+    }
+    record->update = clipped;
+    record->updatePending = true;
+    record->erasePending = record->erasePending || erase;
+    return TRUE;
+}
+
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record) return FALSE;
+    // The update region is kept as its bounding box: a rectangle validates it only
+    // when it covers all of it.
+    const RECT& u = record->update;
+    if (!rect || (rect->left <= u.left && rect->top <= u.top && rect->right >= u.right && rect->bottom >= u.bottom)) {
+        record->updatePending = false;
+        record->erasePending = false;
+        record->update = RECT{0, 0, 0, 0};
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record) return FALSE;
+    if (rect) *rect = record->updatePending ? record->update : RECT{0, 0, 0, 0};
+    return record->updatePending;
+}
+
+HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !paint) return nullptr;
+    *paint = PAINTSTRUCT{};
+    HDC dc = GetDC(window);
+    paint->hdc = dc;
+    paint->rcPaint = record->updatePending ? record->update : RECT{0, 0, 0, 0};
+    bool erase = record->erasePending;
+    record->updatePending = false;
+    record->erasePending = false;
+    record->update = RECT{0, 0, 0, 0};
+    if (erase) paint->fErase = SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
+    return dc;
+}
+
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT*) {
+    return LookUpWindow(window) != nullptr;
+}
+
+BOOL WINAPI UpdateWindow(HWND window) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record) return FALSE;
+    if (record->updatePending && IsWindowVisible(window)) SendMessageA(window, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+// ---- Timers ----------------------------------------------------------------------------
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerProc) {
+    if (window && !LookUpWindow(window)) return 0;
+    elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+    if (!window) {
+        // A timer without a window gets an identifier of its own.
+        id = ++state.lastThreadTimerId;
+    }
+    TimerRecord timer{window, id, elapse, NowMs() + elapse, timerProc};
+    for (TimerRecord& existing : state.timers)
+        if (existing.window == window && existing.id == id) {
+            existing = timer;
+            return id ? id : 1;
+        }
+    state.timers.push_back(timer);
+    return id ? id : 1;
+}
+
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
+    size_t before = state.timers.size();
+    std::erase_if(state.timers, [&](const TimerRecord& timer) { return timer.window == window && timer.id == id; });
+    return state.timers.size() != before;
+}
+
+DWORD WINAPI GetTickCount(void) { return DWORD(NowMs()); }
+
+void WINAPI Sleep(DWORD milliseconds) {
+    timespec duration{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000};
+    while (nanosleep(&duration, &duration) == -1) {
+    }
+}
+
+}  // extern "C"

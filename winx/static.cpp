@@ -1,0 +1,91 @@
+// The built-in "static" class: left-aligned text, wrapped at word boundaries.
+#include "internal.h"
+
+#include <vector>
+
+namespace winx {
+
+// Splits a text into the lines a control of the given width shows: at line
+// breaks, and between words where a line would grow too wide (SS_LEFT). A word
+// wider than the control stands alone on its line and is cut off by the edge.
+std::vector<std::string> WrapText(const std::string& text, int width, bool wrap) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        if (!wrap) {
+            lines.push_back(paragraph);
+        } else {
+            std::string line;
+            size_t pos = 0;
+            while (pos < paragraph.size()) {
+                size_t next = paragraph.find(' ', pos);
+                if (next == std::string::npos) next = paragraph.size();
+                std::string word = paragraph.substr(pos, next - pos);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                int w, h;
+                TextExtent(candidate, &w, &h);
+                if (w > width && !line.empty()) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                pos = next + 1;
+            }
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+static void PaintStatic(HWND hwnd) {
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    if (WindowRecord* window = LookUpWindow(hwnd)) {
+        HBRUSH brush = HBRUSH(SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(hwnd)));
+        Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
+        FillRect(window, 0, 0, window->clientWidth, window->clientHeight, background);
+        bool wrap = (window->style & 0x1F) != SS_LEFTNOWORDWRAP;
+        int lineWidth, lineHeight;
+        TextExtent("Ag", &lineWidth, &lineHeight);
+        int y = 0;
+        for (const std::string& line : WrapText(window->text, window->clientWidth, wrap)) {
+            int x = 0;
+            if ((window->style & 0x1F) == SS_CENTER) {
+                int w, h;
+                TextExtent(line, &w, &h);
+                x = (window->clientWidth - w) / 2;
+            }
+            DrawControlText(window, line, x, y, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+            y += lineHeight;
+        }
+    }
+    EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        PaintStatic(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return result;
+    }
+    case WM_ENABLE:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace winx

@@ -1,0 +1,80 @@
+// WGL over GLX: rendering contexts on a window's device context, and buffer swaps.
+#include "internal.h"
+
+namespace winx {
+DcRecord* LookUpDc(HDC dc);
+
+static GlContextRecord* LookUpContext(HGLRC context) {
+    long slot = HandleSlot(context, KIND_GLRC);
+    if (slot < 0 || size_t(slot) >= state.glContexts.size()) return nullptr;
+    GlContextRecord& record = state.glContexts[slot];
+    if (!record.used || record.generation != HandleGeneration(context)) return nullptr;
+    return &record;
+}
+
+static ::Window DrawableOf(HDC dc) {
+    DcRecord* record = LookUpDc(dc);
+    if (!record) return 0;
+    WindowRecord* window = LookUpWindow(record->window);
+    return window ? window->xwindow : 0;
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+HGLRC WINAPI wglCreateContext(HDC dc) {
+    if (!state.fbConfig || !DrawableOf(dc)) return nullptr;
+    // A legacy context: Mesa gives it the compatibility profile with all of OpenGL 1.1.
+    TrapXErrors();
+    GLXContext context = glXCreateNewContext(state.display, state.fbConfig, GLX_RGBA_TYPE, nullptr, True);
+    if (UntrapXErrors() != 0 || !context) return nullptr;
+    size_t slot = 0;
+    while (slot < state.glContexts.size() && state.glContexts[slot].used) ++slot;
+    if (slot == state.glContexts.size()) state.glContexts.emplace_back();
+    GlContextRecord& record = state.glContexts[slot];
+    record.used = true;
+    record.context = context;
+    return MakeHandle<HGLRC>(KIND_GLRC, slot, record.generation);
+}
+
+BOOL WINAPI wglMakeCurrent(HDC dc, HGLRC context) {
+    if (!context) {
+        if (state.currentContext) glXMakeCurrent(state.display, None, nullptr);
+        state.currentContext = nullptr;
+        state.currentDc = nullptr;
+        return TRUE;
+    }
+    GlContextRecord* record = LookUpContext(context);
+    ::Window drawable = DrawableOf(dc);
+    if (!record || !drawable) return FALSE;
+    if (!glXMakeCurrent(state.display, drawable, record->context)) return FALSE;
+    state.currentContext = context;
+    state.currentDc = dc;
+    return TRUE;
+}
+
+BOOL WINAPI wglDeleteContext(HGLRC context) {
+    GlContextRecord* record = LookUpContext(context);
+    if (!record) return FALSE;
+    if (state.currentContext == context) wglMakeCurrent(nullptr, nullptr);
+    glXDestroyContext(state.display, record->context);
+    record->used = false;
+    record->context = nullptr;
+    record->generation++;
+    return TRUE;
+}
+
+HGLRC WINAPI wglGetCurrentContext(void) { return state.currentContext; }
+HDC WINAPI wglGetCurrentDC(void) { return state.currentDc; }
+
+BOOL WINAPI SwapBuffers(HDC dc) {
+    ::Window drawable = DrawableOf(dc);
+    if (!drawable || !state.fbConfig) return FALSE;
+    glXSwapBuffers(state.display, drawable);
+    return TRUE;
+}
+
+}  // extern "C"
