@@ -4,7 +4,12 @@
 
 #include <string>
 
+int __argc = 0;
+char** __argv = nullptr;
+
 int main(int argc, char** argv) {
+    __argc = argc;
+    __argv = argv;
     winx::OpenDisplay();
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

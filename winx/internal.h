@@ -93,7 +93,6 @@ struct GlContextRecord {
 
 // The character a WM_KEYDOWN produces, kept until TranslateMessage asks for it.
 struct KeyCharRecord {
-    HWND window;
     DWORD time;
     LPARAM lParam;
     unsigned char character;

@@ -74,6 +74,31 @@ static bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterM
     return false;
 }
 
+static bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
+
+// Keys go to the window that has the focus when the program takes them, as on
+// Windows: a key that moves the focus sends the keys after it elsewhere.
+static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+    for (auto it = state.input.begin(); it != state.input.end();) {
+        if (IsKeyMessage(it->message)) {
+            HWND target = LookUpWindow(state.focus) ? state.focus : state.active;
+            if (!LookUpWindow(target) || !IsEnabledForInput(target)) {
+                it = state.input.erase(it);
+                continue;
+            }
+            it->hwnd = target;
+        }
+        if (!Matches(*it, filter, filterMin, filterMax)) {
+            ++it;
+            continue;
+        }
+        *msg = *it;
+        if (remove) state.input.erase(it);
+        return true;
+    }
+    return false;
+}
+
 static bool TakePaint(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
     for (WindowRecord& window : state.windows) {
         if (!window.used || !window.updatePending || window.destroying) continue;
@@ -111,7 +136,7 @@ static bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, b
         if (remove) state.quitPending = false;
         return true;
     }
-    if (TakeFrom(state.input, msg, filter, filterMin, filterMax, remove)) return true;
+    if (TakeInput(msg, filter, filterMin, filterMax, remove)) return true;
     if (TakePaint(msg, filter, filterMin, filterMax)) return true;
     return TakeTimer(msg, filter, filterMin, filterMax, remove);
 }
@@ -155,7 +180,7 @@ BOOL WINAPI WaitMessage(void) {
 BOOL WINAPI TranslateMessage(const MSG* message) {
     if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN)) return FALSE;
     for (auto it = state.keyChars.begin(); it != state.keyChars.end(); ++it) {
-        if (it->window != message->hwnd || it->time != message->time || it->lParam != message->lParam) continue;
+        if (it->time != message->time || it->lParam != message->lParam) continue;
         UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
         MSG charMsg = MakeMessage(message->hwnd, charMessage, WPARAM(it->character), message->lParam);
         state.keyChars.erase(it);

@@ -406,8 +406,10 @@ static UINT VirtualKeyOf(KeySym keysym) {
 }
 
 static void TranslateKey(XKeyEvent& event) {
-    HWND target = LookUpWindow(state.focus) ? state.focus : state.active;
-    if (!LookUpWindow(target) || !IsEnabledForInput(target)) return;
+    // The queue gives a key to the focus window of the moment the program takes it.
+    WindowRecord* top = LookUpWindow(event.window);
+    if (!top) return;
+    HWND target = top->handle;
     KeySym keysym = XLookupKeysym(&event, 0);
     UINT vk = VirtualKeyOf(keysym);
     bool press = event.type == KeyPress;
@@ -431,7 +433,7 @@ static void TranslateKey(XKeyEvent& event) {
     int length = XLookupString(&event, buffer, sizeof buffer, &ignored, nullptr);
     if (length == 1) {
         const MSG& queued = state.input.back();
-        state.keyChars.push_back(KeyCharRecord{target, queued.time, lParam, static_cast<unsigned char>(buffer[0])});
+        state.keyChars.push_back(KeyCharRecord{queued.time, lParam, static_cast<unsigned char>(buffer[0])});
         if (state.keyChars.size() > 64) state.keyChars.pop_front();
     }
 }

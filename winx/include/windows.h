@@ -495,6 +495,9 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define PFD_STEREO_DONTCARE 0x80000000
 
 // ---- Entry point (defined by the program) -----------------------------------------
+// The process's arguments, as the C runtime on Windows keeps them.
+extern int __argc;
+extern char** __argv;
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
 
 // ---- Windows and classes ------------------------------------------------------------

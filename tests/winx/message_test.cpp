@@ -1,0 +1,167 @@
+// The messages a window receives while it is created and shown, paint
+// synthesis, the order of retrieval, and the quit message.
+#include <gtest/gtest.h>
+
+#include "winx_test_support.h"
+
+namespace {
+
+using namespace winxtest;
+
+std::string Names(const std::vector<UINT>& messages) {
+    std::string text;
+    for (UINT m : messages) text += (text.empty() ? "" : ", ") + Name(m);
+    return text;
+}
+
+class MessageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        received.clear();
+        paintValidates = true;
+    }
+};
+
+TEST_F(MessageTest, CreateSendsTheSequenceOfItsKind) {
+    HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    struct Case {
+        const char* kind;
+        DWORD style;
+        bool child;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"overlapped", WS_OVERLAPPEDWINDOW, false, {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE}},
+        {"popup", WS_POPUP, false, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+        {"child", WS_CHILD, true, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        HWND window = CreateTestWindow(c.style, 10, 20, 200, 100, c.child ? parent : nullptr);
+        ASSERT_NE(window, nullptr) << c.kind;
+        EXPECT_EQ(Names(MessagesOf(window)), Names(c.expected)) << c.kind;
+        if (c.child) {
+            EXPECT_EQ(CountOf(parent, WM_PARENTNOTIFY), 1) << "the parent hears of its new child";
+        }
+        DestroyWindow(window);
+    }
+    DestroyWindow(parent);
+}
+
+TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 700, 500);
+    received.clear();
+    ShowWindow(window, SW_SHOWNORMAL);
+    EXPECT_EQ(Names(MessagesOf(window)),
+              Names({WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE,
+                     WM_SETFOCUS, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}));
+    for (const Received& r : received)
+        if (r.message == WM_SIZE) {
+            EXPECT_EQ(LOWORD(r.lParam), 692) << "700 wide less the 4-pixel frame on both sides";
+            EXPECT_EQ(HIWORD(r.lParam), 466) << "500 high less the caption and the frame";
+        }
+    EXPECT_EQ(GetFocus(), window);
+
+    received.clear();
+    UpdateWindow(window);
+    EXPECT_EQ(Names(MessagesOf(window)), Names({WM_PAINT, WM_ERASEBKGND})) << "UpdateWindow paints at once";
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, SeveralInvalidationsGiveOnePaintOfTheirUnion) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    RECT update{};
+    received.clear();
+    RECT a{10, 10, 20, 20}, b{100, 50, 120, 80};
+    InvalidateRect(window, &a, FALSE);
+    InvalidateRect(window, &b, FALSE);
+    InvalidateRect(window, &a, FALSE);
+    GetUpdateRect(window, &update, FALSE);
+    PumpFor(200);
+    EXPECT_EQ(CountOf(window, WM_PAINT), 1);
+    EXPECT_EQ(update.left, 10);
+    EXPECT_EQ(update.top, 10);
+    EXPECT_EQ(update.right, 120);
+    EXPECT_EQ(update.bottom, 80);
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, PaintRepeatsAndStarvesTimersUntilValidated) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    SetTimer(window, 1, 10, nullptr);
+    received.clear();
+    paintValidates = false;
+    InvalidateRect(window, nullptr, FALSE);
+    PumpFor(200);
+    EXPECT_GE(CountOf(window, WM_PAINT), 20) << "an unvalidated window keeps receiving WM_PAINT";
+    EXPECT_EQ(CountOf(window, WM_TIMER), 0) << "paint outranks the timer";
+
+    ValidateRect(window, nullptr);
+    received.clear();
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(window, WM_TIMER) > 0; }, 2000));
+    EXPECT_EQ(CountOf(window, WM_PAINT), 0);
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, PostedComeBeforePaintAndPaintBeforeTimer) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    SetTimer(window, 1, 10, nullptr);
+    Sleep(30);                                  // the timer is due
+    InvalidateRect(window, nullptr, FALSE);
+    PostMessageA(window, WM_USER, 1, 0);
+    PostMessageA(window, WM_USER, 2, 0);
+    MSG msg;
+    std::vector<std::pair<UINT, WPARAM>> order;
+    for (int i = 0; i < 4 && GetMessageA(&msg, nullptr, 0, 0) > 0; ++i) {
+        order.push_back({msg.message, msg.wParam});
+        DispatchMessageA(&msg);
+    }
+    std::vector<std::pair<UINT, WPARAM>> expected = {{WM_USER, 1}, {WM_USER, 2}, {WM_PAINT, 0}, {WM_TIMER, 1}};
+    EXPECT_EQ(order, expected);
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, SendCallsTheProcedureAtOncePostWaitsForTheLoop) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    received.clear();
+    SendMessageA(window, WM_USER, 5, 0);
+    EXPECT_EQ(CountOf(window, WM_USER), 1);
+    PostMessageA(window, WM_USER, 6, 0);
+    EXPECT_EQ(CountOf(window, WM_USER), 1);
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(window, WM_USER) == 2; }));
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, QuitComesAfterPostedMessagesWithItsStatus) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    PostQuitMessage(7);
+    PostMessageA(window, WM_USER, 0, 0);
+    MSG msg;
+    EXPECT_GT(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, UINT(WM_USER));
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_EQ(msg.message, UINT(WM_QUIT));
+    EXPECT_EQ(msg.wParam, WPARAM(7));
+    DestroyWindow(window);
+}
+
+TEST_F(MessageTest, CloseDestroysAndStaleHandlesAreRefused) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, window);
+    SetTimer(window, 1, 10, nullptr);
+    received.clear();
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Names(MessagesOf(window)), Names({WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
+    EXPECT_EQ(CountOf(child, WM_DESTROY), 1) << "children go with their parent";
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(PostMessageA(window, WM_USER, 0, 0));
+    EXPECT_FALSE(IsWindow(HWND(uintptr_t(0x12345))));
+    received.clear();
+    PumpFor(100);
+    EXPECT_TRUE(received.empty()) << "a destroyed window's timer stops";
+}
+
+}  // namespace

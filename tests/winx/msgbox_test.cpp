@@ -1,0 +1,149 @@
+// Message boxes answered through the keyboard and the pointer, as a user would:
+// Enter and Esc results, the owner disabled only while an owned box is open,
+// and an unowned box that leaves the main window working behind it.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include "robot.h"
+#include "winx_test_support.h"
+
+namespace {
+
+using namespace winxtest;
+
+const char CAPTION[] = "Box under test";
+
+// Steps run one per tick of a thread timer while MessageBoxA's loop runs; each
+// returns true when it is done. Nothing here may block, or the box's own loop
+// could not show it.
+std::vector<std::function<bool()>> steps;
+size_t nextStep = 0;
+std::string stepFailure;
+
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
+    try {
+        while (nextStep < steps.size() && steps[nextStep]()) ++nextStep;
+    } catch (const std::exception& failure) {
+        stepFailure = failure.what();
+        nextStep = steps.size();
+    }
+}
+
+bool BoxHasKeyboard() {
+    return robot::windowText(robot::focusedWindow()) == CAPTION;
+}
+
+std::function<bool()> Key(robot::KeySym keysym) {
+    return [keysym] {
+        if (!BoxHasKeyboard()) return false;
+        robot::key(keysym);
+        return true;
+    };
+}
+
+int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script) {
+    steps = std::move(script);
+    nextStep = 0;
+    stepFailure.clear();
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+    int result = MessageBoxA(owner, "Is this the text?", CAPTION, type);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(stepFailure, "");
+    return result;
+}
+
+class MessageBoxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        received.clear();
+        paintValidates = true;
+    }
+};
+
+TEST_F(MessageBoxTest, EnterAndEscAnswerAsOnWindows) {
+    struct Case {
+        const char* what;
+        UINT type;
+        std::vector<robot::KeySym> keys;
+        int expected;
+    } cases[] = {
+        {"Enter on OK/Cancel", MB_OKCANCEL | MB_ICONQUESTION, {XK_Return}, IDOK},
+        {"Esc on OK/Cancel", MB_OKCANCEL | MB_ICONQUESTION, {XK_Escape}, IDCANCEL},
+        {"Enter on a lone OK", MB_ICONINFORMATION, {XK_Return}, IDOK},
+        {"Esc on a lone OK", MB_ICONERROR, {XK_Escape}, IDOK},
+        {"Enter with the second button as default", MB_OKCANCEL | MB_DEFBUTTON2, {XK_Return}, IDCANCEL},
+        {"Esc ignored without Cancel, then Enter", MB_YESNO, {XK_Escape, XK_Return}, IDYES},
+        {"Tab to the next button, then Enter", MB_OKCANCEL, {XK_Tab, XK_Return}, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::function<bool()>> script;
+        for (robot::KeySym keysym : c.keys) script.push_back(Key(keysym));
+        EXPECT_EQ(RunBox(nullptr, c.type, script), c.expected) << c.what;
+    }
+}
+
+TEST_F(MessageBoxTest, OwnedBoxDisablesItsOwnerUntilAnswered) {
+    HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
+    ShowAndSettle(owner);
+    bool enabledWhileOpen = true;
+    int result = RunBox(owner, MB_OK, {[&] {
+                                           if (!BoxHasKeyboard()) return false;
+                                           enabledWhileOpen = IsWindowEnabled(owner);
+                                           return true;
+                                       },
+                                       Key(XK_Return)});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner) << "the owner is active again";
+    DestroyWindow(owner);
+}
+
+TEST_F(MessageBoxTest, UnownedBoxLeavesMainWindowWorkingAndTicking) {
+    HWND main = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
+    ShowAndSettle(main);
+    SetTimer(main, 1, 10, nullptr);
+    int ticksAtOpen = -1;
+    bool enabledWhileOpen = false;
+    robot::Window mainX = robot::waitWindow("winx test");
+    int result = RunBox(nullptr, MB_OK | MB_ICONINFORMATION,
+                        {[&] {
+                             if (!BoxHasKeyboard()) return false;
+                             ticksAtOpen = CountOf(main, WM_TIMER);
+                             enabledWhileOpen = IsWindowEnabled(main);
+                             return true;
+                         },
+                         [&] { return CountOf(main, WM_TIMER) >= ticksAtOpen + 10; },
+                         [&] {
+                             robot::clickAt(mainX, 20, 20);
+                             return true;
+                         },
+                         [&] { return CountOf(main, WM_LBUTTONUP) > 0; },
+                         [&] {
+                             robot::click(robot::findChild(robot::waitWindow(CAPTION), "OK"));
+                             return true;
+                         }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(enabledWhileOpen);
+    EXPECT_GE(CountOf(main, WM_TIMER), ticksAtOpen + 10) << "the main window's timer ticks behind the box";
+    EXPECT_EQ(CountOf(main, WM_LBUTTONDOWN), 1) << "a click reaches the main window while the box is open";
+    DestroyWindow(main);
+}
+
+TEST_F(MessageBoxTest, BoxCarriesCaptionTextAndGermanButtons) {
+    std::string text, cancel;
+    int result = RunBox(nullptr, MB_OKCANCEL, {[&] {
+                                                   if (!BoxHasKeyboard()) return false;
+                                                   robot::Window box = robot::waitWindow(CAPTION);
+                                                   text = robot::windowText(robot::findChild(box, "Is this the text?"));
+                                                   cancel = robot::windowText(robot::findChild(box, "Abbrechen"));
+                                                   robot::click(robot::findChild(box, "Abbrechen"));
+                                                   return true;
+                                               }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(text, "Is this the text?");
+    EXPECT_EQ(cancel, "Abbrechen");
+}
+
+}  // namespace
