@@ -1,0 +1,331 @@
+// The BMP reader: its info log line by line, the size rule, the byte exchange, and
+// files made to break it.
+#include "readers/bitmap_reader.h"
+#include "temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BmpFields {
+    uint16_t id = 0x4D42;
+    int64_t fileLength = -1;     // -1: the real length
+    int32_t offset = 54;
+    int32_t width = 2;
+    int32_t height = 2;
+    uint16_t bitsPerPixel = 24;
+    uint32_t compression = 0;
+    int32_t sizeEntry = 16;
+    std::string pixels = std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10", 16);
+};
+
+void Put16(std::string& s, size_t at, uint32_t v)
+{
+    s[at] = char(v & 0xff);
+    s[at + 1] = char(v >> 8 & 0xff);
+}
+
+void Put32(std::string& s, size_t at, uint32_t v)
+{
+    Put16(s, at, v & 0xffff);
+    Put16(s, at + 2, v >> 16);
+}
+
+// A file header, an info area as long as the offset says (a 40-byte info header,
+// cut or zero-extended), and the pixel bytes.
+std::string MakeBmp(const BmpFields& f)
+{
+    std::string info(40, '\0');
+    Put32(info, 0, 40);
+    Put32(info, 4, uint32_t(f.width));
+    Put32(info, 8, uint32_t(f.height));
+    Put16(info, 12, 1);
+    Put16(info, 14, f.bitsPerPixel);
+    Put32(info, 16, f.compression);
+    Put32(info, 20, uint32_t(f.sizeEntry));
+    info.resize(f.offset > 14 ? size_t(f.offset - 14) : 0, '\0');
+    std::string file(14, '\0');
+    Put16(file, 0, f.id);
+    Put32(file, 10, uint32_t(f.offset));
+    file += info + f.pixels;
+    Put32(file, 2, uint32_t(f.fileLength >= 0 ? f.fileLength : int64_t(file.size())));
+    return file;
+}
+
+class BitmapReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        imagePath = ScratchPath("picture.bmp");
+        logPath = ScratchPath("picture.inf");
+        snprintf(bitmapPath, sizeof bitmapPath, "%s", imagePath.c_str());
+        infoLog = fopen(logPath.c_str(), "w");
+        ASSERT_NE(infoLog, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (infoLog != nullptr) {
+            fclose(infoLog);
+            infoLog = nullptr;
+        }
+    }
+
+    unsigned char* Read(const std::string& bytes)
+    {
+        WriteWholeFile(imagePath, bytes);
+        return ReadBitmapFile();
+    }
+
+    std::string Log()
+    {
+        if (infoLog != nullptr) {
+            fflush(infoLog);
+        }
+        return ReadWholeFileText(logPath);
+    }
+
+    std::string LastLogLine()
+    {
+        std::string log = Log();
+        size_t end = log.size() - (log.empty() || log.back() != '\n' ? 0 : 1);
+        size_t start = log.rfind('\n', end - 1);
+        return log.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    }
+
+    std::string imagePath;
+    std::string logPath;
+};
+
+std::string HeaderLines(const std::string& path, int fileLength, int offset)
+{
+    return "Filename = " + path + "\nFile ID = 4D42\nGroesse des Headers = 14\nFilelaenge = " +
+           std::to_string(fileLength) + "\nFileoffset = " + std::to_string(offset) + "\n";
+}
+
+TEST_F(BitmapReaderTest, TwoByTwoWithSizeEntryLogsEveryLine)
+{
+    unsigned char* pixels = Read(MakeBmp({}));
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(Log(), HeaderLines(imagePath, 70, 54) +
+                         "Groesse des Info-Bereichs = 40\n"
+                         "Bitmap-Breite = 2\n"
+                         "Bitmap-Hoehe  = 2\n"
+                         "keine Kompression\n"
+                         "Groesse der Bitmap (Filelaenge - Fileoffset) = 16\n"
+                         "Groesse der Bitmap (aus Dateieintrag) = 16\n"
+                         "Das hat geklappt - 16 Bytes gelesen - Return\n");
+    EXPECT_EQ(pixels, BitmapImage.pixels);
+    EXPECT_EQ(BitmapImage.imageWidth, 2);
+    EXPECT_EQ(BitmapImage.imageHeight, 2);
+    EXPECT_EQ(BitmapImage.pixelCount, 4);
+    EXPECT_EQ(BitmapImage.infoAreaLength, 40);
+    // Four groups exchanged from the start, whatever the rows; the rest left alone.
+    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 13, 14, 15, 16};
+    EXPECT_EQ(memcmp(pixels, expected, 16), 0);
+    EXPECT_NE(infoLog, nullptr);   // the log stays open after a good read
+}
+
+TEST_F(BitmapReaderTest, TwoByTwoWithoutSizeEntryComputesTwelveAndPadsTheRows)
+{
+    BmpFields f;
+    f.sizeEntry = 0;
+    unsigned char* pixels = Read(MakeBmp(f));
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(Log(), HeaderLines(imagePath, 70, 54) +
+                         "Groesse des Info-Bereichs = 40\n"
+                         "Bitmap-Breite = 2\n"
+                         "Bitmap-Hoehe  = 2\n"
+                         "keine Kompression\n"
+                         "Groesse der Bitmap (Filelaenge - Fileoffset) = 16\n"
+                         "Groesse der Bitmap (aus Dateieintrag) = 0\n"
+                         "Groesse Bitmap (berechnet aus Hoehe x Breite x Bits) = 12\n"
+                         "Das hat geklappt - 12 Bytes gelesen - Return\n");
+    // OpenGL reads two rows of 8 bytes: the buffer has them, zero past the 12 read.
+    ASSERT_GE(BitmapImage.pixelBufferLength, 16);
+    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 0, 0, 0, 0};
+    EXPECT_EQ(memcmp(pixels, expected, 16), 0);
+}
+
+TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndExchangesNothing)
+{
+    BmpFields f;
+    f.height = -2;
+    f.sizeEntry = 0;
+    unsigned char* pixels = Read(MakeBmp(f));
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_NE(Log().find("Bitmap-Hoehe  = -2\n"), std::string::npos);
+    EXPECT_NE(Log().find("(berechnet aus Hoehe x Breite x Bits) = 12\n"), std::string::npos);
+    EXPECT_EQ(BitmapImage.pixelCount, -4);
+    EXPECT_EQ(pixels[0], 1);
+    EXPECT_EQ(pixels[2], 3);
+}
+
+TEST_F(BitmapReaderTest, CompressionIsLoggedAndNeverActedOn)
+{
+    const std::vector<std::pair<uint32_t, std::string>> cases = {
+        {1, "Kompression RLE mit 8 Bits pro Pixel\n"},
+        {2, "Kompression RLE mit 4 Bits pro Pixel\n"},
+        {3, "keine Kompression, 16 oder 32 Bits pro Pixel\n"},
+        {4, ""},
+        {0xffffffff, ""},
+    };
+    for (const auto& [compression, line] : cases) {
+        TearDown();
+        SetUp();
+        BmpFields f;
+        f.compression = compression;
+        EXPECT_NE(Read(MakeBmp(f)), nullptr) << compression;
+        EXPECT_NE(Log().find("Bitmap-Hoehe  = 2\n" + line + "Groesse der Bitmap (Filelaenge"), std::string::npos)
+            << compression;
+    }
+}
+
+TEST_F(BitmapReaderTest, SecondReadReleasesTheFirstAndAppendsItsAccount)
+{
+    ASSERT_NE(Read(MakeBmp({})), nullptr);
+    const std::string firstAccount = Log();
+    BmpFields f;
+    f.width = 1;
+    f.height = 1;
+    f.sizeEntry = 4;
+    f.pixels = std::string("\x0a\x0b\x0c\x00", 4);
+    unsigned char* second = Read(MakeBmp(f));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(BitmapImage.imageWidth, 1);
+    EXPECT_EQ(second[0], 0x0c);
+    const std::string log = Log();
+    EXPECT_EQ(log.substr(0, firstAccount.size()), firstAccount);
+    EXPECT_EQ(log.substr(firstAccount.size()).rfind("Filename = ", 0), 0u);
+    EXPECT_EQ(LastLogLine(), "Das hat geklappt - 4 Bytes gelesen - Return");
+}
+
+TEST_F(BitmapReaderTest, FileThatCannotBeOpenedClosesTheLog)
+{
+    snprintf(bitmapPath, sizeof bitmapPath, "%s", ScratchPath("missing.bmp").c_str());
+    EXPECT_EQ(ReadBitmapFile(), nullptr);
+    EXPECT_EQ(infoLog, nullptr);
+    EXPECT_EQ(ReadWholeFileText(logPath), "Kann Bitmap-Datei nicht oeffnen - Stop\n");
+}
+
+TEST_F(BitmapReaderTest, EmptyFileLogsTheNameAndTheHeaderFailure)
+{
+    EXPECT_EQ(Read(""), nullptr);
+    EXPECT_EQ(Log(), "Filename = " + imagePath + "\nKann File-Header nicht lesen - Stop\n");
+}
+
+TEST_F(BitmapReaderTest, OtherFileIdLogsTheHeaderThenRefuses)
+{
+    BmpFields f;
+    f.id = 0x5089;   // a PNG
+    EXPECT_EQ(Read(MakeBmp(f)), nullptr);
+    EXPECT_EQ(Log(), "Filename = " + imagePath + "\nFile ID = 5089\nGroesse des Headers = 14\n"
+                     "Filelaenge = 70\nFileoffset = 54\nKeine Bitmap-Datei - Stop\n");
+}
+
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    const char* lastLine;   // null: the read succeeds
+};
+
+std::vector<HostileCase> HostileCases()
+{
+    auto with = [](auto change) {
+        BmpFields f;
+        change(f);
+        return MakeBmp(f);
+    };
+    const std::string good = MakeBmp({});
+    // The good file with one 32-bit field overwritten, nothing added.
+    auto patched = [&good](size_t at, uint32_t value) {
+        std::string bytes = good;
+        Put32(bytes, at, value);
+        return bytes;
+    };
+    return {
+        {"1 byte", good.substr(0, 1), "Kann File-Header nicht lesen - Stop"},
+        {"10 bytes", good.substr(0, 10), "Kann File-Header nicht lesen - Stop"},
+        {"13 bytes", good.substr(0, 13), "Kann File-Header nicht lesen - Stop"},
+        {"offset below 14", with([](BmpFields& f) { f.offset = 3; }), "Kein Speicher fuer Bitmap-Info - Stop"},
+        {"offset negative", with([](BmpFields& f) { f.offset = INT_MIN; }), "Kein Speicher fuer Bitmap-Info - Stop"},
+        {"offset 14: no info area", with([](BmpFields& f) { f.offset = 14; }), "Info-Bereich zu kurz - Stop"},
+        {"offset 37: info area one byte short", with([](BmpFields& f) { f.offset = 37; }), "Info-Bereich zu kurz - Stop"},
+        {"offset 38 is enough", with([](BmpFields& f) { f.offset = 38; }), nullptr},
+        {"offset past the end", patched(10, 5000), "Kann Info-Bereich nicht lesen - Stop"},
+        {"offset at INT_MAX", patched(10, INT_MAX), "Kann Info-Bereich nicht lesen - Stop"},
+        {"info area cut by the end of the file", good.substr(0, 40), "Kann Info-Bereich nicht lesen - Stop"},
+        {"huge width and height, computed size",
+         with([](BmpFields& f) { f.width = f.height = 0x7fffffff; f.sizeEntry = 0; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"height INT_MIN", with([](BmpFields& f) { f.height = INT_MIN; f.sizeEntry = 0; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"height times bits times width wraps 32 bits to a small number",
+         with([](BmpFields& f) { f.width = 0x10000; f.height = 0x10000; f.bitsPerPixel = 8; f.sizeEntry = 0; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"65535 bits per pixel", with([](BmpFields& f) { f.width = f.height = INT_MAX; f.bitsPerPixel = 65535; f.sizeEntry = 0; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"negative width", with([](BmpFields& f) { f.width = -2; f.sizeEntry = 0; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"negative size entry", with([](BmpFields& f) { f.sizeEntry = -16; }), "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"size entry past the end", with([](BmpFields& f) { f.sizeEntry = 17; }),
+         "Etwas faul -kann Bitmap nicht einlesen - Stop"},
+        {"size entry near INT_MAX", with([](BmpFields& f) { f.sizeEntry = INT_MAX; }),
+         "Etwas faul -kann Bitmap nicht einlesen - Stop"},
+        {"computed size past the end", with([](BmpFields& f) { f.width = 100; f.sizeEntry = 0; }),
+         "Etwas faul -kann Bitmap nicht einlesen - Stop"},
+        {"width 0", with([](BmpFields& f) { f.width = 0; f.sizeEntry = 0; }), nullptr},
+        {"size entry smaller than the rows", with([](BmpFields& f) { f.sizeEntry = 2; }), nullptr},
+        {"pixel count beyond the buffer", with([](BmpFields& f) { f.width = f.height = 40000; f.sizeEntry = 16; }), nullptr},
+        {"width times height wraps to a small positive count",
+         with([](BmpFields& f) { f.width = 65537; f.height = 65537; f.sizeEntry = 16; }), nullptr},
+        {"file length field lies", with([](BmpFields& f) { f.fileLength = 0xffffffff; }), nullptr},
+        {"8 bits per pixel", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }), nullptr},
+    };
+}
+
+TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
+{
+    for (const HostileCase& c : HostileCases()) {
+        TearDown();
+        SetUp();
+        unsigned char* pixels = Read(c.bytes);
+        if (c.lastLine == nullptr) {
+            ASSERT_NE(pixels, nullptr) << c.name << "\n" << Log();
+            EXPECT_EQ(LastLogLine().rfind("Das hat geklappt - ", 0), 0u) << c.name;
+            // Touch every byte the buffer claims, so that the sanitizers see a lie.
+            unsigned sum = 0;
+            for (int i = 0; i < BitmapImage.pixelBufferLength; ++i) {
+                sum += pixels[i];
+            }
+            EXPECT_GE(sum, 0u);
+        } else {
+            EXPECT_EQ(pixels, nullptr) << c.name;
+            EXPECT_EQ(infoLog, nullptr) << c.name;
+            EXPECT_EQ(LastLogLine(), c.lastLine) << c.name << "\n" << Log();
+        }
+    }
+}
+
+TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough)
+{
+    // Width 3: rows of 9 bytes padded to 12, the computed size 18 is short of 24.
+    BmpFields f;
+    f.width = 3;
+    f.sizeEntry = 0;
+    f.pixels = std::string(24, '\x55');
+    ASSERT_NE(Read(MakeBmp(f)), nullptr);
+    EXPECT_NE(Log().find("= 18\nDas hat geklappt - 18 Bytes gelesen"), std::string::npos);
+    ASSERT_EQ(BitmapImage.pixelBufferLength, 24);
+    EXPECT_EQ(BitmapImage.pixels[17], 0x55);
+    EXPECT_EQ(BitmapImage.pixels[18], 0);
+    EXPECT_EQ(BitmapImage.pixels[23], 0);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Files larger than the capacities, on readers built with tiny ones: nothing is
+// stored past the last slot, whatever the file holds.
+#include "readers/fe_mesh.h"
+#include "readers/stl_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+static_assert(STL_FACET_SLOTS == 4 && STL_VERTEX_SLOTS == 12, "built with tiny capacities");
+static_assert(FE_NODE_SLOTS == 5 && FE_ELEMENT_SLOTS == 3, "built with tiny capacities");
+
+TEST(StlCapacity, FacetsAndVertexLinesBeyondTheSlotsAreNotStored)
+{
+    memset(&StlModel, 0, sizeof StlModel);
+    std::string text;
+    for (int f = 1; f <= 6; ++f) {
+        text += "facet normal " + std::to_string(f) + " 0 0\n";
+        for (int c = 0; c < 4; ++c) {   // one corner too many each time
+            text += "vertex " + std::to_string(10 * f + c) + " 1 1\n";
+        }
+    }
+    ParseStlText(text.data(), text.size());
+    EXPECT_EQ(StlModel.facetCount, 3);
+    EXPECT_EQ(StlModel.vertexCount, 9);
+    EXPECT_EQ(StlModel.normalX[3], 3);
+    EXPECT_EQ(StlModel.vertexX[11], 32);   // the last vertex slot: 11th vertex line
+    // Slot 0 of each array follows the last slot of the one before it.
+    for (const double* array : {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY,
+                                StlModel.vertexZ, StlModel.viewX}) {
+        EXPECT_EQ(array[0], 0);
+    }
+    EXPECT_EQ(StlModel.minX, 10);
+    EXPECT_EQ(StlModel.maxX, 30);   // vertices 1 ... 9 only
+}
+
+TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)
+{
+    memset(&FeMesh, 0, sizeof FeMesh);
+    std::string text = "1 7 5 0 0 0\n";
+    for (int i = 1; i <= 7; ++i) {
+        text += std::to_string(i) + " 0 " + std::to_string(i) + " 0 0\n";
+    }
+    text += "1 17\n1 2 3 4\n2 17\n4 3 2 7\n3 17\n1 1 1 1\n";
+    ParseFeMeshText(text.data(), text.size());
+    EXPECT_EQ(FeMesh.nodeCount, 4);
+    EXPECT_EQ(FeMesh.elementCount, 2);
+    EXPECT_EQ(FeMesh.nodeX[4], 4);
+    EXPECT_EQ(FeMesh.nodeY[0], 0);   // follows nodeX[4]
+    EXPECT_EQ(FeMesh.elementType[2], 17);
+    EXPECT_EQ(FeMesh.triangleCoordCount, 72);
+    // Element 2's corner 7 has no slot: it stands for the origin.
+    EXPECT_EQ(FeMesh.triangleCoords[36 + 3 * 2], 2);
+    EXPECT_EQ(FeMesh.triangleCoords[36 + 3 * 5], 0);
+}
+
+TEST(FeMeshCapacity, HugeCountsInATinyFileEndQuickly)
+{
+    memset(&FeMesh, 0, sizeof FeMesh);
+    const std::string text = "1 2000000000 2000000000 0 0 0\n1 0 5 5 5\n";
+    ParseFeMeshText(text.data(), text.size());
+    EXPECT_EQ(FeMesh.nodeCount, 4);
+    EXPECT_EQ(FeMesh.nodeX[4], 5);
+    EXPECT_EQ(FeMesh.elementCount, 2);
+}
+
+}  // namespace

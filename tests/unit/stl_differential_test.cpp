@@ -1,0 +1,252 @@
+// The fast STL scan against the real fgets / strstr / sscanf loop: bit for bit on
+// generated models, on the lines where std::from_chars and sscanf part ways, and on
+// random tokens and files.
+#include "readers/stl_model.h"
+#include "stl_line_loop.h"
+#include "temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Distinct start values, so that a number stored in the wrong slot, or a slot that
+// should have stayed, shows.
+double StartValue(int array, int slot)
+{
+    return 1000.0 * (array + 1) + slot * 0.5;
+}
+
+void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
+{
+    const size_t newlines = size_t(std::count(text.begin(), text.end(), '\n'));
+    const int lineBound = int(std::min<size_t>(newlines + text.size() / 253 + 2, STL_VERTEX_SLOTS - 1));
+    const int facetSlots = std::min(lineBound + 1, STL_FACET_SLOTS);
+    const int vertexSlots = std::min(lineBound + 1, STL_VERTEX_SLOTS);
+
+    LineLoopModel reference;
+    std::vector<double>* referenceArrays[] = {&reference.normalX, &reference.normalY, &reference.normalZ,
+                                              &reference.vertexX, &reference.vertexY, &reference.vertexZ};
+    double* readerArrays[] = {StlModel.normalX, StlModel.normalY, StlModel.normalZ,
+                              StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ};
+    for (int a = 0; a < 6; ++a) {
+        int slots = a < 3 ? facetSlots : vertexSlots;
+        referenceArrays[a]->resize(size_t(slots));
+        for (int i = 0; i < slots; ++i) {
+            (*referenceArrays[a])[size_t(i)] = readerArrays[a][i] = StartValue(a, i);
+        }
+    }
+
+    RunLineLoop(text, STL_FACET_SLOTS, STL_VERTEX_SLOTS, &reference);
+    ParseStlText(text.data(), text.size());
+
+    ASSERT_EQ(StlModel.facetCount, reference.facetCount) << what;
+    const char* names[] = {"normalX", "normalY", "normalZ", "vertexX", "vertexY", "vertexZ"};
+    for (int a = 0; a < 6; ++a) {
+        const std::vector<double>& expected = *referenceArrays[a];
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (memcmp(&expected[i], &readerArrays[a][i], sizeof(double)) != 0) {
+                ADD_FAILURE() << what << ": " << names[a] << "[" << i << "] is "
+                              << readerArrays[a][i] << ", the line loop gives " << expected[i];
+                return;
+            }
+        }
+    }
+}
+
+// A closed torus written the way exporters write numbers.
+std::string Torus(int rings, int sides, const char* numberFormat)
+{
+    std::string text = "solid torus\n";
+    char number[64];
+    auto put = [&](double v) {
+        snprintf(number, sizeof number, numberFormat, v);
+        text += ' ';
+        text += number;
+    };
+    auto point = [&](int i, int j, double out[3]) {
+        double u = 2 * M_PI * i / rings, v = 2 * M_PI * j / sides;
+        out[0] = (40 + 12 * std::cos(v)) * std::cos(u);
+        out[1] = (40 + 12 * std::cos(v)) * std::sin(u);
+        out[2] = 12 * std::sin(v) + 3.25;
+    };
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < sides; ++j) {
+            double p[4][3];
+            point(i, j, p[0]);
+            point(i + 1, j, p[1]);
+            point(i + 1, j + 1, p[2]);
+            point(i, j + 1, p[3]);
+            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (const auto& t : triangles) {
+                text += "  facet normal";
+                put(std::cos(2 * M_PI * i / rings));
+                put(std::sin(2 * M_PI * i / rings));
+                put(std::sin(2 * M_PI * j / sides));
+                text += "\n    outer loop\n";
+                for (int c : t) {
+                    text += "      vertex";
+                    put(p[c][0]);
+                    put(p[c][1]);
+                    put(p[c][2]);
+                    text += "\n";
+                }
+                text += "    endloop\n  endfacet\n";
+            }
+        }
+    }
+    return text + "endsolid torus\n";
+}
+
+TEST(StlDifferential, GeneratedModelsInEveryNumberForm)
+{
+    for (const char* format : {"%e", "%.6e", "%E", "%.17g", "%g", "%f", "%.3f", "%.25f", "%a", "%+.9e"}) {
+        ExpectSameAsLineLoop(Torus(60, 24, format), std::string("torus with ") + format);
+    }
+}
+
+TEST(StlDifferential, BundledSampleModels)
+{
+    for (const char* name : {"kx7.stl", "kx9.stl", "kx10.stl"}) {
+        std::string text = ReadWholeFileText(std::string(KX_DATA_DIR) + "/" + name);
+        ASSERT_FALSE(text.empty()) << name;
+        ExpectSameAsLineLoop(text, name);
+    }
+}
+
+TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer)
+{
+    const std::vector<std::string> lines = {
+        "vertex +1 +.5 +inf", "vertex 0x1p3 -0x.8 0x1", "vertex 0x 0xp1 0x.", "vertex 0x1p 2 3",
+        "vertex 0X1P-2 0x1.8p1 0xg", "vertex -0x 1 2", "vertex 1e 2 3", "vertex 1e+ 2 3",
+        "vertex 5.e- 1 2", "vertex 1e-.5 2", "vertex 1E 2e 3", "vertex infin 1 2", "vertex infinit 1 2",
+        "vertex infinity -INF NaN", "vertex inf1 2 3", "vertex nan(123) 4 5", "vertex nan() 1",
+        "vertex nan(x y) 1 2", "vertex 1e400 -1e400 1e-400", "vertex 1e-320 -4.9e-324 2.4703282292062327e-324",
+        "vertex 2.2250738585072011e-308 1.7976931348623157e308 1.7976931348623159e308",
+        "vertex \v1\f2\r3", "vertex 1.5abc 2 3", "vertex 1,5 2 3", "vertex - + .", "vertex -. .e1 1.e1",
+        "vertex 00000000000000000000000001.5 0.000000000000000000000000000123 1",
+        "vertex 123456789012345678901234567890 0.1234567890123456789012345 9007199254740993",
+        "vertex 9007199254740992 9007199254740993e-5 18014398509481985e3",
+        "vertex 1e22 1e23 1e-22", "vertex 123456789e-30 4e-23 -0", "vertex -0.0 -0e5 0e-999",
+        "vertex 1e99999999999 1e-99999999999 0e99999999999", "facet normal 1 2 3 vertex 4 5 6",
+        "normal", "vertex", "\tvertex\t", "vertex\n", "vertexx 1 2 3", "facet normal\t-1\t-2\t-3",
+        "   facet   normal   .5   5.   -.5e-1", "facet normal 1 2", "facet normal 1e 1e 1e",
+        "vertex 1 2 3 4 5 6", "vertex 0.1e1 1.e-1 .1e+1",
+        "vertex " + std::string(100, '9') + " 1 2", "vertex 0." + std::string(300, '1'),
+        std::string(90, 'w') + "vertex 1 2 3",
+    };
+    for (const std::string& line : lines) {
+        ExpectSameAsLineLoop(line + "\n", line);
+        ExpectSameAsLineLoop(line, line + " (no newline)");
+    }
+}
+
+// One random number-like word: a mix of the forms the two conversions treat alike
+// and the ones where they do not.
+std::string RandomToken(std::mt19937& random)
+{
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto digits = [&](int most, bool hex) {
+        std::string s;
+        for (int i = pick(most + 1); i > 0; --i) {
+            s += hex ? "0123456789abcdefABCDEF"[pick(22)] : char('0' + pick(10));
+        }
+        return s;
+    };
+    static const char* const SIGNS[] = {"", "", "", "-", "+", "--", "+-"};
+    static const char* const WORDS[] = {"inf", "INF", "infinity", "infin", "nan", "NaN", "nan(", "nan(1)",
+                                        "nan()", "in", "n", "abc", ",", "x", ".", "e5", "-"};
+    static const char* const SUFFIXES[] = {"", "", "", "", "", "x", ",", "e", "(", ".", "p1", "/"};
+    std::string token = SIGNS[pick(7)];
+    switch (pick(6)) {
+    case 0:
+        token += WORDS[pick(17)];
+        break;
+    case 1:
+        token += pick(2) ? "0x" : "0X";
+        token += digits(6, true);
+        if (pick(2)) {
+            token += '.';
+            token += digits(4, true);
+        }
+        if (pick(2)) {
+            token += pick(2) ? 'p' : 'P';
+            token += SIGNS[pick(5)];
+            token += digits(3, false);
+        }
+        break;
+    default:
+        token += digits(pick(4) ? 8 : 25, false);
+        if (pick(3)) {
+            token += '.';
+            token += digits(pick(4) ? 9 : 30, false);
+        }
+        if (pick(2)) {
+            token += pick(2) ? 'e' : 'E';
+            token += SIGNS[pick(5)];
+            token += digits(pick(8) ? 3 : 12, false);
+        }
+        break;
+    }
+    return token + SUFFIXES[pick(12)];
+}
+
+TEST(StlDifferential, RandomTokens)
+{
+    std::mt19937 random(20240611);
+    static const char* const SPACES[] = {" ", " ", " ", "  ", "\t", "\v", "\f", "\r", " \t "};
+    static const char* const STARTS[] = {"vertex", "facet normal", "  vertex", "x-vertex", "normal",
+                                         "facet normal vertex", "solid"};
+    for (int batch = 0; batch < 20; ++batch) {
+        std::string text;
+        for (int line = 0; line < 4000; ++line) {
+            text += STARTS[random() % 7];
+            int tokens = int(random() % 5);
+            for (int t = 0; t < tokens; ++t) {
+                text += SPACES[random() % 9];
+                text += RandomToken(random);
+            }
+            text += '\n';
+        }
+        ExpectSameAsLineLoop(text, "random batch " + std::to_string(batch));
+    }
+}
+
+TEST(StlDifferential, RandomFilesWithLongLinesZerosAndCarriageReturns)
+{
+    std::mt19937 random(7);
+    const std::string model = Torus(8, 6, "%.6e");
+    for (int round = 0; round < 200; ++round) {
+        std::string text = model;
+        for (int edit = int(random() % 20); edit > 0; --edit) {
+            size_t at = random() % text.size();
+            switch (random() % 5) {
+            case 0: text.insert(at, std::string(1 + random() % 300, ' ')); break;
+            case 1: text.insert(text.begin() + long(at), '\0'); break;
+            case 2: text.insert(text.begin() + long(at), '\r'); break;
+            case 3: text.erase(at, 1 + random() % 8); break;
+            default: text.insert(at, RandomToken(random)); break;
+            }
+        }
+        ExpectSameAsLineLoop(text, "random file " + std::to_string(round));
+    }
+}
+
+TEST(StlDifferential, OtherRoundingModesAreFollowedLikeTheScan)
+{
+    const std::string model = Torus(20, 10, "%.17g");
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(fesetround(mode), 0);
+        ExpectSameAsLineLoop(model, "rounding mode " + std::to_string(mode));
+        fesetround(FE_TONEAREST);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The STL line scanner and the fitting: what a viewer gets from a file.
+#include "readers/stl_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// A slot no line of a case wrote still holds this.
+const double UNTOUCHED = 7777;
+
+void FillFirstSlots()
+{
+    for (int i = 0; i < 16; ++i) {
+        StlModel.normalX[i] = StlModel.normalY[i] = StlModel.normalZ[i] = UNTOUCHED;
+        StlModel.vertexX[i] = StlModel.vertexY[i] = StlModel.vertexZ[i] = UNTOUCHED;
+    }
+}
+
+void Parse(const std::string& text)
+{
+    ParseStlText(text.data(), text.size());
+}
+
+struct Xyz {
+    double x, y, z;
+};
+
+Xyz Normal(int f)
+{
+    return {StlModel.normalX[f], StlModel.normalY[f], StlModel.normalZ[f]};
+}
+
+Xyz Vertex(int k)
+{
+    return {StlModel.vertexX[k], StlModel.vertexY[k], StlModel.vertexZ[k]};
+}
+
+void ExpectXyz(const Xyz& actual, const Xyz& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.x, expected.x) << what;
+    EXPECT_EQ(actual.y, expected.y) << what;
+    EXPECT_EQ(actual.z, expected.z) << what;
+}
+
+const std::string FACET_1 =
+    "  facet normal 0 0 1\n"
+    "    outer loop\n"
+    "      vertex 1 2 3\n"
+    "      vertex 4 5 6\n"
+    "      vertex 7 8 9\n"
+    "    endloop\n"
+    "  endfacet\n";
+
+struct ScanCase {
+    const char* name;
+    std::string text;
+    int facetCount;
+    std::vector<Xyz> normals;    // slots 1, 2, ...
+    std::vector<Xyz> vertices;   // slots 1, 2, ...
+};
+
+const double U = UNTOUCHED;
+
+std::vector<ScanCase> ScanCases()
+{
+    std::string longLine = "facet normal 1 2 3";
+    longLine.resize(253, ' ');
+    return {
+        {"empty file", "", 0, {}, {}},
+        {"no normal line", "solid part\nendsolid part\n", 0, {}, {}},
+        {"standard facet", "solid part\n" + FACET_1 + "endsolid part\n", 1,
+         {{0, 0, 1}}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"tabs and spaces lead the lines",
+         "\tfacet normal -1 0 0\n\t \touter loop\n\t\tvertex\t1\t2\t3\n", 1,
+         {{-1, 0, 0}}, {{1, 2, 3}}},
+        {"solid name holding normal counts as a facet with words left unconverted",
+         "solid abnormal part\n" + FACET_1, 2, {{U, U, U}, {0, 0, 1}},
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"vertex anywhere in the line", "x-vertex-y 4 5 6\n", 0, {}, {{4, 5, 6}}},
+        {"a word stops the numbers after it", "vertex 1 two 3\n", 0, {}, {{1, U, U}}},
+        {"one line with both words is a facet and a vertex line", "normal vertex 1 2 3\n", 1,
+         {{1, 2, 3}}, {{U, U, U}}},
+        {"capitals are not recognised", "facet NORMAL 1 2 3\nVERTEX 1 2 3\nNormal 1 2 3\n", 0,
+         {{U, U, U}}, {{U, U, U}}},
+        {"exponent notation as the formatted scan reads it",
+         "facet normal 1.5e+00 -2E-1 .25e1\nvertex 1.234567e+01 -0 1e400\n", 1,
+         {{1.5, -0.2, 2.5}}, {{12.34567, -0.0, HUGE_VAL}}},
+        {"a dangling exponent is consumed and shifts the fields", "vertex 1e 2 3\n", 0, {},
+         {{1, 2, 3}}},
+        {"hex, inf and nan words", "vertex 0x10 -inf 0x1p-1\n", 0, {}, {{16, -HUGE_VAL, 0.5}}},
+        {"a line longer than 253 bytes goes on as the next line", longLine + "vertex 7 8 9\n", 1,
+         {{1, 2, 3}}, {{7, 8, 9}}},
+        {"a zero byte ends what is seen of the line",
+         "vertex 1 2\0 3\n\0vertex 4 5 6\nvertex 7 8 9"s, 0, {},
+         {{1, 2, U}, {7, 8, 9}}},
+        {"the last line may lack its newline", "facet normal 3 2 1", 1, {{3, 2, 1}}, {}},
+    };
+}
+
+}  // namespace
+
+TEST(StlReader, LinesAreScannedLikeTheFormattedLineLoop)
+{
+    for (const ScanCase& c : ScanCases()) {
+        FillFirstSlots();
+        Parse(c.text);
+        EXPECT_EQ(StlModel.facetCount, c.facetCount) << c.name;
+        EXPECT_EQ(StlModel.vertexCount, 3 * c.facetCount) << c.name;
+        for (size_t i = 0; i < c.normals.size(); ++i) {
+            ExpectXyz(Normal(int(i) + 1), c.normals[i], std::string(c.name) + ", normal " + std::to_string(i + 1));
+        }
+        for (size_t i = 0; i < c.vertices.size(); ++i) {
+            ExpectXyz(Vertex(int(i) + 1), c.vertices[i], std::string(c.name) + ", vertex " + std::to_string(i + 1));
+        }
+    }
+}
+
+TEST(StlReader, MissingOrExtraVertexLinesShiftTheFollowingFacets)
+{
+    const std::string facetWithTwo = "facet normal 0 0 1\nvertex 1 1 1\nvertex 2 2 2\n";
+    const std::string facetWithFour = "facet normal 0 0 1\nvertex 1 1 1\nvertex 2 2 2\nvertex 3 3 3\nvertex 4 4 4\n";
+    const std::string next = "facet normal 0 1 0\nvertex 5 5 5\nvertex 6 6 6\nvertex 7 7 7\n";
+
+    FillFirstSlots();
+    Parse(facetWithTwo + next);
+    EXPECT_EQ(StlModel.facetCount, 2);
+    EXPECT_EQ(StlModel.vertexX[3], 5);   // the second facet's first corner closes the first
+    EXPECT_EQ(StlModel.vertexX[5], 7);
+    EXPECT_EQ(StlModel.vertexX[6], UNTOUCHED);
+
+    FillFirstSlots();
+    Parse(facetWithFour + next);
+    EXPECT_EQ(StlModel.vertexX[4], 4);   // the surplus corner opens the second facet
+    EXPECT_EQ(StlModel.vertexX[6], 6);
+}
+
+TEST(StlReader, WordsOfAnyLengthAreSkippedWhole)
+{
+    FillFirstSlots();
+    Parse(std::string(200, 'w') + "normal " + std::string(40, 'q') + " 1 2 3\n");
+    EXPECT_EQ(StlModel.facetCount, 1);
+    ExpectXyz(Normal(1), {1, 2, 3}, "long words");
+}
+
+TEST(StlReader, RereadingStartsTheCountsAgainAndKeepsHigherSlots)
+{
+    FillFirstSlots();
+    Parse(FACET_1 + FACET_1);
+    Parse("facet normal 1 0 0\nvertex 9 9 9\n");
+    EXPECT_EQ(StlModel.facetCount, 1);
+    EXPECT_EQ(StlModel.vertexX[1], 9);
+    EXPECT_EQ(StlModel.vertexX[2], 4);   // left from the first file
+}
+
+struct FitCase {
+    const char* name;
+    std::vector<Xyz> corners;   // the vertices of the file, three per facet
+    double scale;
+    Xyz centre;
+};
+
+std::string FacetsThrough(const std::vector<Xyz>& corners)
+{
+    std::string text;
+    char line[160];
+    for (size_t k = 0; k < corners.size(); ++k) {
+        if (k % 3 == 0) {
+            text += "facet normal 0 0 1\n";
+        }
+        snprintf(line, sizeof line, "vertex %.17g %.17g %.17g\n", corners[k].x, corners[k].y, corners[k].z);
+        text += line;
+    }
+    return text;
+}
+
+TEST(StlFit, ScaleAndCentreFollowTheExtents)
+{
+    const std::vector<FitCase> cases = {
+        {"cube 10 to 30", {{10, 10, 10}, {30, 30, 30}, {10, 30, 20}}, 5, {20, 20, 20}},
+        {"largest extent decides", {{0, 0, 0}, {50, 10, 200}, {0, 5, 0}}, 0.5, {25, 5, 100}},
+        {"flat in z: x decides although y is larger", {{0, 0, 3}, {10, 400, 3}, {5, 5, 3}}, 10, {5, 200, 3}},
+        {"flat in y: x decides", {{0, 1, 0}, {4, 1, 400}, {2, 1, 2}}, 25, {2, 1, 200}},
+        {"plane x = const: larger of y and z", {{2, 0, 0}, {2, 20, 40}, {2, 1, 1}}, 2.5, {2, 10, 20}},
+        {"flat with no x extent keeps its size", {{3, 0, 1}, {3, 8, 1}, {3, 2, 1}}, 1, {3, 4, 1}},
+        {"a single point keeps its size", {{6, 7, 8}, {6, 7, 8}, {6, 7, 8}}, 1, {6, 7, 8}},
+    };
+    for (const FitCase& c : cases) {
+        Parse(FacetsThrough(c.corners));
+        EXPECT_EQ(StlModel.scaleX, c.scale) << c.name;
+        EXPECT_EQ(StlModel.scaleY, c.scale) << c.name;
+        EXPECT_EQ(StlModel.scaleZ, c.scale) << c.name;
+        ExpectXyz({StlModel.centreX, StlModel.centreY, StlModel.centreZ}, c.centre, c.name);
+        EXPECT_TRUE(std::isfinite(StlModel.scaleX)) << c.name;
+    }
+}
+
+TEST(StlFit, NormalisedCubeCornersLieAtPlusMinusFifty)
+{
+    Parse(FacetsThrough({{10, 10, 10}, {30, 30, 30}, {10, 30, 10}, {30, 10, 30}, {20, 20, 20}, {10, 10, 30}}));
+    NormaliseModel();
+    const Xyz expected[] = {{-50, -50, -50}, {50, 50, 50}, {-50, 50, -50}, {50, -50, 50}, {0, 0, 0}, {-50, -50, 50}};
+    for (int k = 1; k <= StlModel.vertexCount; ++k) {
+        ExpectXyz({StlModel.viewX[k], StlModel.viewY[k], StlModel.viewZ[k]}, expected[k - 1],
+                  "corner " + std::to_string(k));
+    }
+}
+
+TEST(StlFit, EmptyFileLeavesAFiniteScale)
+{
+    Parse("");
+    NormaliseModel();
+    EXPECT_EQ(StlModel.vertexCount, 0);
+    EXPECT_EQ(StlModel.scaleX, 1);
+}
