@@ -168,7 +168,7 @@ TEST_F(Kx1Test, MinimiseAndRestoreBringThePictureBack) {
 TEST_F(Kx1Test, CloseRequestEndsWithStatusZero) {
     expectPicture({692, 466}, "before closing");
     requestClose(window);
-    EXPECT_EQ(waitExit(process), 0);
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
     EXPECT_EQ(errors(process), "") << "kx1 wrote to stderr";
     waitUntil("the kx1 window to go away", [&] { return !windowExists(window); });
 }
@@ -177,7 +177,7 @@ TEST_F(Kx1Test, AltF4EndsWithStatusZero) {
     expectPicture({692, 466}, "before closing");
     waitFocus(window);   // a shown window takes the focus by itself
     key(XK_F4, Alt);
-    EXPECT_EQ(waitExit(process), 0);
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
 TEST_F(Kx1Test, OtherKeysLeaveItRunning) {

@@ -113,7 +113,7 @@ TEST_F(RobotTest, KeysWithModifiersReachTheFocusedWindow) {
     expectLine(process, "key Z 1");    // ShiftMask
     expectLine(process, "key exclam 1");
     key('q');
-    EXPECT_EQ(waitExit(process), 5);
+    EXPECT_EQ(waitExit(process), 5) << errorsForMessage(process);
 }
 
 TEST_F(RobotTest, ResizeTakesEffectAndTheProgramSeesIt) {
@@ -150,7 +150,7 @@ TEST_F(RobotTest, CloseRequestReachesTheProgram) {
     Process process = start();
     Window window = waitWindow(title, &process);
     requestClose(window);
-    EXPECT_EQ(waitExit(process), 0);
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
     EXPECT_FALSE(isRunning(process));
     expectLine(process, "close");
 }
@@ -169,7 +169,7 @@ TEST_F(RobotTest, ProgramRunsInItsFolderWithTheFilesGiven) {
     copied >> text;
     EXPECT_EQ(text, "sample");
     requestClose(window);
-    EXPECT_EQ(waitExit(process), 0);
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
 TEST_F(RobotTest, WaitingForTheWindowOfAProgramThatEndsFailsAtOnceWithItsMessage) {

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     char cwd[1024];
     say("cwd %s", getcwd(cwd, sizeof cwd) != nullptr ? cwd : "?");
 
-    while (true) {
+    int status = -1;   // set when the window is told to close
+    while (status < 0) {
         XEvent event;
         XNextEvent(display, &event);
         switch (event.type) {
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
             KeySym keysym = XLookupKeysym(&event.xkey, (event.xkey.state & ShiftMask) ? 1 : 0);
             const char* name = XKeysymToString(keysym);
             say("key %s %u", name != nullptr ? name : "?", event.xkey.state);
-            if (keysym == XK_q) return 5;
+            if (keysym == XK_q) status = 5;
             break;
         }
         case ConfigureNotify:
@@ -106,9 +107,12 @@ int main(int argc, char** argv) {
         case ClientMessage:
             if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
                 say("close");
-                return 0;
+                status = 0;
             }
             break;
         }
     }
+    XFreeGC(display, gc);
+    XCloseDisplay(display);
+    return status;
 }
