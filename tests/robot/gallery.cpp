@@ -1,0 +1,68 @@
+// Takes the README's pictures: starts each program in a scratch folder with the
+// sample data, waits for its window and saves the client area as a PNG.
+// Usage: gallery <output folder>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "robot.h"
+
+namespace {
+
+struct Shot {
+    const char* program;
+    const char* title;
+    const char* file;
+    // What to do before the picture is taken (nothing for the first picture).
+    std::function<void(robot::Window)> prepare;
+};
+
+const std::vector<Shot> SHOTS = {
+    {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
+};
+
+// The picture is taken once two captures in a row agree: the program has painted.
+robot::Image SettledCapture(robot::Window window, robot::Process& process) {
+    robot::Image previous;
+    return robot::waitCapture(
+        window, "a picture that no longer changes",
+        [&](const robot::Image& image, std::string&) {
+            bool same = image.width == previous.width && image.height == previous.height && image.rgb == previous.rgb;
+            previous = image;
+            return same;
+        },
+        &process);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: gallery <output folder>\n");
+        return 2;
+    }
+    std::string out = argv[1];
+    int failures = 0;
+    for (const Shot& shot : SHOTS) {
+        try {
+            robot::TempFolder folder("gallery");
+            std::vector<std::string> data;
+            for (const char* name : {"kx7.stl", "kx9.stl", "kx10.stl", "q47i1.txt", "kx9.bmp", "kx10.bmp", "KX11.bmp"})
+                data.push_back(robot::dataFile(name));
+            robot::Process process = robot::launch(robot::programPath(shot.program), folder.path(), data);
+            robot::Window window = robot::waitWindow(shot.title, &process);
+            if (shot.prepare) shot.prepare(window);
+            robot::Image image = SettledCapture(window, process);
+            std::string path = out + "/" + shot.file;
+            if (!robot::savePng(image, path)) throw robot::Failure("cannot write " + path);
+            printf("%s\n", path.c_str());
+            robot::requestClose(window);
+            robot::waitExit(process);
+        } catch (const std::exception& failure) {
+            fprintf(stderr, "gallery: %s: %s\n", shot.file, failure.what());
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
