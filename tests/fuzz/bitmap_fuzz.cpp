@@ -1,0 +1,43 @@
+// libFuzzer target: the BMP reader on any bytes, through a memory stream. Reads
+// every byte of the buffers it returns, so that a length it claims but does not
+// hold shows as an overflow.
+#include "readers/bitmap_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+static volatile unsigned sink;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static unsigned char empty[1];
+    if (infoLog == nullptr) {
+        infoLog = fopen("/dev/null", "w");
+    }
+    FILE* image = size > 0 ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : fmemopen(empty, 0, "rb");
+    if (image == nullptr) {
+        return 0;
+    }
+    unsigned char* pixels = ReadBitmapStream(image);
+    if (pixels == nullptr) {
+        return 0;
+    }
+    unsigned sum = 0;
+    for (int i = 0; i < BitmapImage.pixelBufferLength; ++i) {
+        sum += pixels[i];
+    }
+    for (int i = 0; i < BitmapImage.infoAreaLength; ++i) {
+        sum += BitmapImage.infoArea[i];
+    }
+    // What OpenGL reads with its default alignment must lie inside the buffer
+    // whenever the file was long enough to hold it.
+    long long width = BitmapImage.imageWidth;
+    long long rows = BitmapImage.imageHeight < 0 ? -(long long)BitmapImage.imageHeight : BitmapImage.imageHeight;
+    long long stride = (3 * width + 3) & ~3LL;
+    if (width > 0 && rows <= (long long)size / stride && rows * stride > BitmapImage.pixelBufferLength) {
+        abort();
+    }
+    sink = sum;
+    return 0;
+}

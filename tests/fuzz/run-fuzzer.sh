@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# run-fuzzer.sh TARGET SECONDS WORK_FOLDER [CLANGXX]
+# Builds the libFuzzer target TARGET (stl, fe_mesh or bitmap) with clang++ and
+# AddressSanitizer + UBSan into WORK_FOLDER, then runs it for SECONDS on a copy of
+# its seed corpus. Exits 77 (skipped) when no clang++ is found.
+set -euo pipefail
+target=$1
+seconds=$2
+work=$3
+clangxx=${4:-$(command -v clang++ || true)}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+if [ -z "$clangxx" ] || ! [ -x "$clangxx" ]; then
+  echo "clang++ not found: fuzz target $target skipped"
+  exit 77
+fi
+
+case $target in
+  stl)
+    sources=("$here/stl_fuzz.cpp" "$root/tests/unit/stl_line_loop.cpp"
+             "$root/readers/stl_model.cpp" "$root/readers/stl_scan.cpp")
+    defines=(-DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192)
+    options=(-dict="$here/stl.dict" -max_len=4096) ;;
+  fe_mesh)
+    sources=("$here/fe_mesh_fuzz.cpp" "$root/readers/fe_mesh.cpp")
+    defines=(-DFE_NODE_SLOTS=64 -DFE_ELEMENT_SLOTS=32)
+    options=(-max_len=4096) ;;
+  bitmap)
+    sources=("$here/bitmap_fuzz.cpp" "$root/readers/bitmap_reader.cpp")
+    defines=()
+    options=(-max_len=2048) ;;
+  *)
+    echo "unknown fuzz target $target" >&2
+    exit 2 ;;
+esac
+
+mkdir -p "$work"
+binary="$work/${target}_fuzz"
+stale=0
+[ -x "$binary" ] || stale=1
+for source in "${sources[@]}" "$root"/readers/*.h "$0"; do
+  [ "$source" -nt "$binary" ] && stale=1
+done
+if [ $stale = 1 ]; then
+  "$clangxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I"$root" "${defines[@]}" "${sources[@]}" -o "$binary"
+fi
+
+corpus="$work/${target}_corpus"
+mkdir -p "$corpus"
+cp -n "$here/corpus/$target"/* "$corpus"/ 2>/dev/null || true
+cd "$work"
+# -timeout: no single input may take a second; -rss_limit_mb: nor large memory.
+exec "$binary" "$corpus" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+  -print_final_stats=1 "${options[@]}"
