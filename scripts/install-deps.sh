@@ -11,6 +11,7 @@ packages=(
   xvfb x11-utils
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()
