@@ -297,7 +297,8 @@ void RaiseXWindow(WindowRecord* window) {
 }
 
 void SetXFocus(WindowRecord* window) {
-    if (!window->mapped || !window->xwindow) return;
+    // A window manager gives the focus itself (and tells us with FocusIn).
+    if (state.windowManager || !window->mapped || !window->xwindow) return;
     // NOTE: without a window manager (Xvfb) nobody gives focus; a window that is
     // not yet viewable would answer BadMatch, hence the trap.
     TrapXErrors();
