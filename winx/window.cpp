@@ -336,16 +336,21 @@ void MinimizedChanged(WindowRecord* window, bool minimized) {
     }
 }
 
-// Sends WM_WINDOWPOSCHANGING/CHANGED around a change of position, size or visibility.
-static void SendPositionChange(WindowRecord* window, UINT flags) {
-    HWND hwnd = window->handle;
+static WINDOWPOS PositionOf(WindowRecord* window, UINT flags) {
     WINDOWPOS pos{};
-    pos.hwnd = hwnd;
+    pos.hwnd = window->handle;
     pos.x = window->outer.left;
     pos.y = window->outer.top;
     pos.cx = window->outer.right - window->outer.left;
     pos.cy = window->outer.bottom - window->outer.top;
     pos.flags = flags;
+    return pos;
+}
+
+// Sends WM_WINDOWPOSCHANGING/CHANGED for a change of position, size or visibility.
+static void SendPositionChange(WindowRecord* window, UINT flags) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = PositionOf(window, flags);
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!LookUpWindow(hwnd)) return;
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
@@ -357,14 +362,8 @@ static void ShowRecord(WindowRecord* window) {
     if (!(window = LookUpWindow(hwnd))) return;
     window->visible = true;
     window->style |= WS_VISIBLE;
-    WINDOWPOS pos{};
-    pos.hwnd = hwnd;
-    pos.x = window->outer.left;
-    pos.y = window->outer.top;
-    pos.cx = window->outer.right - window->outer.left;
-    pos.cy = window->outer.bottom - window->outer.top;
-    pos.flags = SWP_SHOWWINDOW | SWP_NOZORDER;
-    if (window->sizeSent) pos.flags |= SWP_NOSIZE | SWP_NOMOVE;
+    // The first show of an overlapped window brings its first WM_SIZE and WM_MOVE.
+    WINDOWPOS pos = PositionOf(window, SWP_SHOWWINDOW | SWP_NOZORDER | (window->sizeSent ? SWP_NOSIZE | SWP_NOMOVE : 0));
     window->sizeSent = true;
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!(window = LookUpWindow(hwnd))) return;
@@ -579,10 +578,10 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
         sized = true;
     }
     if (moved || sized) {
-        SendPositionChange(record, flags);
-        if (!(record = LookUpWindow(window))) return TRUE;
         ComputeClientSize(record);
         MoveXWindow(record);
+        SendPositionChange(record, (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) | (flags & ~UINT(SWP_SHOWWINDOW)));
+        if (!(record = LookUpWindow(window))) return TRUE;
         if (sized) {
             ClassRecord& cls = state.classes[record->classIndex];
             if ((cls.style & (CS_HREDRAW | CS_VREDRAW)) || record->parent) InvalidateWhole(record, true);

@@ -67,6 +67,36 @@ TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
     DestroyWindow(window);
 }
 
+TEST_F(MessageTest, SetWindowPosSendsTheNewClientSize) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 700, 500);
+    HWND child = CreateTestWindow(WS_CHILD, 10, 10, 50, 20, window);
+    ShowAndSettle(window);
+    struct Case {
+        const char* what;
+        HWND target;
+        int x, y, width, height;
+        UINT flags;
+        int clientWidth, clientHeight;
+    } cases[] = {
+        {"child moved, sized and shown", child, 600, 250, 80, 30, SWP_SHOWWINDOW, 80, 30},
+        {"top-level sized", window, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER, 292, 166},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        SetWindowPos(c.target, nullptr, c.x, c.y, c.width, c.height, c.flags);
+        LPARAM size = -1;
+        for (const Received& r : received)
+            if (r.window == c.target && r.message == WM_SIZE) size = r.lParam;
+        EXPECT_EQ(size, MAKELPARAM(c.clientWidth, c.clientHeight)) << c.what;
+        RECT client;
+        GetClientRect(c.target, &client);
+        EXPECT_EQ(client.right, c.clientWidth) << c.what;
+        EXPECT_EQ(client.bottom, c.clientHeight) << c.what;
+    }
+    EXPECT_TRUE(IsWindowVisible(child));
+    DestroyWindow(window);
+}
+
 TEST_F(MessageTest, SeveralInvalidationsGiveOnePaintOfTheirUnion) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     ShowAndSettle(window);
