@@ -22,20 +22,21 @@ void ParseStlText(const char* text, size_t size)
     int facet = 0;
     int vertexLine = 0;
     while (p < stop) {
-        size_t room = size_t(stop - p);
-        if (room > STL_CHUNK_LENGTH) {
-            room = STL_CHUNK_LENGTH;
+        StlChunkRecord chunk;
+        const char* seenEnd;
+        if (!mayHoldZero) {
+            chunk = ScanStlChunk(p, stop);
+            seenEnd = chunk.end;
+        } else {
+            size_t room = size_t(stop - p) > STL_CHUNK_LENGTH ? STL_CHUNK_LENGTH : size_t(stop - p);
+            const char* newline = static_cast<const char*>(memchr(p, '\n', room));
+            chunk.end = newline != nullptr ? newline + 1 : p + room;
+            const char* zero = static_cast<const char*>(memchr(p, 0, size_t(chunk.end - p)));
+            seenEnd = zero != nullptr ? zero : chunk.end;
+            chunk.hasNormal = ContainsWord(p, seenEnd, "normal");
+            chunk.hasVertex = ContainsWord(p, seenEnd, "vertex");
         }
-        const char* newline = static_cast<const char*>(memchr(p, '\n', room));
-        const char* chunkEnd = newline != nullptr ? newline + 1 : p + room;
-        const char* seenEnd = chunkEnd;
-        if (mayHoldZero) {
-            const char* zero = static_cast<const char*>(memchr(p, 0, size_t(chunkEnd - p)));
-            if (zero != nullptr) {
-                seenEnd = zero;
-            }
-        }
-        if (ContainsWord(p, seenEnd, "normal") && facet < STL_FACET_SLOTS - 1) {
+        if (chunk.hasNormal && facet < STL_FACET_SLOTS - 1) {
             ++facet;
             double n[3] = {StlModel.normalX[facet], StlModel.normalY[facet], StlModel.normalZ[facet]};
             ScanStlNumbers(p, seenEnd, 2, n, fastPath);
@@ -43,7 +44,7 @@ void ParseStlText(const char* text, size_t size)
             StlModel.normalY[facet] = n[1];
             StlModel.normalZ[facet] = n[2];
         }
-        if (ContainsWord(p, seenEnd, "vertex") && vertexLine < STL_VERTEX_SLOTS - 1) {
+        if (chunk.hasVertex && vertexLine < STL_VERTEX_SLOTS - 1) {
             ++vertexLine;
             double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine],
                            StlModel.vertexZ[vertexLine]};
@@ -52,7 +53,7 @@ void ParseStlText(const char* text, size_t size)
             StlModel.vertexY[vertexLine] = v[1];
             StlModel.vertexZ[vertexLine] = v[2];
         }
-        p = chunkEnd;
+        p = chunk.end;
     }
     // Vertex k belongs to facet ceil(k / 3) by position; surplus vertex lines are unused.
     StlModel.facetCount = facet;

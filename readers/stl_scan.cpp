@@ -31,6 +31,16 @@ const bool EXACT_SHORT_PRODUCT = true;
 const bool EXACT_SHORT_PRODUCT = false;
 #endif
 
+static inline const char* ReadDigits(const char* s, const char* end, uint64_t* mantissa)
+{
+    uint64_t m = *mantissa;
+    for (; s < end && IsDigit(*s); ++s) {
+        m = m * 10 + unsigned(*s - '0');
+    }
+    *mantissa = m;
+    return s;
+}
+
 // Converts the number at [p, end) when it has the plain decimal form
 //   [+-] digits [. digits] [(e|E) [+-] digits]   followed by white space or the end,
 // which sscanf("%lf") and std::from_chars read alike. Returns false for every other
@@ -45,34 +55,18 @@ static bool ParsePlainNumber(const char* p, const char* end, double* value, cons
         ++s;
     }
     const char* digitsStart = s;
+    // Beyond 19 digits the mantissa wraps; it is then not used.
     uint64_t mantissa = 0;
-    int significant = 0;
+    s = ReadDigits(s, end, &mantissa);
+    int digits = int(s - digitsStart);
     int exponent = 0;
-    bool inexact = false;
-    bool anyDigit = false;
-    for (; s < end && IsDigit(*s); ++s) {
-        anyDigit = true;
-        if (significant < 19) {
-            mantissa = mantissa * 10 + unsigned(*s - '0');
-            significant += mantissa != 0;
-        } else {
-            ++exponent;
-            inexact |= *s != '0';
-        }
-    }
     if (s < end && *s == '.') {
-        for (++s; s < end && IsDigit(*s); ++s) {
-            anyDigit = true;
-            if (significant < 19) {
-                mantissa = mantissa * 10 + unsigned(*s - '0');
-                significant += mantissa != 0;
-                --exponent;
-            } else {
-                inexact |= *s != '0';
-            }
-        }
+        const char* fractionStart = ++s;
+        s = s < end ? ReadDigits(s, end, &mantissa) : s;
+        exponent = -int(s - fractionStart);
+        digits -= exponent;
     }
-    if (!anyDigit) {
+    if (digits == 0) {
         return false;
     }
     if (s < end && (*s == 'e' || *s == 'E')) {
@@ -97,7 +91,7 @@ static bool ParsePlainNumber(const char* p, const char* end, double* value, cons
     if (s < end && !IsScanSpace(*s)) {
         return false;
     }
-    if (EXACT_SHORT_PRODUCT && !inexact && mantissa <= (uint64_t(1) << 53) &&
+    if (EXACT_SHORT_PRODUCT && digits <= 19 && mantissa <= (uint64_t(1) << 53) &&
         exponent >= -22 && exponent <= 22) {
         double v = double(mantissa);
         v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
@@ -191,3 +185,87 @@ bool ContainsWord(const char* begin, const char* end, const char word[6])
     }
     return false;
 }
+
+// A keyword starting at q counts when all six letters lie inside the chunk; since
+// they are letters, no '\n' can lie among them.
+static inline void CheckCandidate(const char* q, const char* limit, StlChunkRecord* chunk)
+{
+    if (limit - q >= 6) {
+        if (*q == 'n') {
+            chunk->hasNormal |= memcmp(q, "normal", 6) == 0;
+        } else {
+            chunk->hasVertex |= memcmp(q, "vertex", 6) == 0;
+        }
+    }
+}
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+
+static inline int LowestBit(unsigned bits)
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index;
+    _BitScanForward(&index, bits);
+    return int(index);
+#else
+    return __builtin_ctz(bits);
+#endif
+}
+
+// Sixteen bytes at a time: one compare each for '\n', 'n' and 'v'; only the
+// candidate letters are looked at closer.
+StlChunkRecord ScanStlChunk(const char* p, const char* stop)
+{
+    StlChunkRecord chunk = {nullptr, false, false};
+    const char* limit = stop - p > ptrdiff_t(STL_CHUNK_LENGTH) ? p + STL_CHUNK_LENGTH : stop;
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i letterN = _mm_set1_epi8('n');
+    const __m128i letterV = _mm_set1_epi8('v');
+    const char* q = p;
+    while (q < limit && stop - q >= 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        unsigned inChunk = limit - q >= 16 ? 0xffffu : (1u << (limit - q)) - 1;
+        unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline))) & inChunk;
+        unsigned letters = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, letterN), _mm_cmpeq_epi8(block, letterV))));
+        if (ends != 0) {
+            int at = LowestBit(ends);
+            letters &= (1u << at) - 1;
+            limit = q + at + 1;
+        }
+        for (letters &= inChunk; letters != 0; letters &= letters - 1) {
+            CheckCandidate(q + LowestBit(letters), limit, &chunk);
+        }
+        if (ends != 0) {
+            chunk.end = limit;
+            return chunk;
+        }
+        q += 16;
+    }
+    for (; q < limit; ++q) {
+        if (*q == '\n') {
+            limit = q + 1;
+            break;
+        }
+        if (*q == 'n' || *q == 'v') {
+            CheckCandidate(q, limit, &chunk);
+        }
+    }
+    chunk.end = limit;
+    return chunk;
+}
+
+#else
+
+StlChunkRecord ScanStlChunk(const char* p, const char* stop)
+{
+    size_t room = size_t(stop - p) > STL_CHUNK_LENGTH ? STL_CHUNK_LENGTH : size_t(stop - p);
+    const char* newline = static_cast<const char*>(memchr(p, '\n', room));
+    StlChunkRecord chunk = {newline != nullptr ? newline + 1 : p + room, false, false};
+    chunk.hasNormal = ContainsWord(p, chunk.end, "normal");
+    chunk.hasVertex = ContainsWord(p, chunk.end, "vertex");
+    return chunk;
+}
+
+#endif

@@ -19,3 +19,14 @@ int ScanStlNumbers(const char* begin, const char* end, int skipWords, double val
 
 // Whether the six-letter `word` occurs in [begin, end) (case-sensitive).
 bool ContainsWord(const char* begin, const char* end, const char word[6]);
+
+struct StlChunkRecord {
+    const char* end;   // just after the chunk's '\n', or STL_CHUNK_LENGTH bytes on, or stop
+    bool hasNormal;
+    bool hasVertex;
+};
+
+// The chunk that starts at p, in a text [p, stop) that holds no zero byte, and
+// whether "normal" and "vertex" occur in it: what fgets(line, 254, file) followed by
+// the two strstr calls would find.
+StlChunkRecord ScanStlChunk(const char* p, const char* stop);

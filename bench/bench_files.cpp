@@ -1,0 +1,114 @@
+#include "bench_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+bool WriteBenchStl(const std::string& path, int facets)
+{
+    FILE* file = fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        return false;
+    }
+    const int rings = 500;
+    const int sides = (facets + 2 * rings - 1) / (2 * rings);
+    auto point = [&](int i, int j, double p[3]) {
+        double u = 2 * M_PI * (i % rings) / rings;
+        double v = 2 * M_PI * (j % sides) / sides;
+        p[0] = (60 + 18 * std::cos(v)) * std::cos(u) + 100;
+        p[1] = (60 + 18 * std::cos(v)) * std::sin(u) - 20;
+        p[2] = 18 * std::sin(v);
+    };
+    fprintf(file, "solid bench_torus\n");
+    int written = 0;
+    for (int i = 0; i < rings && written < facets; ++i) {
+        for (int j = 0; j < sides && written < facets; ++j) {
+            double p[4][3];
+            point(i, j, p[0]);
+            point(i + 1, j, p[1]);
+            point(i + 1, j + 1, p[2]);
+            point(i, j + 1, p[3]);
+            const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (int t = 0; t < 2 && written < facets; ++t, ++written) {
+                const double* a = p[triangles[t][0]];
+                const double* b = p[triangles[t][1]];
+                const double* c = p[triangles[t][2]];
+                double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+                double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+                double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+                double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+                if (length == 0) {
+                    length = 1;
+                }
+                fprintf(file, "  facet normal %e %e %e\n    outer loop\n", n[0] / length, n[1] / length,
+                        n[2] / length);
+                for (const double* q : {a, b, c}) {
+                    fprintf(file, "      vertex %e %e %e\n", q[0], q[1], q[2]);
+                }
+                fprintf(file, "    endloop\n  endfacet\n");
+            }
+        }
+    }
+    fprintf(file, "endsolid bench_torus\n");
+    return fclose(file) == 0;
+}
+
+static void Put32(unsigned char* p, unsigned v)
+{
+    p[0] = v & 0xff;
+    p[1] = v >> 8 & 0xff;
+    p[2] = v >> 16 & 0xff;
+    p[3] = v >> 24 & 0xff;
+}
+
+bool WriteBenchBitmap(const std::string& path, int width, int height)
+{
+    const unsigned stride = (3u * unsigned(width) + 3) & ~3u;
+    const unsigned size = stride * unsigned(height);
+    unsigned char header[54] = {'B', 'M'};
+    Put32(header + 2, 54 + size);
+    Put32(header + 10, 54);
+    Put32(header + 14, 40);
+    Put32(header + 18, unsigned(width));
+    Put32(header + 22, unsigned(height));
+    header[26] = 1;
+    header[28] = 24;
+    Put32(header + 34, size);
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    fwrite(header, 1, sizeof header, file);
+    std::vector<unsigned char> row(stride, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[3 * size_t(x)] = (unsigned char)(x ^ y);
+            row[3 * size_t(x) + 1] = (unsigned char)(y >> 4);
+            row[3 * size_t(x) + 2] = (unsigned char)(x >> 4);
+        }
+        fwrite(row.data(), 1, stride, file);
+    }
+    return fclose(file) == 0;
+}
+
+std::string BenchStlPath(const std::string& folder, int facets)
+{
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/torus-" + std::to_string(facets) + ".stl";
+    if (!std::filesystem::exists(path) && WriteBenchStl(path + ".part", facets)) {
+        std::filesystem::rename(path + ".part", path);
+    }
+    return path;
+}
+
+std::string BenchBitmapPath(const std::string& folder, int width, int height)
+{
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/picture-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp";
+    if (!std::filesystem::exists(path) && WriteBenchBitmap(path + ".part", width, height)) {
+        std::filesystem::rename(path + ".part", path);
+    }
+    return path;
+}
