@@ -4,10 +4,10 @@
 # 99,999-facet ASCII STL against `wc -l`, the fgets/sscanf loop, and admesh and
 # `assimp info FILE -r` when they are installed; the BMP read of a 4096 x 4096
 # picture against `cat`. Prints the median wall time of RUNS runs (default 11)
-# after one warm-up run. Build first with KX_BENCH=ON (the default).
+# after one warm-up run. Build BUILD_DIR (default build/bench) with KX_BENCH=ON first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/release}
+build=${1:-$root/build/bench}
 runs=${2:-11}
 bench=$build/bench
 if ! [ -x "$bench/stl_fit_cli" ]; then

@@ -3,15 +3,25 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <unistd.h>
+
+static std::filesystem::path scratchFolder;
+
+static void RemoveScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder, ignored);
+}
 
 std::string ScratchPath(const std::string& name)
 {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("kx-reader-tests-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
+        scratchFolder = std::filesystem::temp_directory_path() /
+                        ("kx-reader-tests-" + std::to_string(getpid()));
+        std::filesystem::create_directories(scratchFolder);
+        atexit(RemoveScratchFolder);
+        return scratchFolder;
     }();
     return (folder / name).string();
 }
