@@ -52,8 +52,8 @@ static void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
 static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool radio) {
     int w = window->clientWidth, h = window->clientHeight;
     HWND parent = window->parent;
-    HBRUSH brush = HBRUSH(SendMessageA(parent, radio ? WM_CTLCOLORSTATIC : WM_CTLCOLORSTATIC, WPARAM(window->dc),
-                                       LPARAM(window->handle)));
+    // Check boxes and radio buttons take their background from the parent, like statics.
+    HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(window->handle)));
     Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
     FillRect(window, 0, 0, w, h, background);
     const int box = 13;

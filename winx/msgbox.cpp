@@ -204,7 +204,14 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
         textWidth = std::max(textWidth, w);
     }
     int textHeight = int(lines.size()) * lineHeight;
-    int rowWidth = int(labels.size()) * BUTTON_WIDTH + int(labels.size() - 1) * BUTTON_GAP;
+    // All buttons get one width: the standard one, or more where a label needs it.
+    int buttonWidth = BUTTON_WIDTH;
+    for (const ButtonLabel& label : labels) {
+        int w, h;
+        TextExtent(label.text, &w, &h);
+        buttonWidth = std::max(buttonWidth, w + 2 * MARGIN);
+    }
+    int rowWidth = int(labels.size()) * buttonWidth + int(labels.size() - 1) * BUTTON_GAP;
     int clientWidth = std::max(textLeft + textWidth + 2 * MARGIN, rowWidth + 2 * MARGIN);
     int upperHeight = std::max(textHeight, hasIcon ? ICON_SIZE : 0);
     int clientHeight = MARGIN + upperHeight + MARGIN + BUTTON_HEIGHT + MARGIN;
@@ -230,10 +237,10 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     for (const ButtonLabel& label : labels) {
         DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
                             (label.id == record.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        HWND button = CreateWindowExA(0, "button", label.text, buttonStyle, buttonX, buttonY, BUTTON_WIDTH,
+        HWND button = CreateWindowExA(0, "button", label.text, buttonStyle, buttonX, buttonY, buttonWidth,
                                       BUTTON_HEIGHT, box, HMENU(intptr_t(label.id)), nullptr, nullptr);
         if (label.id == record.defaultId) defaultButton = button;
-        buttonX += BUTTON_WIDTH + BUTTON_GAP;
+        buttonX += buttonWidth + BUTTON_GAP;
     }
 
     // An owned box disables its owner for as long as it is open; an unowned one disables nothing.
