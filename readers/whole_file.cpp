@@ -2,14 +2,6 @@
 
 #include <cstdlib>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define KX_MAP_FILES 1
-#endif
-
 static size_t RemainingLength(FILE* file)
 {
     long start = ftell(file);
@@ -56,60 +48,22 @@ char* ReadWholeFile(FILE* file, size_t* size)
     return data;
 }
 
-#if KX_MAP_FILES
-// Maps a non-empty regular file read-only. Returns false for anything else (and
-// when mapping fails), so that the caller reads the file instead.
-static bool MapFile(const char* path, FileTextRecord* text)
-{
-    int descriptor = open(path, O_RDONLY);
-    if (descriptor < 0) {
-        return false;
-    }
-    struct stat status;
-    void* view = MAP_FAILED;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        int flags = MAP_PRIVATE;
-#ifdef MAP_POPULATE
-        flags |= MAP_POPULATE;   // the pages are in the page cache: take them in one go
-#endif
-        view = mmap(nullptr, size_t(status.st_size), PROT_READ, flags, descriptor, 0);
-    }
-    close(descriptor);
-    if (view == MAP_FAILED) {
-        return false;
-    }
-    text->data = static_cast<const char*>(view);
-    text->size = size_t(status.st_size);
-    text->mapping = view;
-    return true;
-}
-#endif
-
 bool LoadFileText(const char* path, FileTextRecord* text)
 {
-    *text = FileTextRecord{nullptr, 0, nullptr, nullptr};
-#if KX_MAP_FILES
-    if (MapFile(path, text)) {
-        return true;
-    }
-#endif
+    *text = FileTextRecord{nullptr, 0};
     FILE* file = fopen(path, "r");
     if (file == nullptr) {
         return false;
     }
-    text->copy = ReadWholeFile(file, &text->size);
+    // Unbuffered, fread hands the whole request to one system read into the block.
+    setvbuf(file, nullptr, _IONBF, 0);
+    text->data = ReadWholeFile(file, &text->size);
     fclose(file);
-    text->data = text->copy;
-    return text->copy != nullptr;
+    return text->data != nullptr;
 }
 
 void ReleaseFileText(FileTextRecord* text)
 {
-#if KX_MAP_FILES
-    if (text->mapping != nullptr) {
-        munmap(text->mapping, text->size);
-    }
-#endif
-    free(text->copy);
-    *text = FileTextRecord{nullptr, 0, nullptr, nullptr};
+    free(text->data);
+    *text = FileTextRecord{nullptr, 0};
 }

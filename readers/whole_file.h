@@ -10,16 +10,15 @@
 // further reads only when it cannot (a pipe) or has grown meanwhile.
 char* ReadWholeFile(FILE* file, size_t* size);
 
-// The whole content of a file: mapped into memory where the system allows that
-// (no copy, no zero byte after it), otherwise read in one go with ReadWholeFile.
+// The whole content of a file, copied into one heap block of its own: the readers
+// then work on memory that nobody else can change or cut short under them.
 struct FileTextRecord {
-    const char* data;
+    char* data;      // size bytes and one zero byte after them
     size_t size;
-    void* mapping;   // the mapped view, or null
-    char* copy;      // the heap block, or null
 };
 
-// Opens `path` for reading and takes its content. Returns false when the file
-// cannot be opened or its content cannot be had.
+// Opens `path` for reading and reads its content with ReadWholeFile, straight into
+// the block (no stdio buffer in between). Returns false when the file cannot be
+// opened or the memory cannot be had.
 bool LoadFileText(const char* path, FileTextRecord* text);
 void ReleaseFileText(FileTextRecord* text);
