@@ -1,0 +1,167 @@
+// Pointer and keyboard input through the X server, as a user gives it: the
+// messages, their coordinates and key-state flags, and where they go.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include "robot.h"
+#include "winx_test_support.h"
+
+namespace {
+
+using namespace winxtest;
+
+const char TITLE[] = "winx test";
+
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        received.clear();
+        paintValidates = true;
+        window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+        ShowAndSettle(window);
+        xwindow = robot::waitWindow(TITLE);
+        ASSERT_TRUE(PumpUntil([&] { return robot::focusedWindow() == xwindow; })) << "the window never took the focus";
+        received.clear();
+    }
+    void TearDown() override { DestroyWindow(window); }
+
+    // The messages of one kind the window received, in order.
+    std::vector<Received> Of(UINT message) {
+        std::vector<Received> found;
+        for (const Received& r : received)
+            if (r.window == window && r.message == message) found.push_back(r);
+        return found;
+    }
+
+    HWND window = nullptr;
+    robot::Window xwindow = 0;
+};
+
+TEST_F(InputTest, ButtonsArriveWithClientPositionAndKeyState) {
+    struct Case {
+        robot::Button button;
+        UINT down, up;
+        WPARAM flag;
+    } cases[] = {
+        {robot::Left, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+        {robot::Middle, WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON},
+        {robot::Right, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        robot::clickAt(xwindow, 37, 51, c.button);
+        ASSERT_TRUE(PumpUntil([&] { return !Of(c.up).empty(); })) << "no button-up message";
+        ASSERT_EQ(Of(c.down).size(), 1u);
+        Received down = Of(c.down)[0], up = Of(c.up)[0];
+        EXPECT_EQ(down.lParam, MAKELPARAM(37, 51));
+        EXPECT_EQ(down.wParam, c.flag) << "a press names its own button";
+        EXPECT_EQ(up.lParam, MAKELPARAM(37, 51));
+        EXPECT_EQ(up.wParam, WPARAM(0)) << "a release no longer names it";
+    }
+}
+
+TEST_F(InputTest, DragMovesCarryTheHeldButtonAndEndAtTheTarget) {
+    robot::drag(xwindow, robot::Right, {50, 50}, {250, 150}, 10);
+    ASSERT_TRUE(PumpUntil([&] { return !Of(WM_RBUTTONUP).empty(); }));
+    // The moves between the press and the release.
+    std::vector<Received> moves;
+    bool pressed = false;
+    for (const Received& r : received) {
+        if (r.window != window) continue;
+        if (r.message == WM_RBUTTONDOWN) pressed = true;
+        if (r.message == WM_RBUTTONUP) break;
+        if (pressed && r.message == WM_MOUSEMOVE) moves.push_back(r);
+    }
+    ASSERT_FALSE(moves.empty());
+    bool allHeld = true;
+    for (const Received& move : moves)
+        if (move.wParam != MK_RBUTTON) allHeld = false;
+    EXPECT_TRUE(allHeld) << "every move during the drag carries MK_RBUTTON";
+    EXPECT_EQ(moves.back().lParam, MAKELPARAM(250, 150));
+}
+
+TEST_F(InputTest, MovesOverAChildGoToTheChildNotTheParent) {
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window);
+    PumpFor(100);
+    received.clear();
+    robot::moveTo(xwindow, 250, 140);
+    robot::moveTo(xwindow, 260, 150);
+    ASSERT_TRUE(PumpUntil([&] { return CountOf(child, WM_MOUSEMOVE) > 0; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        LPARAM last = -1;
+        for (const Received& r : received)
+            if (r.message == WM_MOUSEMOVE && r.window == child) last = r.lParam;
+        return last == MAKELPARAM(60, 50);
+    })) << "the child sees the pointer in its own client coordinates";
+    EXPECT_TRUE(Of(WM_MOUSEMOVE).empty()) << "the parent sees no moves over its child";
+}
+
+TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
+    struct Case {
+        const char* what;
+        robot::KeySym keysym;
+        unsigned modifiers;
+        UINT downMessage;
+        WPARAM virtualKey;
+        int character;   // -1: no character message
+    } cases[] = {
+        {"a letter", XK_a, robot::NoModifier, WM_KEYDOWN, 'A', 'a'},
+        {"a capital", XK_a, robot::Shift, WM_KEYDOWN, 'A', 'A'},
+        {"a digit", XK_7, robot::NoModifier, WM_KEYDOWN, '7', '7'},
+        {"Escape", XK_Escape, robot::NoModifier, WM_KEYDOWN, VK_ESCAPE, 27},
+        {"Enter", XK_Return, robot::NoModifier, WM_KEYDOWN, VK_RETURN, 13},
+        {"an arrow", XK_Left, robot::NoModifier, WM_KEYDOWN, VK_LEFT, -1},
+        {"F4 without Alt", XK_F4, robot::NoModifier, WM_KEYDOWN, VK_F4, -1},
+        {"Alt with a letter", XK_x, robot::Alt, WM_SYSKEYDOWN, 'X', 'x'},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        robot::key(c.keysym, c.modifiers);
+        UINT upMessage = c.downMessage == WM_KEYDOWN ? WM_KEYUP : WM_SYSKEYUP;
+        ASSERT_TRUE(PumpUntil([&] {
+            for (const Received& r : Of(upMessage))
+                if (r.wParam == c.virtualKey) return true;
+            return false;
+        })) << c.what << ": no key-up";
+        bool down = false;
+        for (const Received& r : Of(c.downMessage))
+            if (r.wParam == c.virtualKey) {
+                down = true;
+                EXPECT_EQ((r.lParam >> 31) & 1, 0) << c.what << ": a press is a transition down";
+                EXPECT_EQ((r.lParam >> 29) & 1, c.modifiers & robot::Alt ? 1 : 0) << c.what << ": the Alt bit";
+            }
+        EXPECT_TRUE(down) << c.what;
+        UINT charMessage = c.downMessage == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+        std::vector<Received> chars = Of(charMessage);
+        if (c.character < 0) {
+            EXPECT_TRUE(chars.empty()) << c.what;
+        } else {
+            ASSERT_EQ(chars.size(), 1u) << c.what;
+            EXPECT_EQ(chars[0].wParam, WPARAM(c.character)) << c.what;
+        }
+    }
+    EXPECT_TRUE(IsWindow(window)) << "none of these keys closes the window";
+}
+
+TEST_F(InputTest, AltF4ClosesTheWindowThroughTheDefaultProcedure) {
+    robot::key(XK_F4, robot::Alt);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
+    std::vector<UINT> order;
+    for (const Received& r : received)
+        if (r.message == WM_SYSCOMMAND || r.message == WM_CLOSE || r.message == WM_DESTROY) order.push_back(r.message);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+}
+
+TEST_F(InputTest, DisabledWindowGetsNoInput) {
+    EnableWindow(window, FALSE);
+    received.clear();
+    robot::clickAt(xwindow, 30, 30);
+    robot::key(XK_a);
+    PumpFor(300);
+    EXPECT_TRUE(Of(WM_LBUTTONDOWN).empty());
+    EXPECT_TRUE(Of(WM_KEYDOWN).empty());
+    EnableWindow(window, TRUE);
+}
+
+}  // namespace
