@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libx11-dev libxft-dev libfontconfig-dev libfreetype-dev libxtst-dev
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
   fonts-urw-base35 fonts-dejavu-core
   xvfb x11-utils
   googletest libgtest-dev libbenchmark-dev
