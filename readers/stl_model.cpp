@@ -1,6 +1,7 @@
 #include "stl_model.h"
 
 #include "stl_scan.h"
+#include "whole_file.h"
 
 #include <cfenv>
 #include <cmath>
@@ -14,6 +15,10 @@ StlModelRecord StlModel;
 
 void ParseStlText(const char* text, size_t size)
 {
+    // The arrays are first touched here and in NormaliseModel: 17 MB at the larger
+    // capacity, which costs thousands of page faults in small pages.
+    static const bool HUGE_PAGES_ASKED = (AdviseHugePages(&StlModel, sizeof StlModel), true);
+    (void)HUGE_PAGES_ASKED;
     const bool fastPath = fegetround() == FE_TONEAREST;
     // A zero byte ends what the substring search and the scan see of a chunk.
     const bool mayHoldZero = memchr(text, 0, size) != nullptr;
@@ -39,7 +44,7 @@ void ParseStlText(const char* text, size_t size)
         if (chunk.hasNormal && facet < STL_FACET_SLOTS - 1) {
             ++facet;
             double n[3] = {StlModel.normalX[facet], StlModel.normalY[facet], StlModel.normalZ[facet]};
-            ScanStlNumbers(p, seenEnd, 2, n, fastPath);
+            ScanStlNumbers(p, seenEnd, stop, 2, n, fastPath);
             StlModel.normalX[facet] = n[0];
             StlModel.normalY[facet] = n[1];
             StlModel.normalZ[facet] = n[2];
@@ -48,7 +53,7 @@ void ParseStlText(const char* text, size_t size)
             ++vertexLine;
             double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine],
                            StlModel.vertexZ[vertexLine]};
-            ScanStlNumbers(p, seenEnd, 1, v, fastPath);
+            ScanStlNumbers(p, seenEnd, stop, 1, v, fastPath);
             StlModel.vertexX[vertexLine] = v[0];
             StlModel.vertexY[vertexLine] = v[1];
             StlModel.vertexZ[vertexLine] = v[2];

@@ -31,9 +31,80 @@ const bool EXACT_SHORT_PRODUCT = true;
 const bool EXACT_SHORT_PRODUCT = false;
 #endif
 
-static inline const char* ReadDigits(const char* s, const char* end, uint64_t* mantissa)
+// Eight bytes of text as one little-endian word, the first byte lowest.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ || defined(_M_X64)
+const bool WORDS_AT_ONCE = true;
+#else
+const bool WORDS_AT_ONCE = false;
+#endif
+
+static inline uint64_t LoadWord(const char* s)
+{
+    uint64_t word;
+    memcpy(&word, s, 8);
+    return word;
+}
+
+static inline int LowestBit64(uint64_t bits)
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index;
+    _BitScanForward64(&index, bits);
+    return int(index);
+#else
+    return __builtin_ctzll(bits);
+#endif
+}
+
+// How many of the eight bytes of `word`, from the first on, are decimal digits. A
+// byte is a digit when its high half is 3 and adding 6 keeps it so; the carry of
+// that addition only runs into bytes after a non-digit, which do not count.
+static inline int LeadingDigitCount(uint64_t word)
+{
+    const uint64_t HIGH = 0xF0F0F0F0F0F0F0F0u, THREES = 0x3030303030303030u;
+    uint64_t other = ((word & HIGH) ^ THREES) | (((word + 0x0606060606060606u) & HIGH) ^ THREES);
+    return other == 0 ? 8 : LowestBit64(other) / 8;
+}
+
+// The value of the first n (1 ... 8) bytes of `word`, which are digits: the digits
+// are moved to the top so that zeros lead, then combined pairwise, by fours, by eights.
+static inline uint64_t DigitsValue(uint64_t word, int n)
+{
+    word -= 0x3030303030303030u;   // borrows run only from bytes after the digits
+    word <<= 8 * (8 - n);
+    word = word * 10 + (word >> 8);
+    return (((word & 0x000000FF000000FFu) * (100 + (uint64_t(1000000) << 32))) +
+            (((word >> 16) & 0x000000FF000000FFu) * (1 + (uint64_t(10000) << 32)))) >> 32;
+}
+
+static const uint64_t INTEGER_POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
+                                                 10000000, 100000000};
+
+// Appends the digits at s (up to `end`) to *mantissa, which wraps beyond 19 digits.
+// Eight bytes at a time while `readable` (the end of the memory, which may lie past
+// `end`) allows loading them.
+static inline const char* ReadDigits(const char* s, const char* end, const char* readable,
+                                     uint64_t* mantissa)
 {
     uint64_t m = *mantissa;
+    if (WORDS_AT_ONCE) {
+        while (readable - s >= 8) {
+            uint64_t word = LoadWord(s);
+            int n = LeadingDigitCount(word);
+            if (n > end - s) {
+                n = int(end - s);
+            }
+            if (n == 0) {
+                break;
+            }
+            m = m * INTEGER_POWERS_OF_TEN[n] + DigitsValue(word, n);
+            s += n;
+            if (n < 8) {
+                *mantissa = m;
+                return s;
+            }
+        }
+    }
     for (; s < end && IsDigit(*s); ++s) {
         m = m * 10 + unsigned(*s - '0');
     }
@@ -46,7 +117,8 @@ static inline const char* ReadDigits(const char* s, const char* end, uint64_t* m
 // which sscanf("%lf") and std::from_chars read alike. Returns false for every other
 // form (hex, inf, nan, a dangling exponent, a word glued to the digits, a value out
 // of range): sscanf has the last word on those.
-static bool ParsePlainNumber(const char* p, const char* end, double* value, const char** after)
+static bool ParsePlainNumber(const char* p, const char* end, const char* readable, double* value,
+                             const char** after)
 {
     const char* s = p;
     bool negative = false;
@@ -57,12 +129,12 @@ static bool ParsePlainNumber(const char* p, const char* end, double* value, cons
     const char* digitsStart = s;
     // Beyond 19 digits the mantissa wraps; it is then not used.
     uint64_t mantissa = 0;
-    s = ReadDigits(s, end, &mantissa);
+    s = ReadDigits(s, end, readable, &mantissa);
     int digits = int(s - digitsStart);
     int exponent = 0;
     if (s < end && *s == '.') {
         const char* fractionStart = ++s;
-        s = s < end ? ReadDigits(s, end, &mantissa) : s;
+        s = ReadDigits(s, end, readable, &mantissa);
         exponent = -int(s - fractionStart);
         digits -= exponent;
     }
@@ -133,8 +205,8 @@ static int ScanWithSscanf(const char* begin, const char* end, int skipWords, dou
     return converted;
 }
 
-int ScanStlNumbers(const char* begin, const char* end, int skipWords, double values[3],
-                   bool fastPath)
+int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords,
+                   double values[3], bool fastPath)
 {
     if (!fastPath) {
         return ScanWithSscanf(begin, end, skipWords, values);
@@ -160,7 +232,7 @@ int ScanStlNumbers(const char* begin, const char* end, int skipWords, double val
         if (p == end) {
             break;
         }
-        if (!ParsePlainNumber(p, end, &found[count], &p)) {
+        if (!ParsePlainNumber(p, end, readable, &found[count], &p)) {
             return ScanWithSscanf(begin, end, skipWords, values);
         }
     }

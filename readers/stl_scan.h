@@ -13,9 +13,10 @@ const size_t STL_CHUNK_LENGTH = 253;
 // skips `skipWords` words (1 or 2), then converts up to three numbers into
 // values[0], values[1], values[2]. Returns how many were converted, in order; the
 // slots after them are left alone. `fastPath` false sends every line to sscanf
-// (used when the rounding mode is not round-to-nearest).
-int ScanStlNumbers(const char* begin, const char* end, int skipWords, double values[3],
-                   bool fastPath);
+// (used when the rounding mode is not round-to-nearest). The bytes from `end` up to
+// `readable` may be loaded (never used); nothing at or past `readable` is touched.
+int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords,
+                   double values[3], bool fastPath);
 
 // Whether the six-letter `word` occurs in [begin, end) (case-sensitive).
 bool ContainsWord(const char* begin, const char* end, const char word[6]);

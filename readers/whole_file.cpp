@@ -1,6 +1,45 @@
 #include "whole_file.h"
 
+#include <cstdint>
 #include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+void AdviseHugePages(void* begin, size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const uintptr_t HUGE_PAGE = uintptr_t(2) << 20;
+    uintptr_t first = (uintptr_t(begin) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    uintptr_t last = (uintptr_t(begin) + size) & ~(HUGE_PAGE - 1);
+    if (last > first) {
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);   // a hint only
+    }
+#else
+    (void)begin;
+    (void)size;
+#endif
+}
+
+// A block for `bytes` bytes that free releases. Large blocks start on a 2 MB
+// boundary and ask for huge pages: a 25 MB file then costs a dozen page faults
+// instead of six thousand when the read fills the block.
+static char* AllocateBlock(size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const size_t HUGE_PAGE = size_t(2) << 20;
+    if (bytes >= 2 * HUGE_PAGE) {
+        void* block = nullptr;
+        if (posix_memalign(&block, HUGE_PAGE, bytes) != 0) {
+            return nullptr;
+        }
+        AdviseHugePages(block, bytes);
+        return static_cast<char*>(block);
+    }
+#endif
+    return static_cast<char*>(malloc(bytes));
+}
 
 static size_t RemainingLength(FILE* file)
 {
@@ -19,7 +58,7 @@ char* ReadWholeFile(FILE* file, size_t* size)
     if (capacity == 0) {
         capacity = 64 * 1024;
     }
-    char* data = static_cast<char*>(malloc(capacity + 1));
+    char* data = AllocateBlock(capacity + 1);
     size_t used = 0;
     while (data != nullptr) {
         used += fread(data + used, 1, capacity - used, file);

@@ -22,3 +22,8 @@ struct FileTextRecord {
 // opened or the memory cannot be had.
 bool LoadFileText(const char* path, FileTextRecord* text);
 void ReleaseFileText(FileTextRecord* text);
+
+// Asks the system to back the whole 2 MB pages inside [begin, begin + size) with
+// huge pages when they are first touched: far fewer page faults for large arrays.
+// A hint only; does nothing where the system has no such pages.
+void AdviseHugePages(void* begin, size_t size);

@@ -19,7 +19,8 @@ fi
 case $target in
   stl)
     sources=("$here/stl_fuzz.cpp" "$root/tests/unit/stl_line_loop.cpp"
-             "$root/readers/stl_model.cpp" "$root/readers/stl_scan.cpp")
+             "$root/readers/stl_model.cpp" "$root/readers/stl_scan.cpp"
+             "$root/readers/whole_file.cpp")
     defines=(-DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192)
     options=(-dict="$here/stl.dict" -max_len=4096) ;;
   fe_mesh)

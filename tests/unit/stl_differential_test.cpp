@@ -148,6 +148,27 @@ TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer)
     }
 }
 
+// The scan takes digits eight bytes at a time: numbers whose digits run across the
+// 253-byte cut of a long line, a zero byte, or the end of the text must still stop
+// exactly there.
+TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd)
+{
+    const std::string numbers[] = {"12345678901234567", "1.234567890123e+05", "-0.000000001234",
+                                   "98765432.123456789", "7"};
+    for (const std::string& number : numbers) {
+        for (size_t pad = 253 - 7 - 2 * number.size(); pad <= 253 - 7 + 2; ++pad) {
+            const std::string line = "vertex" + std::string(pad, ' ') + number + " " + number + " 5 6";
+            ExpectSameAsLineLoop(line + "\n", "cut after " + std::to_string(pad) + " blanks: " + number);
+        }
+        for (size_t at = 1; at < number.size(); ++at) {
+            std::string withZero = "vertex " + number + " 2 3\n";
+            withZero[7 + at] = '\0';
+            ExpectSameAsLineLoop(withZero + "vertex 4 5 6\n", "zero inside " + number);
+            ExpectSameAsLineLoop("vertex 1 2 " + number.substr(0, at), "text ends in " + number);
+        }
+    }
+}
+
 // One random number-like word: a mix of the forms the two conversions treat alike
 // and the ones where they do not.
 std::string RandomToken(std::mt19937& random)
