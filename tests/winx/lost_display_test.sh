@@ -4,11 +4,12 @@
 program=$1
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-num=140
-while [ -e "/tmp/.X11-unix/X$num" ] || [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
-Xvfb ":$num" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do DISPLAY=":$num" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+num=""
+read -r -t 20 num <"$work/display"
+[ -n "$num" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 (cd "$work" && DISPLAY=":$num" exec "$program" 2>"$work/err" >/dev/null) &
 pid=$!
