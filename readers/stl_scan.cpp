@@ -182,6 +182,120 @@ static bool ParsePlainNumber(const char* p, const char* end, const char* readabl
     return true;
 }
 
+// The forms exporters write, such as 1.234567e+01, -0.5 or 12: a sign, at most
+// seven digits before and seven after the point, and an exponent of one or two
+// digits that keeps the power of ten exact; the digits then fit in 53 bits, so one
+// multiplication or division rounds correctly. Needs 32 loadable bytes at p (it
+// looks at most 21 bytes ahead). Bytes at or past `end` may be looked at, but a
+// number reaching past `end` is refused, so they never decide a result. Returns
+// false for every other form, which ParsePlainNumber then takes.
+static bool ParseShortNumber(const char* p, const char* end, double* value, const char** after)
+{
+    const char* s = p;
+    const bool negative = *s == '-';
+    s += *s == '-' || *s == '+';
+    uint64_t word = LoadWord(s);
+    const int whole = LeadingDigitCount(word);
+    if (whole == 8) {
+        return false;
+    }
+    uint64_t mantissa = whole > 0 ? DigitsValue(word, whole) : 0;
+    s += whole;
+    int fraction = 0;
+    if (*s == '.') {
+        word = LoadWord(++s);
+        fraction = LeadingDigitCount(word);
+        if (fraction == 8) {
+            return false;
+        }
+        if (fraction > 0) {
+            mantissa = mantissa * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction);
+            s += fraction;
+        }
+    }
+    if (whole + fraction == 0) {
+        return false;
+    }
+    int exponent = -fraction;
+    if ((*s | 0x20) == 'e') {
+        const char* t = s + 1;
+        const bool negativeExponent = *t == '-';
+        t += *t == '-' || *t == '+';
+        if (!IsDigit(t[0]) || (IsDigit(t[1]) && IsDigit(t[2]))) {
+            return false;   // a dangling exponent, or one of three digits or more
+        }
+        int written = *t++ - '0';
+        if (IsDigit(*t)) {
+            written = written * 10 + (*t++ - '0');
+        }
+        exponent += negativeExponent ? -written : written;
+        s = t;
+    }
+    if (s > end || (s < end && !IsScanSpace(*s)) || exponent < -22 || exponent > 22) {
+        return false;
+    }
+    double v = double(mantissa);
+    v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
+    *value = negative ? -v : v;
+    *after = s;
+    return true;
+}
+
+// Skips scan white space from p, stopping at `end`; runs of blanks eight at a time
+// while `readable` allows loading them.
+static inline const char* SkipScanSpace(const char* p, const char* end, const char* readable)
+{
+    if (WORDS_AT_ONCE) {
+        while (readable - p >= 8) {
+            uint64_t others = LoadWord(p) ^ 0x2020202020202020u;   // zero bytes: blanks
+            if (others != 0) {
+                p += LowestBit64(others) / 8;
+                break;
+            }
+            p += 8;
+        }
+        if (p > end) {
+            return end;
+        }
+    }
+    while (p < end && IsScanSpace(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// Skips a word (a run of anything but scan white space) from p, stopping at `end`.
+// Eight bytes at a time, only bytes below 0x21 are looked at closer: the lowest
+// flag of (w - 0x21...) & ~w & 0x80... marks exactly the first such byte.
+static inline const char* SkipWord(const char* p, const char* end, const char* readable)
+{
+    if (WORDS_AT_ONCE) {
+        while (readable - p >= 8) {
+            uint64_t word = LoadWord(p);
+            uint64_t low = (word - 0x2121212121212121u) & ~word & 0x8080808080808080u;
+            if (low == 0) {
+                p += 8;
+            } else {
+                p += LowestBit64(low) / 8;
+                if (p >= end || IsScanSpace(*p)) {
+                    break;
+                }
+                ++p;   // a control character, part of the word
+            }
+            if (p >= end) {
+                return end;
+            }
+        }
+        if (p > end) {
+            return end;
+        }
+    }
+    while (p < end && !IsScanSpace(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 static int ScanWithSscanf(const char* begin, const char* end, int skipWords, double values[3])
 {
     char line[STL_CHUNK_LENGTH + 1];
@@ -213,26 +327,22 @@ int ScanStlNumbers(const char* begin, const char* end, const char* readable, int
     }
     const char* p = begin;
     for (int word = 0; word < skipWords; ++word) {
-        while (p < end && IsScanSpace(*p)) {
-            ++p;
-        }
+        p = SkipScanSpace(p, end, readable);
         if (p == end) {
             return 0;
         }
-        while (p < end && !IsScanSpace(*p)) {
-            ++p;
-        }
+        p = SkipWord(p, end, readable);
     }
     double found[3];
     int count = 0;
     for (; count < 3; ++count) {
-        while (p < end && IsScanSpace(*p)) {
-            ++p;
-        }
+        p = SkipScanSpace(p, end, readable);
         if (p == end) {
             break;
         }
-        if (!ParsePlainNumber(p, end, readable, &found[count], &p)) {
+        const bool isShort = EXACT_SHORT_PRODUCT && WORDS_AT_ONCE && readable - p >= 32 &&
+                             ParseShortNumber(p, end, &found[count], &p);
+        if (!isShort && !ParsePlainNumber(p, end, readable, &found[count], &p)) {
             return ScanWithSscanf(begin, end, skipWords, values);
         }
     }

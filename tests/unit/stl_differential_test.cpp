@@ -148,17 +148,20 @@ TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer)
     }
 }
 
-// The scan takes digits eight bytes at a time: numbers whose digits run across the
-// 253-byte cut of a long line, a zero byte, or the end of the text must still stop
-// exactly there.
+// The scan takes digits eight bytes at a time and looks past the end of short
+// numbers: numbers whose digits or exponent run across the 253-byte cut of a long
+// line, a zero byte, or the end of the text must still stop exactly there.
 TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd)
 {
-    const std::string numbers[] = {"12345678901234567", "1.234567890123e+05", "-0.000000001234",
-                                   "98765432.123456789", "7"};
+    const std::string numbers[] = {"1.234567e+01", "-9.876543E-02", "1234567.1234567", "-42", "7",
+                                   "12345678901234567", "1.234567890123e+05", "-0.000000001234",
+                                   "98765432.123456789"};
     for (const std::string& number : numbers) {
         for (size_t pad = 253 - 7 - 2 * number.size(); pad <= 253 - 7 + 2; ++pad) {
             const std::string line = "vertex" + std::string(pad, ' ') + number + " " + number + " 5 6";
-            ExpectSameAsLineLoop(line + "\n", "cut after " + std::to_string(pad) + " blanks: " + number);
+            const std::string what = "cut after " + std::to_string(pad) + " blanks: " + number;
+            ExpectSameAsLineLoop(line + "\n", what);
+            ExpectSameAsLineLoop(line + "\n    endloop\n  endfacet\n  facet normal 0 0 1\n", what + ", more lines");
         }
         for (size_t at = 1; at < number.size(); ++at) {
             std::string withZero = "vertex " + number + " 2 3\n";
