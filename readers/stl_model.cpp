@@ -20,24 +20,16 @@ void ParseStlText(const char* text, size_t size)
     static const bool HUGE_PAGES_ASKED = (AdviseHugePages(&StlModel, sizeof StlModel), true);
     (void)HUGE_PAGES_ASKED;
     const bool fastPath = fegetround() == FE_TONEAREST;
-    // A zero byte ends what the substring search and the scan see of a chunk.
-    const bool mayHoldZero = memchr(text, 0, size) != nullptr;
     const char* p = text;
     const char* const stop = text + size;
     int facet = 0;
     int vertexLine = 0;
     while (p < stop) {
-        StlChunkRecord chunk;
-        const char* seenEnd;
-        if (!mayHoldZero) {
-            chunk = ScanStlChunk(p, stop);
-            seenEnd = chunk.end;
-        } else {
-            size_t room = size_t(stop - p) > STL_CHUNK_LENGTH ? STL_CHUNK_LENGTH : size_t(stop - p);
-            const char* newline = static_cast<const char*>(memchr(p, '\n', room));
-            chunk.end = newline != nullptr ? newline + 1 : p + room;
-            const char* zero = static_cast<const char*>(memchr(p, 0, size_t(chunk.end - p)));
-            seenEnd = zero != nullptr ? zero : chunk.end;
+        StlChunkRecord chunk = ScanStlChunk(p, stop);
+        const char* seenEnd = chunk.end;
+        if (chunk.hasZero) {
+            // A zero byte ends what the substring search and the scan see of a chunk.
+            seenEnd = static_cast<const char*>(memchr(p, 0, size_t(chunk.end - p)));
             chunk.hasNormal = ContainsWord(p, seenEnd, "normal");
             chunk.hasVertex = ContainsWord(p, seenEnd, "vertex");
         }

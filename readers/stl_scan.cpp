@@ -199,7 +199,7 @@ static bool ParseShortNumber(const char* p, const char* end, double* value, cons
     if (whole == 8) {
         return false;
     }
-    uint64_t mantissa = whole > 0 ? DigitsValue(word, whole) : 0;
+    uint64_t mantissa = whole > 1 ? DigitsValue(word, whole) : whole == 1 ? (word & 0xF) : 0;
     s += whole;
     int fraction = 0;
     if (*s == '.') {
@@ -218,18 +218,15 @@ static bool ParseShortNumber(const char* p, const char* end, double* value, cons
     }
     int exponent = -fraction;
     if ((*s | 0x20) == 'e') {
-        const char* t = s + 1;
-        const bool negativeExponent = *t == '-';
-        t += *t == '-' || *t == '+';
-        if (!IsDigit(t[0]) || (IsDigit(t[1]) && IsDigit(t[2]))) {
+        const bool negativeExponent = s[1] == '-';
+        const char* t = s + 1 + (s[1] == '-' || s[1] == '+');
+        const unsigned first = unsigned(t[0] - '0'), second = unsigned(t[1] - '0');
+        if (first > 9 || (second <= 9 && IsDigit(t[2]))) {
             return false;   // a dangling exponent, or one of three digits or more
         }
-        int written = *t++ - '0';
-        if (IsDigit(*t)) {
-            written = written * 10 + (*t++ - '0');
-        }
+        const int written = second <= 9 ? int(first * 10 + second) : int(first);
         exponent += negativeExponent ? -written : written;
-        s = t;
+        s = t + 1 + (second <= 9);
     }
     if (s > end || (s < end && !IsScanSpace(*s)) || exponent < -22 || exponent > 22) {
         return false;
@@ -333,7 +330,8 @@ int ScanStlNumbers(const char* begin, const char* end, const char* readable, int
         }
         p = SkipWord(p, end, readable);
     }
-    double found[3];
+    // A number is stored as soon as it is converted: when a later one sends the line
+    // to sscanf, sscanf converts the earlier ones again to the same values.
     int count = 0;
     for (; count < 3; ++count) {
         p = SkipScanSpace(p, end, readable);
@@ -341,13 +339,10 @@ int ScanStlNumbers(const char* begin, const char* end, const char* readable, int
             break;
         }
         const bool isShort = EXACT_SHORT_PRODUCT && WORDS_AT_ONCE && readable - p >= 32 &&
-                             ParseShortNumber(p, end, &found[count], &p);
-        if (!isShort && !ParsePlainNumber(p, end, readable, &found[count], &p)) {
+                             ParseShortNumber(p, end, &values[count], &p);
+        if (!isShort && !ParsePlainNumber(p, end, readable, &values[count], &p)) {
             return ScanWithSscanf(begin, end, skipWords, values);
         }
-    }
-    for (int i = 0; i < count; ++i) {
-        values[i] = found[i];
     }
     return count;
 }
@@ -395,13 +390,14 @@ static inline int LowestBit(unsigned bits)
 #endif
 }
 
-// Sixteen bytes at a time: one compare each for '\n', 'n' and 'v'; only the
+// Sixteen bytes at a time: one compare each for '\n', zero, 'n' and 'v'; only the
 // candidate letters are looked at closer.
 StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 {
-    StlChunkRecord chunk = {nullptr, false, false};
+    StlChunkRecord chunk = {nullptr, false, false, false};
     const char* limit = stop - p > ptrdiff_t(STL_CHUNK_LENGTH) ? p + STL_CHUNK_LENGTH : stop;
     const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
     const __m128i letterN = _mm_set1_epi8('n');
     const __m128i letterV = _mm_set1_epi8('v');
     const char* q = p;
@@ -409,13 +405,15 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         unsigned inChunk = limit - q >= 16 ? 0xffffu : (1u << (limit - q)) - 1;
         unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline))) & inChunk;
+        unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
         unsigned letters = unsigned(_mm_movemask_epi8(
             _mm_or_si128(_mm_cmpeq_epi8(block, letterN), _mm_cmpeq_epi8(block, letterV))));
         if (ends != 0) {
             int at = LowestBit(ends);
-            letters &= (1u << at) - 1;
+            inChunk = (1u << at) - 1;
             limit = q + at + 1;
         }
+        chunk.hasZero |= (zeros & inChunk) != 0;
         for (letters &= inChunk; letters != 0; letters &= letters - 1) {
             CheckCandidate(q + LowestBit(letters), limit, &chunk);
         }
@@ -430,6 +428,7 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
             limit = q + 1;
             break;
         }
+        chunk.hasZero |= *q == 0;
         if (*q == 'n' || *q == 'v') {
             CheckCandidate(q, limit, &chunk);
         }
@@ -444,9 +443,10 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 {
     size_t room = size_t(stop - p) > STL_CHUNK_LENGTH ? STL_CHUNK_LENGTH : size_t(stop - p);
     const char* newline = static_cast<const char*>(memchr(p, '\n', room));
-    StlChunkRecord chunk = {newline != nullptr ? newline + 1 : p + room, false, false};
+    StlChunkRecord chunk = {newline != nullptr ? newline + 1 : p + room, false, false, false};
     chunk.hasNormal = ContainsWord(p, chunk.end, "normal");
     chunk.hasVertex = ContainsWord(p, chunk.end, "vertex");
+    chunk.hasZero = memchr(p, 0, size_t(chunk.end - p)) != nullptr;
     return chunk;
 }
 

@@ -23,11 +23,13 @@ bool ContainsWord(const char* begin, const char* end, const char word[6]);
 
 struct StlChunkRecord {
     const char* end;   // just after the chunk's '\n', or STL_CHUNK_LENGTH bytes on, or stop
-    bool hasNormal;
+    bool hasNormal;    // found anywhere in the chunk, zero bytes not heeded
     bool hasVertex;
+    bool hasZero;      // a zero byte lies in the chunk
 };
 
-// The chunk that starts at p, in a text [p, stop) that holds no zero byte, and
-// whether "normal" and "vertex" occur in it: what fgets(line, 254, file) followed by
-// the two strstr calls would find.
+// The chunk that starts at p in the text [p, stop): what fgets(line, 254, file)
+// would take, and whether "normal" and "vertex" occur in it. When the chunk holds a
+// zero byte, the two strstr calls see only the bytes before it: the caller then
+// looks for the words there itself.
 StlChunkRecord ScanStlChunk(const char* p, const char* stop);
