@@ -165,3 +165,29 @@ TEST_F(InputTest, DisabledWindowGetsNoInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PopupTest, ScreenCoveringPopupHasNoFrameAndTakesTheKeyboard) {
+    using namespace winxtest;
+    received.clear();
+    HDC screen = GetDC(GetDesktopWindow());
+    int width = GetDeviceCaps(screen, HORZRES), height = GetDeviceCaps(screen, VERTRES);
+    ReleaseDC(GetDesktopWindow(), screen);
+    EXPECT_EQ(width, GetSystemMetrics(SM_CXSCREEN));
+    HWND popup = CreateTestWindow(WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, width, height);
+    ShowAndSettle(popup);
+    robot::Window xwindow = robot::waitWindow("winx test");
+    EXPECT_EQ(robot::clientSize(xwindow), (robot::Size{width, height})) << "the client area is the whole screen";
+    EXPECT_TRUE(PumpUntil([&] { return robot::focusedWindow() == xwindow; })) << "the popup has the keyboard";
+    received.clear();
+    robot::key(XK_Escape);
+    EXPECT_TRUE(PumpUntil([&] {
+        for (const Received& r : received)
+            if (r.window == popup && r.message == WM_KEYDOWN && r.wParam == VK_ESCAPE) return true;
+        return false;
+    }));
+    DestroyWindow(popup);
+}
+
+}  // namespace
