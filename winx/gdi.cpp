@@ -7,9 +7,7 @@
 namespace winx {
 
 static HDC AllocateDc(HWND window) {
-    size_t slot = 0;
-    while (slot < state.dcs.size() && state.dcs[slot].used) ++slot;
-    if (slot == state.dcs.size()) state.dcs.emplace_back();
+    size_t slot = FreeSlot(state.dcs);
     DcRecord& dc = state.dcs[slot];
     dc.used = true;
     dc.window = window;
@@ -18,13 +16,10 @@ static HDC AllocateDc(HWND window) {
 }
 
 DcRecord* LookUpDc(HDC dc) {
-    long slot = HandleSlot(dc, KIND_DC);
-    if (slot < 0 || size_t(slot) >= state.dcs.size()) return nullptr;
-    DcRecord& record = state.dcs[slot];
-    if (!record.used || record.generation != HandleGeneration(dc)) return nullptr;
+    DcRecord* record = LookUpRecord(state.dcs, dc, KIND_DC);
     // A window's DC dies with the window.
-    if (record.window && !LookUpWindow(record.window)) return nullptr;
-    return &record;
+    if (record && record->window && !LookUpWindow(record->window)) return nullptr;
+    return record;
 }
 
 void ReleaseWindowDc(WindowRecord* window) {

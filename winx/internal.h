@@ -31,6 +31,26 @@ H MakeHandle(HandleKind kind, size_t slot, uint32_t generation) {
 long HandleSlot(const void* handle, HandleKind kind);
 uint32_t HandleGeneration(const void* handle);
 
+// The record of a table (windows, DCs, GL contexts) that a handle names, or null
+// when the handle is stale, of another kind or made up.
+template <typename Record>
+Record* LookUpRecord(std::vector<Record>& table, const void* handle, HandleKind kind) {
+    long slot = HandleSlot(handle, kind);
+    if (slot < 0 || size_t(slot) >= table.size()) return nullptr;
+    Record& record = table[size_t(slot)];
+    if (!record.used || record.generation != HandleGeneration(handle)) return nullptr;
+    return &record;
+}
+
+// A free slot of a table, reused or new.
+template <typename Record>
+size_t FreeSlot(std::vector<Record>& table, size_t first = 0) {
+    size_t slot = first;
+    while (slot < table.size() && table[slot].used) ++slot;
+    if (slot == table.size()) table.emplace_back();
+    return slot;
+}
+
 // ---- Classes and windows -----------------------------------------------------------
 struct ClassRecord {
     std::string name;          // compared without regard to case, as on Windows
@@ -152,6 +172,7 @@ extern State state;
 // ---- window.cpp -------------------------------------------------------------------
 WindowRecord* LookUpWindow(HWND window);    // null for a stale or made-up handle
 WindowRecord* LookUpWindow(::Window xwindow);
+DcRecord* LookUpDc(HDC dc);
 HWND TopLevelOf(HWND window);
 bool IsEnabledForInput(HWND window);         // it and every ancestor and owner are enabled
 void NonClientMetrics(DWORD style, bool hasMenu, RECT* frame);  // thickness per side

@@ -2,15 +2,8 @@
 #include "internal.h"
 
 namespace winx {
-DcRecord* LookUpDc(HDC dc);
 
-static GlContextRecord* LookUpContext(HGLRC context) {
-    long slot = HandleSlot(context, KIND_GLRC);
-    if (slot < 0 || size_t(slot) >= state.glContexts.size()) return nullptr;
-    GlContextRecord& record = state.glContexts[slot];
-    if (!record.used || record.generation != HandleGeneration(context)) return nullptr;
-    return &record;
-}
+static GlContextRecord* LookUpContext(HGLRC context) { return LookUpRecord(state.glContexts, context, KIND_GLRC); }
 
 static ::Window DrawableOf(HDC dc) {
     DcRecord* record = LookUpDc(dc);
@@ -31,9 +24,7 @@ HGLRC WINAPI wglCreateContext(HDC dc) {
     TrapXErrors();
     GLXContext context = glXCreateNewContext(state.display, state.fbConfig, GLX_RGBA_TYPE, nullptr, True);
     if (UntrapXErrors() != 0 || !context) return nullptr;
-    size_t slot = 0;
-    while (slot < state.glContexts.size() && state.glContexts[slot].used) ++slot;
-    if (slot == state.glContexts.size()) state.glContexts.emplace_back();
+    size_t slot = FreeSlot(state.glContexts);
     GlContextRecord& record = state.glContexts[slot];
     record.used = true;
     record.context = context;

@@ -22,13 +22,7 @@ uint32_t HandleGeneration(const void* handle) {
     return uint32_t((reinterpret_cast<uintptr_t>(handle) >> 24) & 0xFFFFFF);
 }
 
-WindowRecord* LookUpWindow(HWND window) {
-    long slot = HandleSlot(window, KIND_WINDOW);
-    if (slot < 0 || size_t(slot) >= state.windows.size()) return nullptr;
-    WindowRecord& record = state.windows[slot];
-    if (!record.used || record.generation != HandleGeneration(window)) return nullptr;
-    return &record;
-}
+WindowRecord* LookUpWindow(HWND window) { return LookUpRecord(state.windows, window, KIND_WINDOW); }
 
 WindowRecord* LookUpWindow(::Window xwindow) {
     if (xwindow == 0) return nullptr;
@@ -124,13 +118,6 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
 namespace winx {
 
 // ---- Creation ----------------------------------------------------------------------
-static size_t AllocateWindowSlot() {
-    for (size_t slot = 1; slot < state.windows.size(); ++slot)
-        if (!state.windows[slot].used) return slot;
-    state.windows.emplace_back();
-    return state.windows.size() - 1;
-}
-
 static void ComputeClientSize(WindowRecord* window) {
     RECT frame;
     NonClientMetrics(window->style, false, &frame);
@@ -184,7 +171,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     if (!cls) return nullptr;
     if ((style & WS_CHILD) && !LookUpWindow(parent)) return nullptr;
 
-    size_t slot = AllocateWindowSlot();
+    size_t slot = FreeSlot(state.windows, 1);   // slot 0 is the desktop
     WindowRecord* window = &state.windows[slot];
     window->used = true;
     window->handle = MakeHandle<HWND>(KIND_WINDOW, slot, window->generation);
