@@ -468,18 +468,19 @@ HWND WINAPI GetActiveWindow(void) { return state.active; }
 HWND WINAPI GetCapture(void) { return state.capture; }
 
 HWND WINAPI SetFocus(HWND window) {
-    HWND previous = state.focus;
+    HWND before = state.focus;
     if (window && !LookUpWindow(window)) return nullptr;
     if (window && !IsEnabledForInput(window)) return nullptr;
-    if (window == previous) return previous;
-    if (window) {
-        HWND top = TopLevelOf(window);
-        if (top != state.active) ActivateWindow(top);
-    }
+    if (window == before) return before;
+    // Focusing a window of another top-level window activates that one first,
+    // which may already move the focus (to the top-level window itself).
+    if (window && TopLevelOf(window) != state.active) ActivateWindow(TopLevelOf(window));
+    HWND previous = state.focus;
+    if (window == previous) return before;
     state.focus = window;
     if (LookUpWindow(previous)) SendMessageA(previous, WM_KILLFOCUS, WPARAM(window), 0);
     if (window && state.focus == window) SendMessageA(window, WM_SETFOCUS, WPARAM(previous), 0);
-    return previous;
+    return before;
 }
 
 HWND WINAPI SetCapture(HWND window) {
