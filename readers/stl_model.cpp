@@ -25,6 +25,23 @@ void ParseStlText(const char* text, size_t size)
     int facet = 0;
     int vertexLine = 0;
     while (p < stop) {
+        // Most lines of an exported file have one of a few layouts, taken in one pass.
+        StlCommonLine common;
+        if (fastPath && ScanCommonStlLine(p, stop, &common)) {
+            if (common.kind == StlLineKind::Facet && facet < STL_FACET_SLOTS - 1) {
+                ++facet;
+                StlModel.normalX[facet] = common.values[0];
+                StlModel.normalY[facet] = common.values[1];
+                StlModel.normalZ[facet] = common.values[2];
+            } else if (common.kind == StlLineKind::Vertex && vertexLine < STL_VERTEX_SLOTS - 1) {
+                ++vertexLine;
+                StlModel.vertexX[vertexLine] = common.values[0];
+                StlModel.vertexY[vertexLine] = common.values[1];
+                StlModel.vertexZ[vertexLine] = common.values[2];
+            }
+            p = common.end;
+            continue;
+        }
         StlChunkRecord chunk = ScanStlChunk(p, stop);
         const char* seenEnd = chunk.end;
         if (chunk.hasZero) {

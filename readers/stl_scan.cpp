@@ -451,3 +451,115 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 }
 
 #endif
+
+// One number of the form exporters write with "%e": [-]d.ddddde[+-]dd, one to seven
+// digits after the point. The digits fit in 53 bits, and with an exponent that
+// keeps the power of ten within 1e22 one multiplication or division gives the
+// correctly rounded value, as sscanf does. Looks at most 14 bytes ahead of s; the
+// caller checks the byte after the number.
+static inline bool ParseExporterNumber(const char* s, double* value, const char** after)
+{
+    const bool negative = *s == '-';
+    s += negative;
+    const unsigned lead = unsigned(s[0] - '0');
+    if (lead > 9 || s[1] != '.') {
+        return false;
+    }
+    const uint64_t word = LoadWord(s + 2);
+    const int fraction = LeadingDigitCount(word);
+    if (fraction == 0 || fraction == 8) {
+        return false;
+    }
+    const uint64_t mantissa = lead * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction);
+    const char* e = s + 2 + fraction;
+    const unsigned high = unsigned(e[2] - '0'), low = unsigned(e[3] - '0');
+    if ((e[0] | 0x20) != 'e' || (e[1] != '-' && e[1] != '+') || high > 9 || low > 9) {
+        return false;
+    }
+    const int written = int(high * 10 + low);
+    const int exponent = (e[1] == '-' ? -written : written) - fraction;
+    if (exponent < -22 || exponent > 22) {
+        return false;
+    }
+    double v = double(mantissa);
+    v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
+    *value = negative ? -v : v;
+    *after = e + 4;
+    return true;
+}
+
+// Skips one to `most` blanks (' '); null when there are none or more.
+static inline const char* SkipGap(const char* s, int most)
+{
+    const char* limit = s + most;
+    if (*s != ' ') {
+        return nullptr;
+    }
+    do {
+        ++s;
+    } while (*s == ' ' && s < limit);
+    return *s == ' ' ? nullptr : s;
+}
+
+static inline bool StartsWith(const char* s, const char* word, size_t length)
+{
+    return memcmp(s, word, length) == 0;
+}
+
+bool ScanCommonStlLine(const char* p, const char* stop, StlCommonLine* line)
+{
+    if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || stop - p < STL_COMMON_LINE_ROOM) {
+        return false;
+    }
+    // Indentation: at most 32 blanks, eight at a time. With the limits below the
+    // line is at most 112 bytes, so it is one chunk and every byte looked at lies
+    // within STL_COMMON_LINE_ROOM.
+    const char* s = p;
+    for (int i = 0;; ++i) {
+        const uint64_t others = LoadWord(s) ^ 0x2020202020202020u;   // zero bytes: blanks
+        if (others != 0) {
+            s += LowestBit64(others) / 8;
+            break;
+        }
+        if (i == 3) {
+            return false;
+        }
+        s += 8;
+    }
+    int numbers;
+    if (StartsWith(s, "vertex", 6)) {
+        line->kind = StlLineKind::Vertex;
+        s += 6;
+        numbers = 3;
+    } else if (StartsWith(s, "facet normal", 12)) {
+        line->kind = StlLineKind::Facet;
+        s += 12;
+        numbers = 3;
+    } else {
+        line->kind = StlLineKind::Other;
+        numbers = 0;
+        if (StartsWith(s, "endloop", 7)) {
+            s += 7;
+        } else if (StartsWith(s, "endfacet", 8)) {
+            s += 8;
+        } else if (StartsWith(s, "outer loop", 10)) {
+            s += 10;
+        } else {
+            return false;
+        }
+    }
+    for (int i = 0; i < numbers; ++i) {
+        s = SkipGap(s, 8);
+        if (s == nullptr || !ParseExporterNumber(s, &line->values[i], &s)) {
+            return false;
+        }
+    }
+    // What follows a number is a blank (checked by SkipGap) or the line end; a byte
+    // glued to it fails either check.
+    s += *s == '\r';
+    if (*s != '\n') {
+        return false;
+    }
+    line->end = s + 1;
+    return true;
+}

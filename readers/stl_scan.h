@@ -33,3 +33,24 @@ struct StlChunkRecord {
 // zero byte, the two strstr calls see only the bytes before it: the caller then
 // looks for the words there itself.
 StlChunkRecord ScanStlChunk(const char* p, const char* stop);
+
+// What the common-line path found: a facet or vertex line with its three numbers,
+// or a line of the format that holds neither keyword (outer loop, endloop, endfacet).
+enum class StlLineKind { Facet, Vertex, Other };
+
+struct StlCommonLine {
+    StlLineKind kind;
+    double values[3];   // for Facet and Vertex lines
+    const char* end;    // just after the line's '\n'
+};
+
+// The lines exporters write, taken whole in one pass: blank indentation, then
+// "facet normal" or "vertex" and three numbers of the form [-]d.ddddde[+-]dd (one
+// to seven digits after the point), blanks between them and '\n' or "\r\n" at the
+// end; or "outer loop", "endloop", "endfacet" alone. Such a line is shorter than a
+// chunk and holds no zero byte and no other keyword, so the result is exactly what
+// the general scan gives. Returns false for anything else, and when fewer than
+// STL_COMMON_LINE_ROOM bytes lie in [p, stop), leaving *line undefined; the caller
+// then takes the general path. Needs round-to-nearest.
+const ptrdiff_t STL_COMMON_LINE_ROOM = 160;
+bool ScanCommonStlLine(const char* p, const char* stop, StlCommonLine* line);

@@ -172,6 +172,47 @@ TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd)
     }
 }
 
+// Lines in or close to the exporters' layout, which the reader takes in one pass
+// when it recognises them and otherwise hands to the general scan. Each is
+// followed by enough lines that the one-pass path is tried on it.
+TEST(StlDifferential, LinesCloseToTheCommonLayout)
+{
+    const std::vector<std::string> lines = {
+        "      vertex 1.780000e+02 -2.000000e+01 0.000000e+00",
+        "  facet normal 9.994869e-01 6.280044e-03 3.141014e-02",
+        "vertex -0.000000e+00 -1.000000e-00 9.999999e+22", "vertex 1.0e+22 1.0e-22 1.0E+05",
+        "vertex 1.000000e+17 1.000000e-16 1.000000e-17", "vertex 1.000000e+23 1.0e+23 1.0e-23",
+        "vertex 1.0000000e+15 1.0000000e-15 1.0000000e-16", "vertex 1.00000000e+00 2 3",
+        "vertex 1.e+00 2.5e+00 3.5e+00", "vertex 1.5e+0 2.5e+00 3.5e+00", "vertex 1.5e+000 2.5e+00 3.5e+00",
+        "vertex 1.5e+100 2.5e+00 3.5e+00", "vertex 1.5e00 2.5e+00 3.5e+00", "vertex 1.5e+00x 2.5e+00 3.5e+00",
+        "vertex 12.5e+00 2.5e+00 3.5e+00", "vertex +1.5e+00 2.5e+00 3.5e+00", "vertex 1.5e+00 2.5e+00",
+        "vertex 1.5e+00 2.5e+00 3.5e+00 4.5e+00", "vertex 1.5e+00 2.5e+00 3.5e+00 ",
+        "vertex 1.5e+00 2.5e+00 3.5e+00\r", "vertex 1.5e+00 2.5e+00 3.5e+00\r\r",
+        "vertex 1.5e+00\t2.5e+00 3.5e+00", "vertex 1.5e+00\r2.5e+00 3.5e+00", "vertex  1.5e+00  2.5e+00   3.5e+00",
+        "vertex        1.5e+00 2.5e+00 3.5e+00", "vertex         1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00         2.5e+00 3.5e+00", "\tvertex 1.5e+00 2.5e+00 3.5e+00",
+        std::string(32, ' ') + "vertex 1.5e+00 2.5e+00 3.5e+00",
+        std::string(33, ' ') + "vertex 1.5e+00 2.5e+00 3.5e+00",
+        "vertex\t1.5e+00 2.5e+00 3.5e+00", "vertexx 1.5e+00 2.5e+00 3.5e+00", "vertex 1.5e+00 normal 3.5e+00",
+        "facet normal 1.5e+00 2.5e+00 3.5e+00 vertex", "facet  normal 1.5e+00 2.5e+00 3.5e+00",
+        "facet normals 1.5e+00 2.5e+00 3.5e+00", "facets normal 1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00 2.5e+00 3.5e+00vertex 1 2 3", "vertex 1.5e+00 2.5e+00 inf", "vertex 0x1.5e+00 2 3",
+        "vertex 1.5e+0a 2.5e+00 3.5e+00", std::string("vertex 1.5e-\0" "2 2.5e+00 3.5e+00", 30),
+        std::string("vertex 1.5e+00 2.5e+00 3.5e+00\0 normal 1 2 3", 44),
+        "endloop", "endloop ", "endloop\r", "endloopvertex 1 2 3", "endloop normal 1 2 3", "endfacet",
+        "endfacet vertex 4 5 6", "endfacets", "outer loop", "outer loop normal 1 2 3", "outer  loop",
+        "endsolid", "endsolid vertex 7 8 9",
+    };
+    const std::string more = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
+                             "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
+                             "  endfacet\n" + std::string(160, ' ') + "\n";
+    for (const std::string& line : lines) {
+        ExpectSameAsLineLoop("solid s\n" + line + "\n" + more, line);
+        ExpectSameAsLineLoop("solid s\n" + line + "\r\n" + more, line + " (\\r\\n)");
+        ExpectSameAsLineLoop(more + line + "\n" + more, line + " (after a facet)");
+    }
+}
+
 // One random number-like word: a mix of the forms the two conversions treat alike
 // and the ones where they do not.
 std::string RandomToken(std::mt19937& random)
@@ -265,11 +306,13 @@ TEST(StlDifferential, RandomFilesWithLongLinesZerosAndCarriageReturns)
 
 TEST(StlDifferential, OtherRoundingModesAreFollowedLikeTheScan)
 {
-    const std::string model = Torus(20, 10, "%.17g");
-    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-        ASSERT_EQ(fesetround(mode), 0);
-        ExpectSameAsLineLoop(model, "rounding mode " + std::to_string(mode));
-        fesetround(FE_TONEAREST);
+    for (const char* format : {"%.17g", "%e"}) {
+        const std::string model = Torus(20, 10, format);
+        for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            ASSERT_EQ(fesetround(mode), 0);
+            ExpectSameAsLineLoop(model, "rounding mode " + std::to_string(mode) + " with " + format);
+            fesetround(FE_TONEAREST);
+        }
     }
 }
 
