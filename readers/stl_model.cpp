@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 StlModelRecord StlModel;
@@ -13,21 +14,33 @@ StlModelRecord StlModel;
 [[maybe_unused]] static const bool SCALES_START_AT_ONE =
     (StlModel.scaleX = StlModel.scaleY = StlModel.scaleZ = 1.0, true);
 
-void ParseStlText(const char* text, size_t size)
+// What a pass over the text has stored so far.
+struct StlReadState {
+    int facet;
+    int vertexLine;
+    bool fastPath;   // false under another rounding mode than round-to-nearest
+};
+
+static StlReadState StartReading()
 {
     // The arrays are first touched here and in NormaliseModel: 17 MB at the larger
     // capacity, which costs thousands of page faults in small pages.
     static const bool HUGE_PAGES_ASKED = (AdviseHugePages(&StlModel, sizeof StlModel), true);
     (void)HUGE_PAGES_ASKED;
-    const bool fastPath = fegetround() == FE_TONEAREST;
-    const char* p = text;
-    const char* const stop = text + size;
-    int facet = 0;
-    int vertexLine = 0;
+    return StlReadState{0, 0, fegetround() == FE_TONEAREST};
+}
+
+// The lines of [p, stop), which ends where a chunk of the whole text ends (after a
+// '\n', or at the end of the text). Bytes up to `readable` may be loaded.
+static void ParseStlLines(StlReadState* state, const char* p, const char* stop, const char* readable)
+{
+    const bool fastPath = state->fastPath;
+    int facet = state->facet;
+    int vertexLine = state->vertexLine;
     while (p < stop) {
         // Most lines of an exported file have one of a few layouts, taken in one pass.
         StlCommonLine common;
-        if (fastPath && ScanCommonStlLine(p, stop, &common)) {
+        if (fastPath && ScanCommonStlLine(p, readable, &common)) {
             if (common.kind == StlLineKind::Facet && facet < STL_FACET_SLOTS - 1) {
                 ++facet;
                 StlModel.normalX[facet] = common.values[0];
@@ -53,7 +66,7 @@ void ParseStlText(const char* text, size_t size)
         if (chunk.hasNormal && facet < STL_FACET_SLOTS - 1) {
             ++facet;
             double n[3] = {StlModel.normalX[facet], StlModel.normalY[facet], StlModel.normalZ[facet]};
-            ScanStlNumbers(p, seenEnd, stop, 2, n, fastPath);
+            ScanStlNumbers(p, seenEnd, readable, 2, n, fastPath);
             StlModel.normalX[facet] = n[0];
             StlModel.normalY[facet] = n[1];
             StlModel.normalZ[facet] = n[2];
@@ -62,17 +75,81 @@ void ParseStlText(const char* text, size_t size)
             ++vertexLine;
             double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine],
                            StlModel.vertexZ[vertexLine]};
-            ScanStlNumbers(p, seenEnd, stop, 1, v, fastPath);
+            ScanStlNumbers(p, seenEnd, readable, 1, v, fastPath);
             StlModel.vertexX[vertexLine] = v[0];
             StlModel.vertexY[vertexLine] = v[1];
             StlModel.vertexZ[vertexLine] = v[2];
         }
         p = chunk.end;
     }
-    // Vertex k belongs to facet ceil(k / 3) by position; surplus vertex lines are unused.
-    StlModel.facetCount = facet;
-    StlModel.vertexCount = 3 * facet;
+    state->facet = facet;
+    state->vertexLine = vertexLine;
+}
+
+static uint32_t LittleEndian32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The facet count of a binary STL whose first 84 bytes are `head`, when the file's
+// size is exactly that of an 80-byte header, the count and 50 bytes per facet;
+// otherwise -1.
+static long long BinaryStlFacets(const unsigned char* head, unsigned long long fileSize)
+{
+    if (fileSize < STL_BINARY_HEADER_LENGTH) {
+        return -1;
+    }
+    const unsigned long long count = LittleEndian32(head + 80);
+    return fileSize == STL_BINARY_HEADER_LENGTH + STL_BINARY_RECORD_LENGTH * count ? (long long)count : -1;
+}
+
+// Binary records: normal and three corners as little-endian floats, then two
+// attribute bytes that are not used. Facets beyond the slots are not stored.
+static void ParseBinaryRecords(StlReadState* state, const unsigned char* record, long long count)
+{
+    auto value = [](const unsigned char* p) {
+        const uint32_t bits = LittleEndian32(p);
+        float f;
+        memcpy(&f, &bits, sizeof f);
+        return double(f);
+    };
+    for (; count > 0 && state->facet < STL_FACET_SLOTS - 1; --count, record += STL_BINARY_RECORD_LENGTH) {
+        const int f = ++state->facet;
+        StlModel.normalX[f] = value(record);
+        StlModel.normalY[f] = value(record + 4);
+        StlModel.normalZ[f] = value(record + 8);
+        for (int corner = 0; corner < 3; ++corner) {
+            const int k = 3 * f - 2 + corner;
+            const unsigned char* xyz = record + 12 + 12 * corner;
+            StlModel.vertexX[k] = value(xyz);
+            StlModel.vertexY[k] = value(xyz + 4);
+            StlModel.vertexZ[k] = value(xyz + 8);
+        }
+        state->vertexLine = 3 * f;
+    }
+}
+
+// Vertex k belongs to facet ceil(k / 3) by position; surplus vertex lines are unused.
+static void FinishReading(const StlReadState& state)
+{
+    StlModel.facetCount = state.facet;
+    StlModel.vertexCount = 3 * state.facet;
     FitModel();
+}
+
+void ParseStlText(const char* text, size_t size)
+{
+    StlReadState state = StartReading();
+    ParseStlLines(&state, text, text + size, text + size);
+    if (state.facet == 0) {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+        const long long binaryFacets = BinaryStlFacets(bytes, size);
+        if (binaryFacets > 0) {
+            state.vertexLine = 0;
+            ParseBinaryRecords(&state, bytes + STL_BINARY_HEADER_LENGTH, binaryFacets);
+        }
+    }
+    FinishReading(state);
 }
 
 void FitModel()

@@ -1,5 +1,5 @@
-// The ASCII STL model of the viewers: facet normals and vertices in fixed 1-based
-// arrays, read by a line scanner and fitted into the box -50 ... 50.
+// The STL model of the viewers: facet normals and vertices in fixed 1-based arrays,
+// read by a line scanner (or from binary records) and fitted into the box -50 ... 50.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,11 @@
 static_assert(STL_FACET_SLOTS >= 2, "at least one usable facet slot");
 static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1,
               "every usable facet needs its three vertex slots");
+
+// A binary STL: an 80-byte header, the little-endian facet count, then 50 bytes per
+// facet (normal and three corners as little-endian floats, two attribute bytes).
+const unsigned STL_BINARY_HEADER_LENGTH = 84;
+const unsigned STL_BINARY_RECORD_LENGTH = 50;
 
 // Extents at or below this count as flat when the scale is chosen.
 const double FLAT_EPSILON = 1e-10;
@@ -48,6 +53,10 @@ void ReadStlModel(const char* path, const char* failText, const char* failCaptio
 // "%s %lf %lf %lf", unconverted slots left as they were. Then sets the counts, the
 // bounds, the scale and the centre (FitModel). Facet and vertex lines beyond the
 // capacities are not stored.
+// A text that yields no facet so, and whose size is exactly that of a binary STL
+// with the facet count at offset 80, is read as binary instead: each record's
+// normal and corners, converted to double, fill the same slots (no more facets
+// than the slots hold). Every other text reads exactly as the line loop reads it.
 void ParseStlText(const char* text, size_t size);
 
 // Bounds, scale and centre of vertices 1 ... vertexCount.

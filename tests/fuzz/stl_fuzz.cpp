@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     LineLoopModel reference;
     CopyOut(&reference);
-    RunLineLoop(text, STL_FACET_SLOTS, STL_VERTEX_SLOTS, &reference);
+    RunStlReference(text, STL_FACET_SLOTS, STL_VERTEX_SLOTS, &reference);
     ParseStlText(text.data(), text.size());
     NormaliseModel();
 

@@ -37,6 +37,31 @@ TEST(StlCapacity, FacetsAndVertexLinesBeyondTheSlotsAreNotStored)
     EXPECT_EQ(StlModel.maxX, 30);   // vertices 1 ... 9 only
 }
 
+TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored)
+{
+    memset(&StlModel, 0, sizeof StlModel);
+    std::string text(80, '\0');
+    text += std::string("\x06\0\0\0", 4);
+    for (int f = 1; f <= 6; ++f) {
+        for (int v = 0; v < 12; ++v) {
+            const float value = float(10 * f + v);
+            text.append(reinterpret_cast<const char*>(&value), 4);
+        }
+        text += "  ";
+    }
+    ParseStlText(text.data(), text.size());
+    EXPECT_EQ(StlModel.facetCount, 3);
+    EXPECT_EQ(StlModel.vertexCount, 9);
+    EXPECT_EQ(StlModel.normalX[3], 30);
+    EXPECT_EQ(StlModel.vertexZ[9], 41);   // facet 3's last corner
+    for (const double* array : {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY,
+                                StlModel.vertexZ, StlModel.viewX}) {
+        EXPECT_EQ(array[0], 0);
+    }
+    EXPECT_EQ(StlModel.vertexX[10], 0);
+    EXPECT_EQ(StlModel.maxX, 39);
+}
+
 TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)
 {
     memset(&FeMesh, 0, sizeof FeMesh);

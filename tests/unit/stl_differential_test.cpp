@@ -44,7 +44,7 @@ void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
         }
     }
 
-    RunLineLoop(text, STL_FACET_SLOTS, STL_VERTEX_SLOTS, &reference);
+    RunStlReference(text, STL_FACET_SLOTS, STL_VERTEX_SLOTS, &reference);
     ParseStlText(text.data(), text.size());
 
     ASSERT_EQ(StlModel.facetCount, reference.facetCount) << what;

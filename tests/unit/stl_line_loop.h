@@ -16,3 +16,8 @@ struct LineLoopModel {
 // with the contents the reader's arrays hold. Stops storing at `facetSlots` - 1
 // facets and `vertexSlots` - 1 vertex lines, as the reader does.
 void RunLineLoop(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model);
+
+// The line loop, then, when it found no facet and the text's size is exactly that
+// of a binary STL with the count at offset 80, the binary records decoded one float
+// at a time (the arrays grow to hold them).
+void RunStlReference(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model);

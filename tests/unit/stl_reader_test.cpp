@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,11 @@ std::vector<ScanCase> ScanCases()
         {"tabs and spaces lead the lines",
          "\tfacet normal -1 0 0\n\t \touter loop\n\t\tvertex\t1\t2\t3\n", 1,
          {{-1, 0, 0}}, {{1, 2, 3}}},
+        {"exporters' forms: CRLF, a solid without a name, %g, plain decimals, signs",
+         "solid\r\n  facet normal 0 -1 0\r\n    outer loop\r\n"
+         "      vertex 177.994 -20 0.999487\r\n      vertex 1.500000 2.25 -3.125e-05\r\n"
+         "\t\tvertex\t-1.234567E+01\t+4  .5 \r\n    endloop\r\n  endfacet\r\nendsolid\r\n", 1,
+         {{0, -1, 0}}, {{177.994, -20, 0.999487}, {1.5, 2.25, -3.125e-05}, {-12.34567, 4, 0.5}}},
         {"solid name holding normal counts as a facet with words left unconverted",
          "solid abnormal part\n" + FACET_1, 2, {{U, U, U}, {0, 0, 1}},
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
@@ -156,6 +163,79 @@ TEST(StlReader, RereadingStartsTheCountsAgainAndKeepsHigherSlots)
     EXPECT_EQ(StlModel.facetCount, 1);
     EXPECT_EQ(StlModel.vertexX[1], 9);
     EXPECT_EQ(StlModel.vertexX[2], 4);   // left from the first file
+}
+
+// A binary STL: the 80-byte header, the count at offset 80, 50 bytes per facet.
+std::string BinaryStl(const std::string& header, const std::vector<std::vector<float>>& facets,
+                      size_t countInFile)
+{
+    std::string file = header;
+    file.resize(80, ' ');
+    for (int i = 0; i < 4; ++i) {
+        file += char(countInFile >> (8 * i) & 0xff);
+    }
+    for (const std::vector<float>& facet : facets) {   // normal, then three corners
+        for (float value : facet) {
+            uint32_t bits;
+            memcpy(&bits, &value, sizeof bits);
+            for (int i = 0; i < 4; ++i) {
+                file += char(bits >> (8 * i) & 0xff);
+            }
+        }
+        file += std::string(2, '\x7f');   // attribute bytes, not used
+    }
+    return file;
+}
+
+const std::vector<std::vector<float>> TWO_FACETS = {
+    {0, 0, 1, 0.1f, 0.2f, 0.3f, 1e5f, -2.5f, 3, -0.0f, 7.25f, 1e-3f},
+    {0.6f, -0.8f, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90.5f},
+};
+
+TEST(StlBinary, RecordsFillTheSlotsAsDoublesWhenTheSizeMatchesAndNoFacetReads)
+{
+    FillFirstSlots();
+    Parse(BinaryStl("solid part exported as binary", TWO_FACETS, 2));
+    ASSERT_EQ(StlModel.facetCount, 2);
+    EXPECT_EQ(StlModel.vertexCount, 6);
+    for (int f = 0; f < 2; ++f) {
+        const std::vector<float>& v = TWO_FACETS[size_t(f)];
+        ExpectXyz(Normal(f + 1), {v[0], v[1], v[2]}, "normal " + std::to_string(f + 1));
+        for (int c = 0; c < 3; ++c) {
+            ExpectXyz(Vertex(3 * f + c + 1), {v[size_t(3 + 3 * c)], v[size_t(4 + 3 * c)], v[size_t(5 + 3 * c)]},
+                      "corner " + std::to_string(3 * f + c + 1));
+        }
+    }
+    EXPECT_EQ(StlModel.vertexX[1], double(0.1f));   // the float's value, not 0.1
+    EXPECT_TRUE(std::signbit(StlModel.vertexX[3]));
+    EXPECT_EQ(StlModel.vertexX[7], UNTOUCHED);
+    EXPECT_EQ(StlModel.maxX, 1e5);
+    EXPECT_EQ(StlModel.scaleX, 100 / (1e5 - double(-0.0f)));
+}
+
+TEST(StlBinary, OtherwiseTheFileIsReadAsText)
+{
+    const std::string good = BinaryStl("solid x", TWO_FACETS, 2);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int facetCount;
+        double firstNormalX;
+    } cases[] = {
+        {"count one more than the records", BinaryStl("solid x", TWO_FACETS, 3), 0, UNTOUCHED},
+        {"count one less than the records", BinaryStl("solid x", TWO_FACETS, 1), 0, UNTOUCHED},
+        {"one byte more", good + " ", 0, UNTOUCHED},
+        {"one byte less", good.substr(0, good.size() - 1), 0, UNTOUCHED},
+        {"count zero, no records", BinaryStl("solid x", {}, 0), 0, UNTOUCHED},
+        // The size matches, but the header reads as a facet line: the text wins.
+        {"header holding a facet line", BinaryStl("solid x\nfacet normal 4 5 6\n", TWO_FACETS, 2), 1, 4},
+    };
+    for (const auto& c : cases) {
+        FillFirstSlots();
+        Parse(c.bytes);
+        EXPECT_EQ(StlModel.facetCount, c.facetCount) << c.name;
+        EXPECT_EQ(StlModel.normalX[1], c.firstNormalX) << c.name;
+    }
 }
 
 struct FitCase {
