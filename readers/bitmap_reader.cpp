@@ -90,18 +90,31 @@ static long long ComputedSize(int width, int height, unsigned bitsPerPixel)
 }
 
 // The bytes OpenGL reads with its default alignment: |height| rows of 3 * width
-// bytes padded to 4. Only asked for when the file itself is at least that long.
-static long long DrawnLength(int width, int height, long long fileLength)
+// bytes padded to 4; 0 when that is beyond the int range of pixelBufferLength.
+static long long DrawnLength(int width, int height)
 {
-    if (width <= 0 || fileLength <= 0) {
+    if (width <= 0) {
         return 0;
     }
-    long long stride = (3LL * width + 3) & ~3LL;
-    long long rows = height < 0 ? -(long long)height : height;
-    if (rows > fileLength / stride) {
-        return 0;
+    const long long stride = (3LL * width + 3) & ~3LL;
+    const long long rows = height < 0 ? -(long long)height : height;
+    return rows > INT_MAX / stride ? 0 : rows * stride;
+}
+
+// How long the pixel buffer is made for `size` bytes read: the rows OpenGL reads,
+// zero beyond the bytes read, when the file itself is that long or the rows hold
+// at most 24 times the bytes read plus 3 fill bytes per row. That takes every
+// computed size (one bit per pixel or more, fill bytes not counted) and every size
+// entry short only by the fill bytes or a lower bit depth, while a few bytes of a
+// hostile file never make a large block.
+static long long BufferLength(long long size, int width, int height, long long fileLength)
+{
+    const long long drawn = DrawnLength(width, height);
+    const long long rows = height < 0 ? -(long long)height : height;
+    if (drawn > size && (drawn <= fileLength || drawn <= 24 * size + 3 * rows)) {
+        return drawn;
     }
-    return rows * stride;
+    return size;
 }
 
 static void ExchangeRedAndBlue(unsigned char* pixels, long long groups)
@@ -203,11 +216,7 @@ unsigned char* ReadBitmapStream(FILE* image)
     if (fileLength >= 0 && size > fileLength - offsetField) {
         return FailRead(image, "Etwas faul -kann Bitmap nicht einlesen - Stop\n");
     }
-    long long bufferLength = size;
-    const long long drawn = DrawnLength(width, height, fileLength);
-    if (drawn > bufferLength && drawn <= INT_MAX) {
-        bufferLength = drawn;
-    }
+    const long long bufferLength = BufferLength(size, width, height, fileLength);
     BitmapImage.pixels = static_cast<unsigned char*>(malloc(size_t(bufferLength) + 1));
     if (BitmapImage.pixels == nullptr) {
         return FailRead(image, "Kann keinen Bitmap-Speicher anlegen - Stop\n");

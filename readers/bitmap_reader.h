@@ -32,9 +32,12 @@ extern FILE* infoLog;
 // writing the reason ending in " - Stop" and closing the log.
 //
 // The buffer holds |imageHeight| rows of 3 * imageWidth bytes padded to a multiple
-// of 4 (what OpenGL reads with its default unpack alignment) whenever the file is
-// at least that long, zero beyond the bytes read; pixelBufferLength tells what it
-// holds in any case.
+// of 4 (what OpenGL reads with its default unpack alignment), zero beyond the bytes
+// read, whenever the file is that long or those rows are at most 24 times the bytes
+// read plus 3 per row: always when the size was computed (size entry 0) from one
+// bit per pixel or more. A hostile file's rows can be longer than that (a tiny size
+// entry under a huge width); pixelBufferLength tells what the buffer holds in any
+// case, and drawing must not read past it.
 unsigned char* ReadBitmapFile();
 
 // The same from a stream already opened on bitmapPath's file (for tests): closes

@@ -3,6 +3,7 @@
 // hold shows as an overflow.
 #include "readers/bitmap_reader.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         sum += BitmapImage.infoArea[i];
     }
     // What OpenGL reads with its default alignment must lie inside the buffer
-    // whenever the file was long enough to hold it.
+    // whenever the file was long enough to hold it, and always when the size was
+    // computed from 24 bits per pixel or more (the fill bytes are never more than 3
+    // per row then).
     long long width = BitmapImage.imageWidth;
     long long rows = BitmapImage.imageHeight < 0 ? -(long long)BitmapImage.imageHeight : BitmapImage.imageHeight;
     long long stride = (3 * width + 3) & ~3LL;
-    if (width > 0 && rows <= (long long)size / stride && rows * stride > BitmapImage.pixelBufferLength) {
+    const unsigned char* info = BitmapImage.infoArea;
+    const bool computed = (info[20] | info[21] | info[22] | info[23]) == 0 && (info[14] | info[15] << 8) >= 24;
+    if (width > 0 && rows <= INT_MAX / stride && rows * stride > BitmapImage.pixelBufferLength &&
+        (rows <= (long long)size / stride || computed)) {
         abort();
     }
     sink = sum;

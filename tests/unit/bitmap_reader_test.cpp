@@ -229,10 +229,39 @@ TEST_F(BitmapReaderTest, OtherFileIdLogsTheHeaderThenRefuses)
                      "Filelaenge = 70\nFileoffset = 54\nKeine Bitmap-Datei - Stop\n");
 }
 
+// What a successful read logs after the file name, field by field.
+struct Account {
+    int fileLength;
+    int offset;
+    int width;
+    int height;
+    int sizeEntry;
+    int computedSize;   // -1: no computed-size line
+    int bytesRead;
+    const char* compressionLine = "keine Kompression\n";
+};
+
+std::string AccountLog(const std::string& path, const Account& a)
+{
+    std::string log = HeaderLines(path, a.fileLength, a.offset) +
+                      "Groesse des Info-Bereichs = " + std::to_string(a.offset - 14) +
+                      "\nBitmap-Breite = " + std::to_string(a.width) +
+                      "\nBitmap-Hoehe  = " + std::to_string(a.height) + "\n" + a.compressionLine +
+                      "Groesse der Bitmap (Filelaenge - Fileoffset) = " +
+                      std::to_string((long long)a.fileLength - a.offset) +
+                      "\nGroesse der Bitmap (aus Dateieintrag) = " + std::to_string(a.sizeEntry) + "\n";
+    if (a.computedSize >= 0) {
+        log += "Groesse Bitmap (berechnet aus Hoehe x Breite x Bits) = " + std::to_string(a.computedSize) + "\n";
+    }
+    return log + "Das hat geklappt - " + std::to_string(a.bytesRead) + " Bytes gelesen - Return\n";
+}
+
 struct HostileCase {
     const char* name;
     std::string bytes;
-    const char* lastLine;   // null: the read succeeds
+    const char* lastLine;   // null: the read succeeds with this account and buffer
+    Account account = {};
+    int bufferLength = 0;
 };
 
 std::vector<HostileCase> HostileCases()
@@ -249,6 +278,16 @@ std::vector<HostileCase> HostileCases()
         Put32(bytes, at, value);
         return bytes;
     };
+    // 5 x 100 pixels, 1500 bytes of rows without their fill bytes: OpenGL reads 100
+    // rows of 16 bytes.
+    auto unpadded = [](int32_t sizeEntry) {
+        BmpFields f;
+        f.width = 5;
+        f.height = 100;
+        f.sizeEntry = sizeEntry;
+        f.pixels = std::string(1500, '\x11');
+        return MakeBmp(f);
+    };
     return {
         {"1 byte", good.substr(0, 1), "Kann File-Header nicht lesen - Stop"},
         {"10 bytes", good.substr(0, 10), "Kann File-Header nicht lesen - Stop"},
@@ -257,7 +296,8 @@ std::vector<HostileCase> HostileCases()
         {"offset negative", with([](BmpFields& f) { f.offset = INT_MIN; }), "Kein Speicher fuer Bitmap-Info - Stop"},
         {"offset 14: no info area", with([](BmpFields& f) { f.offset = 14; }), "Info-Bereich zu kurz - Stop"},
         {"offset 37: info area one byte short", with([](BmpFields& f) { f.offset = 37; }), "Info-Bereich zu kurz - Stop"},
-        {"offset 38 is enough", with([](BmpFields& f) { f.offset = 38; }), nullptr},
+        {"offset 38 is enough", with([](BmpFields& f) { f.offset = 38; }), nullptr,
+         {54, 38, 2, 2, 16, -1, 16}, 16},
         {"offset past the end", patched(10, 5000), "Kann Info-Bereich nicht lesen - Stop"},
         {"offset at INT_MAX", patched(10, INT_MAX), "Kann Info-Bereich nicht lesen - Stop"},
         {"info area cut by the end of the file", good.substr(0, 40), "Kann Info-Bereich nicht lesen - Stop"},
@@ -280,13 +320,23 @@ std::vector<HostileCase> HostileCases()
          "Etwas faul -kann Bitmap nicht einlesen - Stop"},
         {"computed size past the end", with([](BmpFields& f) { f.width = 100; f.sizeEntry = 0; }),
          "Etwas faul -kann Bitmap nicht einlesen - Stop"},
-        {"width 0", with([](BmpFields& f) { f.width = 0; f.sizeEntry = 0; }), nullptr},
-        {"size entry smaller than the rows", with([](BmpFields& f) { f.sizeEntry = 2; }), nullptr},
-        {"pixel count beyond the buffer", with([](BmpFields& f) { f.width = f.height = 40000; f.sizeEntry = 16; }), nullptr},
+        {"width 0", with([](BmpFields& f) { f.width = 0; f.sizeEntry = 0; }), nullptr,
+         {70, 54, 0, 2, 0, 0, 0}, 0},
+        {"size entry smaller than the rows", with([](BmpFields& f) { f.sizeEntry = 2; }), nullptr,
+         {70, 54, 2, 2, 2, -1, 2}, 16},
+        {"computed size without the fill bytes, file too short for them", unpadded(0), nullptr,
+         {1554, 54, 5, 100, 0, 1500, 1500}, 1600},
+        {"size entry without the fill bytes, file too short for them", unpadded(1500), nullptr,
+         {1554, 54, 5, 100, 1500, -1, 1500}, 1600},
+        {"pixel count beyond the buffer", with([](BmpFields& f) { f.width = f.height = 40000; f.sizeEntry = 16; }), nullptr,
+         {70, 54, 40000, 40000, 16, -1, 16}, 16},
         {"width times height wraps to a small positive count",
-         with([](BmpFields& f) { f.width = 65537; f.height = 65537; f.sizeEntry = 16; }), nullptr},
-        {"file length field lies", with([](BmpFields& f) { f.fileLength = 0xffffffff; }), nullptr},
-        {"8 bits per pixel", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }), nullptr},
+         with([](BmpFields& f) { f.width = 65537; f.height = 65537; f.sizeEntry = 16; }), nullptr,
+         {70, 54, 65537, 65537, 16, -1, 16}, 16},
+        {"file length field lies", with([](BmpFields& f) { f.fileLength = 0xffffffff; }), nullptr,
+         {-1, 54, 2, 2, 16, -1, 16}, 16},
+        {"8 bits per pixel", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }), nullptr,
+         {70, 54, 2, 2, 0, 4, 4}, 16},
     };
 }
 
@@ -298,13 +348,15 @@ TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
         unsigned char* pixels = Read(c.bytes);
         if (c.lastLine == nullptr) {
             ASSERT_NE(pixels, nullptr) << c.name << "\n" << Log();
-            EXPECT_EQ(LastLogLine().rfind("Das hat geklappt - ", 0), 0u) << c.name;
-            // Touch every byte the buffer claims, so that the sanitizers see a lie.
-            unsigned sum = 0;
-            for (int i = 0; i < BitmapImage.pixelBufferLength; ++i) {
-                sum += pixels[i];
+            EXPECT_EQ(Log(), AccountLog(imagePath, c.account)) << c.name;
+            EXPECT_EQ(BitmapImage.pixelBufferLength, c.bufferLength) << c.name;
+            // Every byte past those read is there and zero (the sanitizers see a
+            // buffer shorter than it claims).
+            int nonZero = 0;
+            for (int i = c.account.bytesRead; i < BitmapImage.pixelBufferLength; ++i) {
+                nonZero += pixels[i] != 0;
             }
-            EXPECT_GE(sum, 0u);
+            EXPECT_EQ(nonZero, 0) << c.name;
         } else {
             EXPECT_EQ(pixels, nullptr) << c.name;
             EXPECT_EQ(infoLog, nullptr) << c.name;
@@ -326,6 +378,96 @@ TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough)
     EXPECT_EQ(BitmapImage.pixels[17], 0x55);
     EXPECT_EQ(BitmapImage.pixels[18], 0);
     EXPECT_EQ(BitmapImage.pixels[23], 0);
+}
+
+// A 24-bit picture as other writers make it: an info header of `infoSize` bytes
+// (40, or 108 and 124 for the V4 and V5 headers with masks and colour space),
+// rows padded to 4, pixel (x, y) of row order y stored as blue 10 + x, green 20 + y,
+// red 30.
+std::string WriterBmp(int infoSize, int width, int height, bool sizeEntrySet)
+{
+    const int rows = height < 0 ? -height : height;
+    const int stride = (3 * width + 3) & ~3;
+    std::string pixels;
+    for (int y = 0; y < rows; ++y) {
+        std::string row(size_t(stride), '\0');
+        for (int x = 0; x < width; ++x) {
+            row[size_t(3 * x)] = char(10 + x);
+            row[size_t(3 * x + 1)] = char(20 + y);
+            row[size_t(3 * x + 2)] = char(30);
+        }
+        pixels += row;
+    }
+    std::string info(size_t(infoSize), '\0');
+    Put32(info, 0, uint32_t(infoSize));
+    Put32(info, 4, uint32_t(width));
+    Put32(info, 8, uint32_t(height));
+    Put16(info, 12, 1);
+    Put16(info, 14, 24);
+    Put32(info, 20, sizeEntrySet ? uint32_t(pixels.size()) : 0);
+    Put32(info, 24, 2835);   // 72 dots per inch
+    Put32(info, 28, 2835);
+    if (infoSize >= 108) {
+        Put32(info, 40, 0x00ff0000);   // masks, colour space "sRGB"
+        Put32(info, 44, 0x0000ff00);
+        Put32(info, 48, 0x000000ff);
+        Put32(info, 52, 0xff000000);
+        Put32(info, 56, 0x73524742);
+    }
+    if (infoSize >= 124) {
+        Put32(info, 108, 4);   // rendering intent
+    }
+    std::string file(14, '\0');
+    Put16(file, 0, 0x4D42);
+    Put32(file, 10, uint32_t(14 + infoSize));
+    file += info + pixels;
+    Put32(file, 2, uint32_t(file.size()));
+    return file;
+}
+
+TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
+{
+    const struct {
+        const char* name;
+        int infoSize, width, height;
+        bool sizeEntrySet;
+    } cases[] = {
+        {"V5 header, odd width", 124, 5, 3, true},
+        {"V4 header", 108, 6, 2, true},
+        {"40-byte header, width 7", 40, 7, 3, true},
+        {"size entry 0, odd width", 40, 5, 4, false},
+        {"V5 header, top-down", 124, 5, -3, true},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        const std::string file = WriterBmp(c.infoSize, c.width, c.height, c.sizeEntrySet);
+        unsigned char* pixels = Read(file);
+        ASSERT_NE(pixels, nullptr) << c.name << "\n" << Log();
+        const int rows = c.height < 0 ? -c.height : c.height;
+        const int stride = (3 * c.width + 3) & ~3;
+        const int stored = rows * stride;
+        const int unpadded = rows * 3 * c.width;
+        EXPECT_EQ(Log(), AccountLog(imagePath, {int(file.size()), 14 + c.infoSize, c.width, c.height,
+                                                c.sizeEntrySet ? stored : 0, c.sizeEntrySet ? -1 : unpadded,
+                                                c.sizeEntrySet ? stored : unpadded}))
+            << c.name;
+        EXPECT_EQ(BitmapImage.infoAreaLength, c.infoSize) << c.name;
+        EXPECT_EQ(BitmapImage.infoArea[0], c.infoSize) << c.name;
+        EXPECT_EQ(BitmapImage.pixelBufferLength, stored) << c.name;
+        // The first row is red-green-blue after the exchange; a top-down file keeps
+        // the file's order (its pixel count is negative).
+        for (int x = 0; x < c.width; ++x) {
+            const unsigned char* p = pixels + 3 * x;
+            const int red = c.height > 0 ? p[0] : p[2], blue = c.height > 0 ? p[2] : p[0];
+            EXPECT_EQ(red, 30) << c.name << ", x " << x;
+            EXPECT_EQ(p[1], 20) << c.name << ", x " << x;
+            EXPECT_EQ(blue, 10 + x) << c.name << ", x " << x;
+        }
+        if (c.height < 0) {
+            EXPECT_EQ(memcmp(pixels, file.data() + 14 + c.infoSize, size_t(stored)), 0) << c.name;
+        }
+    }
 }
 
 }  // namespace
