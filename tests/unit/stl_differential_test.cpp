@@ -203,10 +203,28 @@ TEST(StlDifferential, LinesCloseToTheCommonLayout)
         "endfacet vertex 4 5 6", "endfacets", "outer loop", "outer loop normal 1 2 3", "outer  loop",
         "endsolid", "endsolid vertex 7 8 9",
     };
+    // Exponents at and past the largest exact power of ten, in the exporters' form,
+    // with one, three and six digits after the point: every power from 10^16 to
+    // 10^35 and its inverse, three numbers of one sign of exponent per line.
+    std::vector<std::string> withExponents = lines;
+    for (int exponent = 22; exponent <= 29; ++exponent) {
+        for (const char* format : {"%.1e", "%.3e", "%.6e"}) {
+            for (double sign : {1.0, -1.0}) {
+                std::string line = "vertex";
+                for (double mantissa : {1.2345678, -5.0, 9.9999999}) {
+                    char number[40];
+                    snprintf(number, sizeof number, format, mantissa * std::pow(10.0, sign * exponent));
+                    line += std::string(" ") + number;
+                }
+                withExponents.push_back(line);
+                withExponents.push_back("  facet normal" + line.substr(6));
+            }
+        }
+    }
     const std::string more = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
                              "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
                              "  endfacet\n" + std::string(160, ' ') + "\n";
-    for (const std::string& line : lines) {
+    for (const std::string& line : withExponents) {
         ExpectSameAsLineLoop("solid s\n" + line + "\n" + more, line);
         ExpectSameAsLineLoop("solid s\n" + line + "\r\n" + more, line + " (\\r\\n)");
         ExpectSameAsLineLoop(more + line + "\n" + more, line + " (after a facet)");

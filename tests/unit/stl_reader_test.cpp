@@ -268,6 +268,7 @@ TEST(StlFit, ScaleAndCentreFollowTheExtents)
         {"flat in y: x decides", {{0, 1, 0}, {4, 1, 400}, {2, 1, 2}}, 25, {2, 1, 200}},
         {"plane x = const: larger of y and z", {{2, 0, 0}, {2, 20, 40}, {2, 1, 1}}, 2.5, {2, 10, 20}},
         {"flat with no x extent keeps its size", {{3, 0, 1}, {3, 8, 1}, {3, 2, 1}}, 1, {3, 4, 1}},
+        {"every extreme in the last vertex", {{0, 0, 0}, {1, 2, 3}, {-40, 9, 80}}, 1.25, {-19.5, 4.5, 40}},
         {"a single point keeps its size", {{6, 7, 8}, {6, 7, 8}, {6, 7, 8}}, 1, {6, 7, 8}},
     };
     for (const FitCase& c : cases) {
