@@ -2,6 +2,8 @@
 # Builds one deliverable: a WIN32 executable against the real API on Windows,
 # an executable linked with winx on Linux. The frame sources are compiled into
 # every program so that per-program constants can be chosen at build time.
+# The .rc file goes to the resource compiler on Windows; on Linux it is turned
+# into a generated source that embeds the same resources for winx.
 function(kx_add_program name)
   cmake_parse_arguments(KX "" "RESOURCES" "SOURCES;DEFINITIONS" ${ARGN})
   set(sources ${KX_SOURCES} ${KX_FRAME_SOURCES})
@@ -14,9 +16,27 @@ function(kx_add_program name)
   else()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE winx)
+    if(KX_RESOURCES)
+      kx_embed_resources(${name} ${KX_RESOURCES})
+    endif()
   endif()
   target_include_directories(${name} PRIVATE ${KX_SOURCE_ROOT})
   target_compile_definitions(${name} PRIVATE ${KX_DEFINITIONS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
+# kx_embed_resources(<target> <file.rc>)
+# Linux only: compiles the .rc (with the headers and icons it names) into a
+# source of the target that winx reads its resources from.
+function(kx_embed_resources target rc)
+  get_filename_component(rc ${rc} ABSOLUTE)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  add_custom_command(OUTPUT ${generated}
+    COMMAND embed_resources ${rc} ${generated} ${generated}.d
+    DEPENDS embed_resources ${rc}
+    DEPFILE ${generated}.d
+    COMMENT "Embedding the resources of ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${generated})
 endfunction()
 set(KX_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. CACHE INTERNAL "")

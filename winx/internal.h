@@ -10,6 +10,8 @@
 #include <X11/Xft/Xft.h>
 #include <GL/glx.h>
 
+#include "resource.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -20,7 +22,8 @@ namespace winx {
 // ---- Handles ---------------------------------------------------------------
 // A handle is (kind << 48) | (generation << 24) | (slot + 1); a slot reused for a
 // new object gets a new generation, so old handles stop matching.
-enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5 };
+enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
+                           KIND_PROGRAM_ICON = 6, KIND_MENU = 7 };
 
 template <typename H>
 H MakeHandle(HandleKind kind, size_t slot, uint32_t generation) {
@@ -146,6 +149,7 @@ struct State {
     std::vector<DcRecord> dcs;
     std::vector<GlContextRecord> glContexts;
     std::vector<TimerRecord> timers;
+    std::vector<IconRecord> icons;          // program icons (resource.cpp)
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit

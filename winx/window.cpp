@@ -636,13 +636,6 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR name) {
     return MakeHandle<HCURSOR>(KIND_ICON, size_t(reinterpret_cast<uintptr_t>(name)), 0);
 }
 
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
-    // The system's icons exist; a program's own icons come from its resources, which
-    // this build does not embed yet.
-    if (instance || !IS_INTRESOURCE(name)) return nullptr;
-    return MakeHandle<HICON>(KIND_ICON, size_t(reinterpret_cast<uintptr_t>(name)), 0);
-}
-
 HMODULE WINAPI GetModuleHandleA(LPCSTR) { return MakeHandle<HMODULE>(KIND_INSTANCE, 0, 0); }
 
 // ---- Default window procedure ------------------------------------------------------

@@ -190,6 +190,8 @@ static void SetTopLevelProperties(WindowRecord* window) {
     XSetWMProtocols(state.display, xwindow, protocols, 2);
     long pid = long(getpid());
     SetLongProperty(xwindow, state.netWmPid, XA_CARDINAL, &pid, 1);
+    std::vector<long> icon = IconProperty(cls.icon);
+    if (!icon.empty()) SetLongProperty(xwindow, Intern("_NET_WM_ICON"), XA_CARDINAL, icon.data(), int(icon.size()));
 
     XSizeHints* sizeHints = XAllocSizeHints();
     sizeHints->flags = USPosition | PPosition;

@@ -1,0 +1,258 @@
+// Resources embedded from fixtures/resources.rc: what the converter made of the
+// script, LoadIconA and the class icon on the X window, the .ico reader on
+// damaged and unusual files, and the converter's refusals.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "resource.h"
+#include "robot.h"
+#include "winx_test_support.h"
+#include "fixtures/resource_ids.h"
+
+namespace {
+
+using namespace winxtest;
+
+const WinxResource* FindIn(int type, const char* name, int id) {
+    for (size_t i = 0; i < winxProgramResources.count; ++i) {
+        const WinxResource& r = winxProgramResources.resources[i];
+        if (r.type == type && (name ? r.name && strcmp(r.name, name) == 0 : !r.name && r.id == id)) return &r;
+    }
+    return nullptr;
+}
+
+TEST(ResourceScript, MenusKeepIdsSeparatorsAmpersandsAndLanguages) {
+    const WinxResource* menu = FindIn(WINX_RESOURCE_MENU, "TESTMENU", 0);
+    ASSERT_NE(menu, nullptr) << "the menu TESTMENU (names are kept in upper case)";
+    EXPECT_EQ(menu->language, 0x0407) << "German, Germany";
+    const struct {
+        unsigned flags;
+        unsigned id;
+        const char* text;
+    } expected[] = {
+        {MF_POPUP, 0, "&Datei"},
+        {0, IDM_OPEN, "&Oeffnen"},
+        {MF_SEPARATOR, 0, ""},
+        {WINX_MENU_END, 202, "&Ende"},   // IDM_END is (IDM_OPEN + 1)
+        {MF_POPUP | WINX_MENU_END, 0, "&Hilfe"},
+        {MF_GRAYED | WINX_MENU_END, 300, "&Info"},   // IDM_INFO is written in hex
+    };
+    ASSERT_EQ(menu->itemCount, std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(menu->items[i].flags, expected[i].flags) << "item " << i;
+        EXPECT_EQ(menu->items[i].id, expected[i].id) << "item " << i;
+        EXPECT_STREQ(menu->items[i].text, expected[i].text) << "item " << i;
+    }
+
+    const WinxResource* other = FindIn(WINX_RESOURCE_MENU, "OTHER", 0);
+    ASSERT_NE(other, nullptr) << "a name in quotes";
+    EXPECT_EQ(other->language, 0x0409) << "the LANGUAGE statement applies to what follows it";
+    ASSERT_EQ(other->itemCount, 1u);
+    EXPECT_STREQ(other->items[0].text, "A \"quoted\" &item");
+    EXPECT_EQ(other->items[0].flags, unsigned(WINX_MENU_END));
+    EXPECT_EQ(other->items[0].id, 7);
+
+    const WinxResource* icon = FindIn(WINX_RESOURCE_ICON, nullptr, 10);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->language, 0x0407);
+    EXPECT_EQ(icon->size, 1910u) << "the .ico file's bytes, whole";
+}
+
+TEST(LoadIcon, FindsProgramIconsAndGivesNullForMissingOnes) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HICON icon = LoadIconA(instance, MAKEINTRESOURCE(10));
+    EXPECT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconA(instance, MAKEINTRESOURCE(10)), icon) << "the same icon, loaded once";
+    EXPECT_EQ(LoadIconA(instance, "#10"), icon);
+    EXPECT_EQ(LoadIconA(instance, MAKEINTRESOURCE(11)), nullptr);
+    EXPECT_EQ(LoadIconA(instance, "TESTMENU"), nullptr) << "a menu is not an icon";
+    EXPECT_NE(LoadIconA(nullptr, IDI_APPLICATION), nullptr) << "the system's icons";
+}
+
+// The _NET_WM_ICON values of the X window or of the nearest ancestor that has them.
+std::vector<long> NetWmIcon(robot::Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    std::vector<long> values;
+    Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    while (window && values.empty()) {
+        Atom type;
+        int format;
+        unsigned long count = 0, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success && data && format == 32)
+            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        if (data) XFree(data);
+        ::Window root, parent, *children = nullptr;
+        unsigned int childCount;
+        if (!XQueryTree(display, window, &root, &parent, &children, &childCount)) break;
+        if (children) XFree(children);
+        window = parent == root ? 0 : parent;
+    }
+    XCloseDisplay(display);
+    return values;
+}
+
+TEST(LoadIcon, ClassIconBecomesTheWindowsNetWmIconInEverySize) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCE(10));
+    windowClass.lpszClassName = "IconTest";
+    RegisterClassExA(&windowClass);
+    HWND window = CreateWindowExA(0, "IconTest", "Window with an icon", WS_OVERLAPPEDWINDOW, 50, 50, 200, 150,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window, SW_SHOW);
+    PumpFor(100);   // the map request reaches the server
+    std::vector<long> icon = NetWmIcon(robot::waitWindow("Window with an icon"));
+    DestroyWindow(window);
+
+    ASSERT_EQ(icon.size(), size_t(2 + 16 * 16 + 2 + 32 * 32)) << "two images, each width, height and pixels";
+    auto at = [&](size_t start, int width, int x, int y) { return unsigned(icon[start + 2 + y * width + x]); };
+    EXPECT_EQ(icon[0], 16);
+    EXPECT_EQ(icon[1], 16);
+    EXPECT_EQ(at(0, 16, 0, 0), 0xFFFF0000u) << "32 bits: opaque red";
+    EXPECT_EQ(at(0, 16, 15, 15), 0x8000FF00u) << "32 bits: its own alpha, the mask unused";
+    size_t second = 2 + 16 * 16;
+    EXPECT_EQ(icon[second], 32);
+    EXPECT_EQ(icon[second + 1], 32);
+    EXPECT_EQ(at(second, 32, 2, 2), 0u) << "4 bits: the AND mask makes the corner transparent";
+    EXPECT_EQ(at(second, 32, 20, 2), 0xFF0000FFu) << "4 bits: palette blue in the upper half (rows top down)";
+    EXPECT_EQ(at(second, 32, 20, 30), 0xFFFFFF00u) << "4 bits: palette yellow in the lower half";
+}
+
+// ---- The .ico reader on files made here ------------------------------------------------
+void Put16(std::string& out, unsigned v) { out += char(v & 0xFF), out += char(v >> 8 & 0xFF); }
+void Put32(std::string& out, uint32_t v) { Put16(out, v & 0xFFFF), Put16(out, v >> 16); }
+
+// One image of `bits` bits a pixel, every pixel colour index / value 1, mask empty.
+std::string Image(int width, int height, int bits, int paletteColours = -1) {
+    std::string out;
+    int colours = paletteColours >= 0 ? paletteColours : (bits <= 8 ? 1 << bits : 0);
+    Put32(out, 40), Put32(out, uint32_t(width)), Put32(out, uint32_t(height * 2)), Put16(out, 1), Put16(out, bits);
+    Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, paletteColours >= 0 ? colours : 0), Put32(out, 0);
+    for (int i = 0; i < colours; ++i) Put32(out, i == 1 ? 0x00123456 : 0);
+    size_t stride = (size_t(width) * bits + 31) / 32 * 4, maskStride = (size_t(width) + 31) / 32 * 4;
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+        size_t bit = size_t(x) * bits;
+        if (bits <= 8) row[bit / 8] = char(row[bit / 8] | 1 << (8 - bits - bit % 8));
+        else row[bit / 8] = 0x56, row[bit / 8 + 1] = 0x34, row[bit / 8 + 2] = 0x12;
+    }
+    for (int y = 0; y < height; ++y) out += row;
+    out += std::string(maskStride * height, '\0');
+    return out;
+}
+
+std::string IconFile(const std::vector<std::string>& images, uint32_t extraOffset = 0) {
+    std::string out;
+    Put16(out, 0), Put16(out, 1), Put16(out, unsigned(images.size()));
+    uint32_t offset = uint32_t(6 + 16 * images.size());
+    for (const std::string& image : images) {
+        out += std::string(8, '\0');
+        Put32(out, uint32_t(image.size())), Put32(out, offset + extraOffset);
+        offset += uint32_t(image.size());
+    }
+    for (const std::string& image : images) out += image;
+    return out;
+}
+
+TEST(IconReader, ReadsWhatItCanAndNeverReadsPastTheData) {
+    std::string png = "\x89PNG\r\n\x1a\n" + std::string(60, 'x');
+    std::string good = Image(8, 8, 4);
+    std::string fourBits = IconFile({good});
+    const struct {
+        std::string file;
+        size_t images;
+        const char* what;
+    } cases[] = {
+        {fourBits, 1, "a 4-bit image"},
+        {IconFile({Image(9, 3, 1)}), 1, "1 bit, a width that is not a multiple of 8"},
+        {IconFile({Image(5, 5, 8, 2)}), 1, "8 bits with a palette of two colours"},
+        {IconFile({Image(7, 2, 24)}), 1, "24 bits, rows padded to four bytes"},
+        {IconFile({png, good}), 1, "a PNG image is left out, the other one kept"},
+        {IconFile({Image(257, 1, 32)}), 0, "wider than 256"},
+        {IconFile({Image(4, 4, 16)}), 0, "16 bits a pixel"},
+        {IconFile({Image(4, 4, 4, 300)}), 0, "a palette of more than 256 colours"},
+        {fourBits.substr(0, fourBits.size() - 1), 0, "the mask cut short by one byte"},
+        {IconFile({good}, 1), 0, "the image's offset one byte too far"},
+        {fourBits.substr(0, 20), 0, "the directory cut short"},
+        {std::string("\0\0\2\0\1\0", 6) + fourBits.substr(6), 0, "a cursor file, not an icon"},
+        {"", 0, "an empty file"},
+    };
+    for (const auto& c : cases) {
+        // A copy of exactly the file's size, so that the sanitizers see any read past it.
+        std::vector<unsigned char> bytes(c.file.begin(), c.file.end());
+        std::vector<winx::IconImage> images = winx::DecodeIconFile(bytes.data(), bytes.size());
+        EXPECT_EQ(images.size(), c.images) << c.what;
+        if (images.size() == 1 && c.images == 1) {
+            EXPECT_EQ(images[0].argb[0], 0xFF123456u) << c.what << ": the colour of pixel (0, 0)";
+        }
+    }
+}
+
+// The programs' own icons: one 32 x 32 image, cyan, black, red and yellow only,
+// nothing transparent, and each program's different.
+TEST(IconReader, ProgramIconsAreOpaqueFourColourPictures) {
+    const char* const files[] = {"kx2/kx2.ico", "kx4/kx4.ico", "kx5/kx5.ico", "kx6/kx6.ico",
+                                 "kx7/kx7.ico", "kx9/kx9.ico", "kx10/kx10.ico", "kx11/kx11.ico"};
+    const std::set<uint32_t> allowed = {0xFF00FFFF, 0xFF000000, 0xFFFF0000, 0xFFFFFF00};
+    std::set<std::vector<uint32_t>> pictures;
+    for (const char* file : files) {
+        std::ifstream in(std::string(KX_PROGRAMS_DIR) + "/" + file, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<winx::IconImage> images = winx::DecodeIconFile(bytes.data(), bytes.size());
+        ASSERT_EQ(images.size(), 1u) << file;
+        EXPECT_EQ(images[0].width, 32) << file;
+        EXPECT_EQ(images[0].height, 32) << file;
+        std::set<uint32_t> used(images[0].argb.begin(), images[0].argb.end());
+        EXPECT_EQ(used, allowed) << file << ": the four colours, all of them, and no others";
+        EXPECT_EQ(images[0].argb[0], 0xFF00FFFFu) << file << ": cyan in the corner";
+        pictures.insert(images[0].argb);
+    }
+    EXPECT_EQ(pictures.size(), std::size(files)) << "every program has a picture of its own";
+}
+
+// ---- The converter's refusals -----------------------------------------------------------
+TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"1 BITMAP \"x.bmp\"\n", "x.rc:1: resource type 'BITMAP' is not supported"},
+        {"\nM MENU\nBEGIN\n  MENUITEM \"&A\"\nEND\n", "x.rc:5: ',' and the item's id expected"},
+        {"M MENU BEGIN MENUITEM SEPARATOR END\n", "x.rc:1: a separator cannot stand in the menu bar"},
+        {"M MENU BEGIN POPUP \"&P\" BEGIN END END\n", "x.rc:1: an empty menu"},
+        {"M MENU BEGIN POPUP \"&P\" BEGIN MENUITEM \"x\", 1\n", "end of file: END expected"},
+        {"M MENU BEGIN MENUITEM \"x\", 70000 END\n", "x.rc:1: menu item id 70000 is not 0..65535"},
+        {"#ifdef X\n", "x.rc:1: #ifdef is not supported"},
+        {"#include \"missing.h\"\n", "x.rc:1: cannot read"},
+        {"1 ICON \"missing.ico\"\n", "x.rc:1: cannot read"},
+        {"M MENU BEGIN MENUITEM \"open, 1 END\n", "x.rc:1: a string is not closed on its line"},
+        {"1 ICON \"a.ico\"\n1 ICON \"a.ico\"\n", "x.rc:2: this resource is declared twice"},
+    };
+    robot::TempFolder folder("rc-test");
+    std::ofstream(folder.file("a.ico")) << "icon";
+    for (const auto& c : cases) {
+        std::ofstream(folder.file("x.rc"), std::ios::trunc) << c.script;
+        std::string command = std::string(EMBED_RESOURCES) + " " + folder.file("x.rc") + " " + folder.file("x.cpp") +
+                              " 2>" + folder.file("errors.txt");
+        int status = std::system(command.c_str());
+        std::ifstream errors(folder.file("errors.txt"));
+        std::string message((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+        EXPECT_NE(status, 0) << c.script;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.script << "\ngave: " << message;
+    }
+}
+
+}  // namespace
