@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <X11/keysym.h>
+#include <png.h>
 #include <unistd.h>
 
 #include "robot.h"
@@ -206,21 +207,7 @@ TEST_F(RobotTest, WaitsThatRunOutNameWhatTheyWaitedFor) {
     EXPECT_THROW(launch(folder.file("no-such-program"), folder.path()), Failure);
 }
 
-// ---- PNG output, read back by an independent decoder ---------------------------
-
-uint32_t bigEndian(const std::string& bytes, size_t at) {
-    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
-           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
-}
-
-uint32_t bitwiseCrc(const std::string& bytes, size_t at, size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = at; i < at + size; ++i) {
-        crc ^= uint8_t(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
+// ---- PNG output, read back by libpng's reader ------------------------------------
 
 Image gradient(int width, int height) {
     Image image{width, height, {}};
@@ -230,57 +217,49 @@ Image gradient(int width, int height) {
     return image;
 }
 
-TEST(RobotPng, ChunksHaveValidLengthsAndCrcs) {
+Image readPng(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image image;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
+        image = Image{int(png.width), int(png.height), pixels};
+    png_image_free(&png);
+    return image;
+}
+
+TEST(RobotPng, PixelsSurviveTheRoundTrip) {
     TempFolder folder("kx-robot-png");
-    for (Size size : {Size{1, 1}, Size{3, 2}, Size{300, 200}}) {   // 300x200 needs several blocks
-        std::string path = folder.file("image.png");
-        ASSERT_TRUE(savePng(gradient(size.width, size.height), path));
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-        std::vector<std::string> types;
-        size_t at = 8;
-        while (at + 12 <= bytes.size()) {
-            uint32_t length = bigEndian(bytes, at);
-            ASSERT_LE(at + 12 + length, bytes.size());
-            types.push_back(bytes.substr(at + 4, 4));
-            EXPECT_EQ(bigEndian(bytes, at + 8 + length), bitwiseCrc(bytes, at + 4, length + 4))
-                << types.back() << " chunk of the " << size.width << " x " << size.height << " image";
-            at += 12 + length;
-        }
-        EXPECT_EQ(at, bytes.size());
-        EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-        EXPECT_EQ(bigEndian(bytes, 16), uint32_t(size.width));
-        EXPECT_EQ(bigEndian(bytes, 20), uint32_t(size.height));
+    for (Size size : {Size{1, 1}, Size{3, 2}, Size{300, 200}}) {   // odd row lengths, many rows
+        Image image = gradient(size.width, size.height);
+        ASSERT_TRUE(savePng(image, folder.file("image.png")));
+        Image back = readPng(folder.file("image.png"));
+        EXPECT_EQ(back.width, size.width);
+        EXPECT_EQ(back.height, size.height);
+        EXPECT_TRUE(back.rgb == image.rgb) << size.width << " x " << size.height;
     }
 }
 
-TEST(RobotPng, PixelsSurviveAnIndependentZlibDecoder) {
-    if (std::system("python3 -c 'import zlib' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 with zlib is not available";
+TEST(RobotPng, PlainPicturesGiveSmallFiles) {
+    // A two-colour window picture, as the programs show: compressed, not stored.
+    Image image{692, 466, {}};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.rgb.insert(image.rgb.end(), x > 173 && x < 519 ? std::initializer_list<uint8_t>{255, 255, 0}
+                                                                 : std::initializer_list<uint8_t>{0, 255, 255});
     TempFolder folder("kx-robot-png");
-    Image image = gradient(300, 200);
     ASSERT_TRUE(savePng(image, folder.file("image.png")));
-    // Decode the IDAT stream, drop the filter byte of each row, write raw RGB.
-    std::string script =
-        "import struct,sys,zlib\n"
-        "d=open(sys.argv[1],'rb').read()\n"
-        "i=8;idat=b''\n"
-        "while i<len(d):\n"
-        "  n,=struct.unpack('>I',d[i:i+4]);t=d[i+4:i+8]\n"
-        "  if t==b'IDAT': idat+=d[i+8:i+8+n]\n"
-        "  if t==b'IHDR': w,h=struct.unpack('>II',d[i+8:i+16])\n"
-        "  i+=12+n\n"
-        "raw=zlib.decompress(idat);s=w*3+1\n"
-        "assert all(raw[r*s]==0 for r in range(h))\n"
-        "open(sys.argv[2],'wb').write(b''.join(raw[r*s+1:(r+1)*s] for r in range(h)))\n";
-    std::ofstream(folder.file("decode.py")) << script;
-    std::string command = "python3 " + folder.file("decode.py") + " " + folder.file("image.png") +
-                          " " + folder.file("image.rgb");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(folder.file("image.rgb"), std::ios::binary);
-    std::vector<uint8_t> decoded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(decoded, image.rgb);
+    std::ifstream in(folder.file("image.png"), std::ios::binary | std::ios::ate);
+    EXPECT_LT(int(in.tellg()), 20000) << "raw, the picture has " << image.rgb.size() << " bytes";
+}
+
+TEST(RobotPng, FailuresAreReported) {
+    TempFolder folder("kx-robot-png");
+    EXPECT_FALSE(savePng(gradient(4, 4), folder.file("no-such-folder/image.png")));
+    EXPECT_FALSE(savePng(Image{}, folder.file("empty.png")));
+    EXPECT_FALSE(savePng(Image{4, 4, std::vector<uint8_t>(5)}, folder.file("short.png")));
 }
 
 }  // namespace
