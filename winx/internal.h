@@ -165,6 +165,12 @@ struct State {
     HGLRC currentContext = nullptr;
     HDC currentDc = nullptr;
     HWND pointerWindow = nullptr;           // window under the pointer, for WM_MOUSEMOVE
+    struct {                                 // the last button press, for double-clicks
+        HWND window;
+        unsigned button;
+        unsigned long time;
+        int x, y;
+    } lastPress = {};
     XftFont* controlFont = nullptr;         // the system font of the controls
     XftFont* symbolFont = nullptr;          // large bold glyphs of the message box icons
     GC gc = nullptr;                        // for the controls' Xlib drawing
@@ -208,6 +214,7 @@ void ReportError(const char* format, ...);   // one line on stderr, prefixed "wi
 void TrapXErrors();                          // start remembering X errors instead of logging them
 int UntrapXErrors();                         // XSync, stop trapping; the error code or 0
 void ScreenSize(int* width, int* height);
+bool ShiftHeld();                            // a Shift key is down, as the key events told
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterBuiltInClasses();
@@ -216,6 +223,21 @@ void ReleaseWindowDc(WindowRecord* window);
 std::vector<std::string> WrapText(const std::string& text, int width, bool wrap);
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+
+// ---- edit.cpp, listbox.cpp, filedlg.cpp: the open-file dialog and its controls ------------
+LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+void RegisterFileDialogClass();
+struct FolderEntry {
+    std::string name;
+    bool folder;
+};
+// The sub-folders (".." first) and then the files matching `patterns` ("*.stl;*.txt",
+// without regard to case), each group sorted by name; empty when the folder cannot be read.
+std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& patterns);
+bool MatchesPatterns(const std::string& name, const std::string& patterns);
+// An absolute path from a folder and a typed name or path, with "." and ".." resolved.
+std::string ResolvePath(const std::string& folder, const std::string& typed);
 
 // ---- gdi.cpp: drawing helpers for the built-in controls ---------------------------------
 struct Colour {

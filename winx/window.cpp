@@ -93,6 +93,9 @@ void RegisterBuiltInClasses() {
     RegisterBuiltInClass("button", ButtonProc, CS_DBLCLKS);
     RegisterBuiltInClass("static", StaticProc, 0);
     RegisterMessageBoxClass();
+    RegisterBuiltInClass("edit", EditProc, CS_DBLCLKS);
+    RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
+    RegisterFileDialogClass();
 }
 
 }  // namespace winx

@@ -340,6 +340,20 @@ static void ActivateOnClick(HWND window) {
     }
 }
 
+// A second press of the same button soon after the first and close to it, in a
+// window whose class asks for double-clicks (CS_DBLCLKS). The press after a
+// double-click starts afresh.
+static bool IsDoubleClick(HWND hwnd, const XButtonEvent& event) {
+    auto& last = state.lastPress;
+    bool twice = last.window == hwnd && last.button == event.button &&
+                 event.time - last.time <= GetDoubleClickTime() && abs(event.x_root - last.x) <= 4 &&
+                 abs(event.y_root - last.y) <= 4;
+    if (twice) last = {};
+    else last = {hwnd, event.button, event.time, event.x_root, event.y_root};
+    WindowRecord* record = LookUpWindow(hwnd);
+    return twice && record && (state.classes[record->classIndex].style & CS_DBLCLKS);
+}
+
 static void TranslateButton(const XButtonEvent& event) {
     int x = event.x, y = event.y;
     WindowRecord* target = PointerTarget(event.window, &x, &y);
@@ -355,6 +369,7 @@ static void TranslateButton(const XButtonEvent& event) {
     }
     static const UINT downMessages[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
     static const UINT upMessages[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
+    static const UINT doubleMessages[] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
     static const WPARAM buttonFlags[] = {MK_LBUTTON, MK_MBUTTON, MK_RBUTTON};
     if (event.button < Button1 || event.button > Button3) return;
     int index = int(event.button - Button1);
@@ -362,7 +377,8 @@ static void TranslateButton(const XButtonEvent& event) {
     WPARAM flags = MouseKeyState(event.state);
     flags = press ? (flags | buttonFlags[index]) : (flags & ~buttonFlags[index]);
     if (press) ActivateOnClick(hwnd);
-    PostInput(hwnd, press ? downMessages[index] : upMessages[index], flags, MAKELPARAM(short(x), short(y)));
+    UINT message = !press ? upMessages[index] : IsDoubleClick(hwnd, event) ? doubleMessages[index] : downMessages[index];
+    PostInput(hwnd, message, flags, MAKELPARAM(short(x), short(y)));
 }
 
 static void TranslateMotion(XMotionEvent event) {
@@ -439,6 +455,14 @@ static void TranslateKey(XKeyEvent& event) {
         state.keyChars.push_back(KeyCharRecord{queued.time, lParam, static_cast<unsigned char>(buffer[0])});
         if (state.keyChars.size() > 64) state.keyChars.pop_front();
     }
+}
+
+bool ShiftHeld() {
+    for (KeySym shift : {XK_Shift_L, XK_Shift_R}) {
+        KeyCode code = XKeysymToKeycode(state.display, shift);
+        if (code && state.keyDown[code]) return true;
+    }
+    return false;
 }
 
 static void HandleClientMessage(const XClientMessageEvent& event) {
@@ -543,3 +567,5 @@ void WaitForXEvents(int timeoutMs) {
 }
 
 }  // namespace winx
+
+extern "C" UINT WINAPI GetDoubleClickTime(void) { return 500; }

@@ -1,0 +1,503 @@
+// GetOpenFileNameA: a modal dialog of winx's own controls on the caller's queue.
+// One list holds the sub-folders ("[name]", "[..]") and the files of the current
+// folder that match the chosen filter; the name field takes a file name, a folder
+// name or a path; the owner is disabled while the dialog is open.
+#include "internal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace winx {
+
+const char FILE_DIALOG_CLASS[] = "#32770 file";
+const char DEFAULT_TITLE[] = "Oeffnen";
+
+// Control identifiers, as the Windows dialog template numbers them.
+const int ID_FOLDER_LABEL = 1091;
+const int ID_FOLDER = 1088;
+const int ID_LIST = 1120;
+const int ID_NAME_LABEL = 1090;
+const int ID_NAME = 1152;
+const int ID_TYPE_LABEL = 1089;
+const int ID_TYPES = 1136;
+const int ID_READ_ONLY = 1040;
+
+struct FilterEntry {
+    std::string text;
+    std::string patterns;   // one or more, separated by ';'
+};
+
+struct FileDialogRecord {
+    OPENFILENAMEA* request = nullptr;
+    std::string folder;                   // absolute, without a trailing '/' (except "/")
+    std::string patterns;                 // those of the chosen filter, or typed ones
+    std::vector<FilterEntry> filters;
+    std::vector<FolderEntry> entries;     // what the list shows, in its order
+    std::vector<HWND> tabOrder;
+    HWND window = nullptr, list = nullptr, name = nullptr, types = nullptr, folderText = nullptr,
+         readOnly = nullptr;
+    bool answered = false;
+    BOOL result = FALSE;
+};
+
+static DWORD lastDialogError = 0;
+
+// ---- Folders and names -------------------------------------------------------------------
+// Case-insensitive match against "a;b;c"; "*.*" and "*" take every name, with or without a dot.
+bool MatchesPatterns(const std::string& name, const std::string& patterns) {
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        size_t end = patterns.find(';', start);
+        if (end == std::string::npos) end = patterns.size();
+        std::string pattern = patterns.substr(start, end - start);
+        pattern.erase(0, pattern.find_first_not_of(' '));
+        pattern.erase(pattern.find_last_not_of(' ') + 1);
+        if (pattern == "*.*" || pattern == "*") return true;
+        if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+static bool IsFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+static bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+static bool NameLess(const std::string& a, const std::string& b) {
+    int folded = strcasecmp(a.c_str(), b.c_str());
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& patterns) {
+    std::vector<FolderEntry> folders, files;
+    DIR* directory = opendir(folder.c_str());
+    // A folder that cannot be read shows nothing at all.
+    if (!directory) return {};
+    while (dirent* entry = readdir(directory)) {
+        std::string name = entry->d_name;
+        // Hidden names (and ".") stay out of the list; ".." leads up, except at the root.
+        if (name == ".." ? folder == "/" : name[0] == '.') continue;
+        if (IsFolder(folder + "/" + name)) folders.push_back(FolderEntry{name, true});
+        else if (MatchesPatterns(name, patterns)) files.push_back(FolderEntry{name, false});
+    }
+    closedir(directory);
+    auto byName = [](const FolderEntry& a, const FolderEntry& b) {
+        if ((a.name == "..") != (b.name == "..")) return a.name == "..";
+        return NameLess(a.name, b.name);
+    };
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
+    folders.insert(folders.end(), files.begin(), files.end());
+    return folders;
+}
+
+// `typed` taken relative to `folder` unless it is absolute, with "." and ".." resolved.
+std::string ResolvePath(const std::string& folder, const std::string& typed) {
+    std::string joined = !typed.empty() && typed[0] == '/' ? typed : folder + "/" + typed;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= joined.size()) {
+        size_t end = joined.find('/', start);
+        if (end == std::string::npos) end = joined.size();
+        std::string part = joined.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string path;
+    for (const std::string& part : parts) path += "/" + part;
+    return path.empty() ? "/" : path;
+}
+
+static std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+static std::string CurrentFolder() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
+}
+
+static std::vector<FilterEntry> ParseFilters(const char* list) {
+    std::vector<FilterEntry> filters;
+    while (list && *list) {
+        FilterEntry entry;
+        entry.text = list;
+        list += entry.text.size() + 1;
+        entry.patterns = list;
+        list += entry.patterns.size() + 1;
+        filters.push_back(entry);
+        if (entry.patterns.empty()) break;
+    }
+    return filters;
+}
+
+// ---- The dialog ---------------------------------------------------------------------------
+static FileDialogRecord* DialogOf(HWND window) {
+    WindowRecord* record = LookUpWindow(window);
+    return record ? reinterpret_cast<FileDialogRecord*>(record->userData) : nullptr;
+}
+
+static void Finish(FileDialogRecord* dialog, BOOL result) {
+    dialog->result = result;
+    dialog->answered = true;
+}
+
+static std::string TextOf(HWND window) {
+    WindowRecord* record = LookUpWindow(window);
+    return record ? record->text : std::string();
+}
+
+static void FocusName(FileDialogRecord* dialog) {
+    SetFocus(dialog->name);
+    SendMessageA(dialog->name, EM_SETSEL, 0, -1);
+}
+
+static void FillList(FileDialogRecord* dialog) {
+    dialog->entries = ListFolder(dialog->folder, dialog->patterns);
+    SendMessageA(dialog->list, LB_RESETCONTENT, 0, 0);
+    for (const FolderEntry& entry : dialog->entries) {
+        std::string shown = entry.folder ? "[" + entry.name + "]" : entry.name;
+        SendMessageA(dialog->list, LB_ADDSTRING, 0, LPARAM(shown.c_str()));
+    }
+    SetWindowTextA(dialog->folderText, dialog->folder.c_str());
+}
+
+static void EnterFolder(FileDialogRecord* dialog, const std::string& folder) {
+    dialog->folder = folder;
+    FillList(dialog);
+}
+
+static const FolderEntry* SelectedEntry(FileDialogRecord* dialog) {
+    int index = int(SendMessageA(dialog->list, LB_GETCURSEL, 0, 0));
+    if (index < 0 || size_t(index) >= dialog->entries.size()) return nullptr;
+    return &dialog->entries[size_t(index)];
+}
+
+static int Ask(FileDialogRecord* dialog, const std::string& text, UINT type) {
+    return MessageBoxA(dialog->window, text.c_str(), TextOf(dialog->window).c_str(), type);
+}
+
+// Writes the chosen path and name into the caller's record; false when lpstrFile is too short.
+static bool Deliver(FileDialogRecord* dialog, const std::string& path) {
+    OPENFILENAMEA* request = dialog->request;
+    if (path.size() + 1 > request->nMaxFile) {
+        lastDialogError = FNERR_BUFFERTOOSMALL;
+        // As on Windows, the first two bytes then tell the size needed.
+        if (request->nMaxFile >= 2) {
+            WORD needed = WORD(std::min<size_t>(path.size() + 1, 0xFFFF));
+            memcpy(request->lpstrFile, &needed, sizeof needed);
+        }
+        return false;
+    }
+    memcpy(request->lpstrFile, path.c_str(), path.size() + 1);
+    std::string name = NameOf(path);
+    size_t nameOffset = path.size() - name.size();
+    size_t dot = name.rfind('.');
+    request->nFileOffset = WORD(nameOffset);
+    request->nFileExtension = dot == std::string::npos ? 0 : WORD(nameOffset + dot + 1);
+    if (request->lpstrFileTitle && request->nMaxFileTitle > 0) {
+        size_t count = std::min<size_t>(name.size(), request->nMaxFileTitle - 1);
+        memcpy(request->lpstrFileTitle, name.data(), count);
+        request->lpstrFileTitle[count] = '\0';
+    }
+    int type = int(SendMessageA(dialog->types, LB_GETCURSEL, 0, 0));
+    if (type >= 0) request->nFilterIndex = DWORD(type + 1);
+    bool readOnly = SendMessageA(dialog->readOnly, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    request->Flags = readOnly ? (request->Flags | OFN_READONLY) : (request->Flags & ~DWORD(OFN_READONLY));
+    return true;
+}
+
+// "Oeffnen", Enter, or a double-click on a file: a folder is entered, a pattern
+// filters the list, a file name ends the dialog (after the flags' questions).
+static void Open(FileDialogRecord* dialog, const std::string& typed) {
+    std::string text = typed;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (text.empty()) return;
+    std::string path = ResolvePath(dialog->folder, text);
+    if (NameOf(text).find_first_of("*?") != std::string::npos) {
+        dialog->patterns = NameOf(text);
+        EnterFolder(dialog, FolderOf(path));
+        FocusName(dialog);
+        return;
+    }
+    if (IsFolder(path)) {
+        EnterFolder(dialog, path);
+        SetWindowTextA(dialog->name, "");
+        FocusName(dialog);
+        return;
+    }
+    const char* extension = dialog->request->lpstrDefExt;
+    if (extension && *extension && NameOf(path).find('.') == std::string::npos)
+        path.append(".").append(extension, strnlen(extension, 3));
+    std::string name = NameOf(path);
+    if (!IsFolder(FolderOf(path))) {
+        Ask(dialog, name + "\nDer Pfad existiert nicht.\nUeberpruefen Sie den Pfad.", MB_OK | MB_ICONWARNING);
+        FocusName(dialog);
+        return;
+    }
+    DWORD flags = dialog->request->Flags;
+    if (!Exists(path)) {
+        if (flags & OFN_FILEMUSTEXIST) {
+            Ask(dialog, name + "\nDatei nicht gefunden.\nUeberpruefen Sie den Dateinamen.", MB_OK | MB_ICONWARNING);
+            FocusName(dialog);
+            return;
+        }
+        if ((flags & OFN_CREATEPROMPT) &&
+            Ask(dialog, name + "\nDiese Datei existiert nicht.\nSoll sie erstellt werden?",
+                MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (DialogOf(dialog->window)) FocusName(dialog);
+            return;
+        }
+    }
+    if (!DialogOf(dialog->window)) return;
+    Finish(dialog, Deliver(dialog, path));
+}
+
+static void OnOk(FileDialogRecord* dialog) {
+    const FolderEntry* entry = SelectedEntry(dialog);
+    if (GetFocus() == dialog->list && entry && entry->folder) {
+        EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
+        return;
+    }
+    Open(dialog, TextOf(dialog->name));
+}
+
+static void OnCommand(FileDialogRecord* dialog, int id, int code) {
+    switch (id) {
+    case IDOK:
+        if (code == BN_CLICKED) OnOk(dialog);
+        break;
+    case IDCANCEL:
+        if (code == BN_CLICKED) Finish(dialog, FALSE);
+        break;
+    case ID_LIST: {
+        const FolderEntry* entry = SelectedEntry(dialog);
+        if (!entry) break;
+        if (code == LBN_SELCHANGE && !entry->folder) SetWindowTextA(dialog->name, entry->name.c_str());
+        if (code != LBN_DBLCLK) break;
+        if (entry->folder) EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
+        else Open(dialog, entry->name);
+        break;
+    }
+    case ID_TYPES:
+        if (code == LBN_SELCHANGE) {
+            int index = int(SendMessageA(dialog->types, LB_GETCURSEL, 0, 0));
+            if (index >= 0 && size_t(index) < dialog->filters.size()) {
+                dialog->patterns = dialog->filters[size_t(index)].patterns;
+                FillList(dialog);
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+static LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    FileDialogRecord* dialog = DialogOf(hwnd);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        WindowRecord* window = LookUpWindow(hwnd);
+        FillRect(window, 0, 0, window->clientWidth, window->clientHeight, FACE_COLOUR);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (dialog) OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CLOSE:
+        if (dialog) Finish(dialog, FALSE);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return LRESULT(COLOR_3DFACE + 1);
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+// Tab and Shift+Tab walk the controls, Enter presses the focused push button or
+// "Oeffnen", Esc cancels; everything else goes to the focused control.
+static bool HandleDialogKey(FileDialogRecord* dialog, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) return false;
+    if (msg.hwnd != dialog->window && GetParent(msg.hwnd) != dialog->window) return false;
+    switch (msg.wParam) {
+    case VK_TAB: {
+        auto& order = dialog->tabOrder;
+        auto at = std::find(order.begin(), order.end(), GetFocus());
+        size_t index = at == order.end() ? 0 : size_t(at - order.begin());
+        size_t count = order.size();
+        size_t next = ShiftHeld() ? (index + count - 1) % count : (index + 1) % count;
+        if (order[next] == dialog->name) FocusName(dialog);
+        else SetFocus(order[next]);
+        return true;
+    }
+    case VK_RETURN: {
+        HWND focus = GetFocus();
+        WindowRecord* record = LookUpWindow(focus);
+        bool pushButton = record && record->proc == ButtonProc && (record->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+        int id = pushButton ? record->id : IDOK;
+        SendMessageA(dialog->window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog->window, id)));
+        return true;
+    }
+    case VK_ESCAPE:
+        Finish(dialog, FALSE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+static HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x,
+                       int y, int width, int height, int id) {
+    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                                   dialog->window, HMENU(intptr_t(id)), nullptr, nullptr);
+    if (control && (style & WS_TABSTOP)) dialog->tabOrder.push_back(control);
+    return control;
+}
+
+static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
+    DWORD label = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    DWORD list = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY;
+    AddControl(dialog, "static", "Suchen in:", label, 12, 14, 76, 18, ID_FOLDER_LABEL);
+    dialog->folderText = AddControl(dialog, "static", "", label, 92, 14, 324, 18, ID_FOLDER);
+    dialog->name = AddControl(dialog, "edit", name.c_str(), WS_TABSTOP | ES_AUTOHSCROLL, 92, 252, 220, 24, ID_NAME);
+    dialog->list = AddControl(dialog, "listbox", "", list, 12, 38, 404, 202, ID_LIST);
+    AddControl(dialog, "static", "Dateiname:", label, 12, 256, 76, 18, ID_NAME_LABEL);
+    AddControl(dialog, "static", "Dateityp:", label, 12, 288, 76, 18, ID_TYPE_LABEL);
+    dialog->types = AddControl(dialog, "listbox", "", list, 92, 286, 220, 42, ID_TYPES);
+    dialog->readOnly = AddControl(dialog, "button", "Schreibgeschuetzt oeffnen", WS_TABSTOP | BS_AUTOCHECKBOX, 92,
+                                  334, 220, 20, ID_READ_ONLY);
+    AddControl(dialog, "button", "Oeffnen", WS_TABSTOP | BS_DEFPUSHBUTTON, 326, 252, 90, 24, IDOK);
+    AddControl(dialog, "button", "Abbrechen", WS_TABSTOP, 326, 286, 90, 24, IDCANCEL);
+}
+
+// Where the dialog starts and what its name field shows: a path in lpstrFile opens
+// its folder, a bare name is taken in lpstrInitialDir or the current folder.
+static void ChooseStart(FileDialogRecord* dialog, std::string* name) {
+    const OPENFILENAMEA* request = dialog->request;
+    std::string initial(request->lpstrFile, strnlen(request->lpstrFile, request->nMaxFile));
+    std::string base = request->lpstrInitialDir && IsFolder(request->lpstrInitialDir) ? request->lpstrInitialDir
+                                                                                     : CurrentFolder();
+    dialog->folder = ResolvePath(CurrentFolder(), base);
+    *name = initial;
+    if (initial.find('/') == std::string::npos) return;
+    std::string path = ResolvePath(dialog->folder, initial);
+    if (IsFolder(path)) {
+        dialog->folder = path;
+        name->clear();
+    } else if (IsFolder(FolderOf(path))) {
+        dialog->folder = FolderOf(path);
+        *name = NameOf(path);
+    }
+}
+
+void RegisterFileDialogClass() { RegisterBuiltInClass(FILE_DIALOG_CLASS, FileDialogProc, 0); }
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+DWORD WINAPI CommDlgExtendedError(void) { return lastDialogError; }
+
+BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
+    lastDialogError = 0;
+    if (!request || (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A &&
+                     request->lStructSize != sizeof(OPENFILENAMEA))) {
+        lastDialogError = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    if (!request->lpstrFile || request->nMaxFile == 0) {
+        lastDialogError = CDERR_INITIALIZATION;
+        return FALSE;
+    }
+    HWND owner = LookUpWindow(request->hwndOwner) ? TopLevelOf(request->hwndOwner) : nullptr;
+
+    FileDialogRecord dialog;
+    dialog.request = request;
+    dialog.filters = ParseFilters(request->lpstrFilter);
+    size_t filterIndex = request->nFilterIndex >= 1 && request->nFilterIndex <= dialog.filters.size()
+                             ? request->nFilterIndex - 1
+                             : 0;
+    dialog.patterns = dialog.filters.empty() ? "*" : dialog.filters[filterIndex].patterns;
+    std::string name;
+    ChooseStart(&dialog, &name);
+
+    const int clientWidth = 428, clientHeight = 366;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    RECT area{0, 0, screenWidth, screenHeight};
+    if (owner) GetWindowRect(owner, &area);
+    int x = std::max(0, int(area.left + area.right - width) / 2);
+    int y = std::max(0, int(area.top + area.bottom - height) / 2);
+    const char* title = request->lpstrTitle ? request->lpstrTitle : DEFAULT_TITLE;
+    dialog.window = CreateWindowExA(WS_EX_DLGMODALFRAME, FILE_DIALOG_CLASS, title, style, x, y, width, height, owner,
+                                    nullptr, nullptr, nullptr);
+    if (!dialog.window) {
+        lastDialogError = CDERR_DIALOGFAILURE;
+        return FALSE;
+    }
+    SetWindowLongPtrA(dialog.window, GWLP_USERDATA, LONG_PTR(&dialog));
+    CreateControls(&dialog, name);
+    for (const FilterEntry& filter : dialog.filters)
+        SendMessageA(dialog.types, LB_ADDSTRING, 0, LPARAM(filter.text.c_str()));
+    SendMessageA(dialog.types, LB_SETCURSEL, filterIndex, 0);
+    SendMessageA(dialog.readOnly, BM_SETCHECK, (request->Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (request->Flags & OFN_HIDEREADONLY) ShowWindow(dialog.readOnly, SW_HIDE);
+    FillList(&dialog);
+
+    bool disabledOwner = owner && IsWindowEnabled(owner);
+    if (disabledOwner) EnableWindow(owner, FALSE);
+    ShowWindow(dialog.window, SW_SHOW);
+    FocusName(&dialog);
+
+    MSG msg;
+    bool quit = false;
+    while (!dialog.answered && IsWindow(dialog.window)) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            quit = true;
+            break;
+        }
+        if (got < 0) break;
+        if (HandleDialogKey(&dialog, msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+
+    // The owner comes back before the dialog goes, so that it takes the activation.
+    if (disabledOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (IsWindow(dialog.window)) {
+        SetWindowLongPtrA(dialog.window, GWLP_USERDATA, 0);
+        DestroyWindow(dialog.window);
+    }
+    if (quit) PostQuitMessage(int(msg.wParam));
+    return dialog.answered ? dialog.result : FALSE;
+}
+
+}  // extern "C"
