@@ -12,6 +12,7 @@ static HDC AllocateDc(HWND window) {
     dc.used = true;
     dc.window = window;
     dc.pixelFormat = 0;
+    dc.font = nullptr;
     return MakeHandle<HDC>(KIND_DC, slot, dc.generation);
 }
 
@@ -86,14 +87,9 @@ void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour c
 }
 
 std::string ToUtf8(const std::string& text) {
-    // Windows-1252: Latin-1 except for 0x80-0x9F, which hold typographic characters.
-    static const unsigned short high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                            0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
     std::string out;
     for (unsigned char c : text) {
-        unsigned code = (c >= 0x80 && c < 0xA0) ? high[c - 0x80] : c;
+        unsigned code = Windows1252ToUnicode(c);
         if (code < 0x80) {
             out += char(code);
         } else if (code < 0x800) {

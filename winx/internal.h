@@ -23,7 +23,8 @@ namespace winx {
 // A handle is (kind << 48) | (generation << 24) | (slot + 1); a slot reused for a
 // new object gets a new generation, so old handles stop matching.
 enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
-                           KIND_PROGRAM_ICON = 6, KIND_MENU = 7 };
+                           KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
+                           KIND_FONT = 8 };
 
 template <typename H>
 H MakeHandle(HandleKind kind, size_t slot, uint32_t generation) {
@@ -106,6 +107,7 @@ struct DcRecord {
     uint32_t generation = 0;
     HWND window = nullptr;        // null for the screen's DC
     int pixelFormat = 0;
+    HFONT font = nullptr;         // the selected font; null: the system font
 };
 
 struct GlContextRecord {
@@ -259,5 +261,8 @@ int FontAscent();
 void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
+
+// ---- font.cpp --------------------------------------------------------------------
+unsigned Windows1252ToUnicode(unsigned char code);
 
 }  // namespace winx
