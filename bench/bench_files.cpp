@@ -6,7 +6,17 @@
 #include <filesystem>
 #include <vector>
 
-bool WriteBenchStl(const std::string& path, int facets)
+const StlLayout STL_LAYOUTS[] = {
+    {"e", "%e", "  ", " ", "\n"},               // -1.234567e+01, blanks
+    {"g", "%g", "  ", " ", "\n"},               // 177.994, 0.999487
+    {"9g", "%.9g", "  ", " ", "\n"},
+    {"f-tabs-crlf", "%f", "\t", "\t", "\r\n"},  // plain decimals
+    {"e-tabs-crlf", "%e", "\t", " ", "\r\n"},
+    {"E-wide", "%.6E", "   ", "   ", "\n"},     // capitals, wide indentation and gaps
+};
+const int STL_LAYOUT_COUNT = int(sizeof STL_LAYOUTS / sizeof STL_LAYOUTS[0]);
+
+bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
 {
     FILE* file = fopen(path.c_str(), "w");
     if (file == nullptr) {
@@ -21,7 +31,13 @@ bool WriteBenchStl(const std::string& path, int facets)
         p[1] = (60 + 18 * std::cos(v)) * std::sin(u) - 20;
         p[2] = 18 * std::sin(v);
     };
-    fprintf(file, "solid bench_torus\n");
+    auto putNumbers = [&](double x, double y, double z) {
+        for (double v : {x, y, z}) {
+            fputs(layout.gap, file);
+            fprintf(file, layout.number, v);
+        }
+    };
+    fprintf(file, "solid bench_torus%s", layout.lineEnd);
     int written = 0;
     for (int i = 0; i < rings && written < facets; ++i) {
         for (int j = 0; j < sides && written < facets; ++j) {
@@ -42,16 +58,21 @@ bool WriteBenchStl(const std::string& path, int facets)
                 if (length == 0) {
                     length = 1;
                 }
-                fprintf(file, "  facet normal %e %e %e\n    outer loop\n", n[0] / length, n[1] / length,
-                        n[2] / length);
+                const std::string one = layout.indent, two = one + one, three = two + one;
+                const std::string end = layout.lineEnd;
+                fprintf(file, "%sfacet%snormal", one.c_str(), layout.gap);
+                putNumbers(n[0] / length, n[1] / length, n[2] / length);
+                fprintf(file, "%s%souter%sloop%s", end.c_str(), two.c_str(), layout.gap, end.c_str());
                 for (const double* q : {a, b, c}) {
-                    fprintf(file, "      vertex %e %e %e\n", q[0], q[1], q[2]);
+                    fprintf(file, "%svertex", three.c_str());
+                    putNumbers(q[0], q[1], q[2]);
+                    fputs(end.c_str(), file);
                 }
-                fprintf(file, "    endloop\n  endfacet\n");
+                fprintf(file, "%sendloop%s%sendfacet%s", two.c_str(), end.c_str(), one.c_str(), end.c_str());
             }
         }
     }
-    fprintf(file, "endsolid bench_torus\n");
+    fprintf(file, "endsolid bench_torus%s", layout.lineEnd);
     return fclose(file) == 0;
 }
 
@@ -93,11 +114,11 @@ bool WriteBenchBitmap(const std::string& path, int width, int height)
     return fclose(file) == 0;
 }
 
-std::string BenchStlPath(const std::string& folder, int facets)
+std::string BenchStlPath(const std::string& folder, int facets, const StlLayout& layout)
 {
     std::filesystem::create_directories(folder);
-    std::string path = folder + "/torus-" + std::to_string(facets) + ".stl";
-    if (!std::filesystem::exists(path) && WriteBenchStl(path + ".part", facets)) {
+    std::string path = folder + "/torus-" + layout.name + "-" + std::to_string(facets) + ".stl";
+    if (!std::filesystem::exists(path) && WriteBenchStl(path + ".part", facets, layout)) {
         std::filesystem::rename(path + ".part", path);
     }
     return path;

@@ -2,7 +2,6 @@
 // fgets / sscanf loop, and the BMP read of a 4096 x 4096 picture.
 #include "bench_files.h"
 #include "line_loop.h"
-#include "read_file.h"
 #include "readers/bitmap_reader.h"
 #include "readers/stl_model.h"
 #include "readers/whole_file.h"
@@ -41,7 +40,7 @@ void SetBytes(benchmark::State& state, const std::string& path)
 void StlReadAndFit(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!ReadStlFile(StlPath().c_str())) {
+        if (!LoadStlModel(StlPath().c_str())) {
             state.SkipWithError("cannot read the file");
             break;
         }

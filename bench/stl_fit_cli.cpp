@@ -2,7 +2,6 @@
 // (or with the fgets / sscanf loop) and prints the facet count and the scale;
 // a whole process to time against other tools.
 #include "line_loop.h"
-#include "read_file.h"
 #include "readers/stl_model.h"
 
 #include <cstdio>
@@ -16,7 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* path = argv[argc - 1];
-    bool read = lineLoop ? ReadStlWithLineLoop(path) : ReadStlFile(path);
+    bool read = lineLoop ? ReadStlWithLineLoop(path) : LoadStlModel(path);
     if (!read) {
         fprintf(stderr, "stl_fit_cli: cannot read %s\n", path);
         return 1;

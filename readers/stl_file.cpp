@@ -2,15 +2,11 @@
 #include "stl_model.h"
 
 #include "frame/frame.h"
-#include "whole_file.h"
 
 void ReadStlModel(const char* path, const char* failText, const char* failCaption)
 {
     (void)failCaption;    // FatalStop titles every box with ProgramName, which this names
-    FileTextRecord text;
-    if (!LoadFileText(path, &text)) {
+    if (!LoadStlModel(path)) {
         FatalStop(NULL, failText, MB_ICONERROR);
     }
-    ParseStlText(text.data, text.size);
-    ReleaseFileText(&text);
 }

@@ -21,13 +21,29 @@ struct StlReadState {
     bool fastPath;   // false under another rounding mode than round-to-nearest
 };
 
-static StlReadState StartReading()
+// Huge pages for the model arrays pay only for large models: a huge page costs
+// its 2 MB of zero-filling at the first touch, where small pages cost one fault
+// per 4 KB actually used. HUGE_PAGE_MODEL_BYTES is the file size from which
+// reading + fitting got faster with them (see the comment at its value).
+static void AdviseModelPages(unsigned long long fileSize)
 {
-    // The arrays are first touched here and in NormaliseModel: 17 MB at the larger
-    // capacity, which costs thousands of page faults in small pages.
-    static const bool HUGE_PAGES_ASKED = (AdviseHugePages(&StlModel, sizeof StlModel), true);
-    (void)HUGE_PAGES_ASKED;
+    static bool asked = false;
+    if (!asked && fileSize >= STL_HUGE_PAGE_FILE_BYTES) {
+        AdviseHugePages(&StlModel, sizeof StlModel);
+        asked = true;
+    }
+}
+
+static StlReadState StartReading(unsigned long long fileSize)
+{
+    AdviseModelPages(fileSize);
     return StlReadState{0, 0, fegetround() == FE_TONEAREST};
+}
+
+// Nothing later in a file can change the model once both kinds of slot are full.
+static bool SlotsAreFull(const StlReadState& state)
+{
+    return state.facet == STL_FACET_SLOTS - 1 && state.vertexLine == STL_VERTEX_SLOTS - 1;
 }
 
 // The lines of [p, stop), which ends where a chunk of the whole text ends (after a
@@ -139,7 +155,7 @@ static void FinishReading(const StlReadState& state)
 
 void ParseStlText(const char* text, size_t size)
 {
-    StlReadState state = StartReading();
+    StlReadState state = StartReading(size);
     ParseStlLines(&state, text, text + size, text + size);
     if (state.facet == 0) {
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
@@ -150,6 +166,98 @@ void ParseStlText(const char* text, size_t size)
         }
     }
     FinishReading(state);
+}
+
+// Where the text in [data, data + used), which starts where a chunk starts, can be
+// cut so that everything before the cut is parsed exactly as in the whole file:
+// after the last '\n', plus whole chunks of a long line that has no '\n' yet. The
+// rest (less than one chunk) waits for the next read.
+static const char* WholeChunksEnd(const char* data, size_t used)
+{
+    const char* cut = data + used;
+    while (cut > data && cut[-1] != '\n') {
+        --cut;
+    }
+    const size_t rest = size_t(data + used - cut);
+    return cut + rest / STL_CHUNK_LENGTH * STL_CHUNK_LENGTH;
+}
+
+static_assert(STL_READ_BLOCK_BYTES >= 2 * STL_CHUNK_LENGTH, "a block holds several chunks");
+// Zero bytes before the block: the scan may look a little before a number.
+const size_t STL_BLOCK_FRONT_BYTES = 64;
+
+// The binary records of `path`, read again without text translation, when its
+// size is that of a binary STL.
+static void ReadBinaryRecords(const char* path, StlReadState* state, char* block, size_t capacity)
+{
+    FILE* file = fopen(path, "rb");
+    if (file == nullptr) {
+        return;
+    }
+    const long long size = RemainingLength(file);
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
+    long long facets = -1;
+    if (size >= 0 && fread(bytes, 1, STL_BINARY_HEADER_LENGTH, file) == STL_BINARY_HEADER_LENGTH) {
+        facets = BinaryStlFacets(bytes, (unsigned long long)size);
+    }
+    const size_t perRead = capacity / STL_BINARY_RECORD_LENGTH;
+    while (facets > 0 && state->facet < STL_FACET_SLOTS - 1) {
+        const size_t want = facets < (long long)perRead ? size_t(facets) : perRead;
+        const size_t got = fread(bytes, STL_BINARY_RECORD_LENGTH, want, file);
+        ParseBinaryRecords(state, bytes, (long long)got);
+        if (got < want) {
+            break;
+        }
+        facets -= (long long)got;
+    }
+    fclose(file);
+}
+
+bool LoadStlModel(const char* path)
+{
+    FILE* file = fopen(path, "r");
+    if (file == nullptr) {
+        return false;
+    }
+    // Unbuffered, each fread is one system read straight into the block.
+    setvbuf(file, nullptr, _IONBF, 0);
+    const long long size = RemainingLength(file);
+    size_t capacity = STL_READ_BLOCK_BYTES;
+    if (size >= 0 && (unsigned long long)size + 1 < capacity) {
+        capacity = size_t(size) + 1 > 2 * STL_CHUNK_LENGTH ? size_t(size) + 1 : 2 * STL_CHUNK_LENGTH;
+    }
+    char* block = AllocateBlock(STL_BLOCK_FRONT_BYTES + capacity);
+    if (block == nullptr) {
+        fclose(file);
+        return false;
+    }
+    memset(block, 0, STL_BLOCK_FRONT_BYTES);
+    char* const data = block + STL_BLOCK_FRONT_BYTES;
+    StlReadState state = StartReading(size > 0 ? (unsigned long long)size : 0);
+    size_t carried = 0;
+    for (;;) {
+        const size_t got = fread(data + carried, 1, capacity - carried, file);
+        const size_t used = carried + got;
+        if (got == 0) {
+            ParseStlLines(&state, data, data + used, data + used);   // the last line
+            break;
+        }
+        const char* cut = WholeChunksEnd(data, used);
+        ParseStlLines(&state, data, cut, data + used);
+        carried = size_t(data + used - cut);
+        memmove(data, cut, carried);
+        if (SlotsAreFull(state)) {
+            break;
+        }
+    }
+    fclose(file);
+    if (state.facet == 0) {
+        state.vertexLine = 0;
+        ReadBinaryRecords(path, &state, data, capacity);
+    }
+    free(block);
+    FinishReading(state);
+    return true;
 }
 
 void FitModel()

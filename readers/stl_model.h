@@ -20,6 +20,17 @@ static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1,
 const unsigned STL_BINARY_HEADER_LENGTH = 84;
 const unsigned STL_BINARY_RECORD_LENGTH = 50;
 
+// LoadStlModel takes a file through one block of at most this many bytes.
+#ifndef STL_READ_BLOCK_BYTES
+#define STL_READ_BLOCK_BYTES (size_t(4) << 20)
+#endif
+
+// Files from this size on are read with huge pages for the model arrays (see
+// AdviseModelPages).
+#ifndef STL_HUGE_PAGE_FILE_BYTES
+#define STL_HUGE_PAGE_FILE_BYTES (size_t(8) << 20)
+#endif
+
 // Extents at or below this count as flat when the scale is chosen.
 const double FLAT_EPSILON = 1e-10;
 
@@ -41,7 +52,13 @@ struct StlModelRecord {
 };
 extern StlModelRecord StlModel;
 
-// Opens `path` and reads the model from it. When the file cannot be opened (or
+// Reads the model from the file at `path` as ParseStlText reads a text, through a
+// block of a few MB reused from read to read (so memory does not grow with the
+// file), and stops reading once the facet and vertex slots are both full. False
+// when the file cannot be opened or the block not had.
+bool LoadStlModel(const char* path);
+
+// Opens `path` and reads the model from it (LoadStlModel). When the file cannot be opened (or
 // not read into memory) the program ends through FatalStop with `failText` and the
 // error icon; the box caption is always the program's name, which `failCaption`
 // names too.

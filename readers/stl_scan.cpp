@@ -452,53 +452,105 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 
 #endif
 
-// One number of the form exporters write with "%e": [-]d.ddddde[+-]dd, one to seven
-// digits after the point. The digits fit in 53 bits, and with an exponent that
-// keeps the power of ten within 1e22 one multiplication or division gives the
-// correctly rounded value, as sscanf does. Looks at most 14 bytes ahead of s; the
-// caller checks the byte after the number.
-static inline bool ParseExporterNumber(const char* s, double* value, const char** after)
+// Blank or tab: what exporters put between the words of a line.
+static inline bool IsGap(char c)
 {
-    const bool negative = *s == '-';
-    s += negative;
-    const unsigned lead = unsigned(s[0] - '0');
-    if (lead > 9 || s[1] != '.') {
-        return false;
-    }
-    const uint64_t word = LoadWord(s + 2);
-    const int fraction = LeadingDigitCount(word);
-    if (fraction == 0 || fraction == 8) {
-        return false;
-    }
-    const uint64_t mantissa = lead * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction);
-    const char* e = s + 2 + fraction;
-    const unsigned high = unsigned(e[2] - '0'), low = unsigned(e[3] - '0');
-    if ((e[0] | 0x20) != 'e' || (e[1] != '-' && e[1] != '+') || high > 9 || low > 9) {
-        return false;
-    }
-    const int written = int(high * 10 + low);
-    const int exponent = (e[1] == '-' ? -written : written) - fraction;
-    if (exponent < -22 || exponent > 22) {
-        return false;
-    }
-    double v = double(mantissa);
-    v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
-    *value = negative ? -v : v;
-    *after = e + 4;
-    return true;
+    return c == ' ' || c == '\t';
 }
 
-// Skips one to `most` blanks (' '); null when there are none or more.
-static inline const char* SkipGap(const char* s, int most)
+static inline const char* SkipGaps(const char* s, const char* limit)
 {
-    const char* limit = s + most;
-    if (*s != ' ') {
-        return nullptr;
-    }
-    do {
+    while (s < limit && IsGap(*s)) {
         ++s;
-    } while (*s == ' ' && s < limit);
-    return *s == ' ' ? nullptr : s;
+    }
+    return s;
+}
+
+// What may follow a number of an exporter's line: a gap, or the line's end.
+static inline bool EndsNumber(char c)
+{
+    return IsGap(c) || c == '\r' || c == '\n';
+}
+
+// One number as exporters write it, with "%e", "%E", "%g", "%f" or plain digits:
+// [+-] digits [. digits] [(e|E) [+-] digits], at least one digit before the
+// exponent, followed by a gap or the line's end. Up to seven digits before and
+// after the point and a power of ten within 1e22 take one multiplication or
+// division, which rounds correctly; longer forms go to ParsePlainNumber (its
+// from_chars is exact too). Anything else, and a value out of range, is refused.
+// Looks at most 32 bytes past s; `end` bounds the longer forms.
+static inline bool ParseLineNumber(const char* s, const char* end, const char* readable, double* value,
+                                   const char** after)
+{
+    const char* const start = s;
+    const bool negative = *s == '-';
+    s += *s == '-' || *s == '+';
+    uint64_t word = LoadWord(s);
+    const int whole = LeadingDigitCount(word);
+    uint64_t mantissa = whole > 1 ? DigitsValue(word, whole) : whole == 1 ? (word & 0xF) : 0;
+    s += whole;
+    int fraction = 0;
+    if (whole < 8 && *s == '.') {
+        word = LoadWord(++s);
+        fraction = LeadingDigitCount(word);
+        if (fraction > 0 && fraction < 8) {
+            mantissa = mantissa * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction);
+            s += fraction;
+        }
+    }
+    if (whole == 8 || fraction == 8) {
+        // Eight digits or more in a row: the general conversion, then the same check
+        // of what follows.
+        if (!ParsePlainNumber(start, end, readable, value, after)) {
+            return false;
+        }
+        return EndsNumber(**after);
+    }
+    if (whole + fraction == 0) {
+        return false;
+    }
+    int exponent = -fraction;
+    if ((*s | 0x20) == 'e') {
+        const bool negativeExponent = s[1] == '-';
+        const char* t = s + 1 + (s[1] == '-' || s[1] == '+');
+        const unsigned first = unsigned(t[0] - '0'), second = unsigned(t[1] - '0'),
+                       third = unsigned(t[2] - '0');
+        if (first > 9) {
+            return false;   // a dangling exponent: the scan consumes it, from_chars does not
+        }
+        int written = int(first);
+        int length = 1;
+        if (second <= 9) {
+            written = written * 10 + int(second);
+            length = 2;
+            if (third <= 9) {
+                written = written * 10 + int(third);
+                length = 3;
+                if (IsDigit(t[3])) {
+                    return false;   // four exponent digits or more: rare, left to the scan
+                }
+            }
+        }
+        exponent += negativeExponent ? -written : written;
+        s = t + length;
+    }
+    if (!EndsNumber(*s)) {
+        return false;
+    }
+    if (exponent >= -22 && exponent <= 22) {
+        double v = double(mantissa);
+        v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
+        *value = negative ? -v : v;
+    } else {
+        double v = 0;
+        auto result = std::from_chars(negative ? start : start + (*start == '+'), s, v);
+        if (result.ec != std::errc() || result.ptr != s) {
+            return false;   // out of range: the scan stores inf or 0, from_chars nothing
+        }
+        *value = v;
+    }
+    *after = s;
+    return true;
 }
 
 static inline bool StartsWith(const char* s, const char* word, size_t length)
@@ -506,34 +558,31 @@ static inline bool StartsWith(const char* s, const char* word, size_t length)
     return memcmp(s, word, length) == 0;
 }
 
-bool ScanCommonStlLine(const char* p, const char* stop, StlCommonLine* line)
+bool ScanCommonStlLine(const char* p, const char* readable, StlCommonLine* line)
 {
-    if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || stop - p < STL_COMMON_LINE_ROOM) {
+    if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || readable - p < STL_COMMON_LINE_ROOM) {
         return false;
     }
-    // Indentation: at most 32 blanks, eight at a time. With the limits below the
-    // line is at most 112 bytes, so it is one chunk and every byte looked at lies
-    // within STL_COMMON_LINE_ROOM.
-    const char* s = p;
-    for (int i = 0;; ++i) {
-        const uint64_t others = LoadWord(s) ^ 0x2020202020202020u;   // zero bytes: blanks
-        if (others != 0) {
-            s += LowestBit64(others) / 8;
-            break;
-        }
-        if (i == 3) {
-            return false;
-        }
-        s += 8;
+    // The line must be one chunk, and every byte looked at must be loadable: the
+    // scan below reads at most 32 bytes past the byte it stands on.
+    const ptrdiff_t room = readable - p - 32;
+    const char* const limit = p + (room < ptrdiff_t(STL_CHUNK_LENGTH) ? room : ptrdiff_t(STL_CHUNK_LENGTH));
+    const char* s = SkipGaps(p, limit);
+    if (s >= limit) {
+        return false;
     }
     int numbers;
-    if (StartsWith(s, "vertex", 6)) {
+    if (StartsWith(s, "vertex", 6) && IsGap(s[6])) {
         line->kind = StlLineKind::Vertex;
         s += 6;
         numbers = 3;
-    } else if (StartsWith(s, "facet normal", 12)) {
+    } else if (StartsWith(s, "facet", 5) && IsGap(s[5])) {
+        s = SkipGaps(s + 5, limit);
+        if (!StartsWith(s, "normal", 6) || !IsGap(s[6])) {
+            return false;
+        }
         line->kind = StlLineKind::Facet;
-        s += 12;
+        s += 6;
         numbers = 3;
     } else {
         line->kind = StlLineKind::Other;
@@ -542,22 +591,28 @@ bool ScanCommonStlLine(const char* p, const char* stop, StlCommonLine* line)
             s += 7;
         } else if (StartsWith(s, "endfacet", 8)) {
             s += 8;
-        } else if (StartsWith(s, "outer loop", 10)) {
-            s += 10;
+        } else if (StartsWith(s, "outer", 5) && IsGap(s[5])) {
+            s = SkipGaps(s + 5, limit);
+            if (!StartsWith(s, "loop", 4)) {
+                return false;
+            }
+            s += 4;
         } else {
             return false;
         }
     }
     for (int i = 0; i < numbers; ++i) {
-        s = SkipGap(s, 8);
-        if (s == nullptr || !ParseExporterNumber(s, &line->values[i], &s)) {
+        s = SkipGaps(s, limit);   // at least one gap: the byte after a word or number is one
+        if (s >= limit || !ParseLineNumber(s, limit, readable, &line->values[i], &s)) {
             return false;
         }
     }
-    // What follows a number is a blank (checked by SkipGap) or the line end; a byte
-    // glued to it fails either check.
-    s += *s == '\r';
-    if (*s != '\n') {
+    // Trailing gaps and carriage returns; a byte of anything else sends the line to
+    // the general scan, and so does a line longer than one chunk.
+    while (s < limit && (IsGap(*s) || *s == '\r')) {
+        ++s;
+    }
+    if (s >= limit || *s != '\n') {
         return false;
     }
     line->end = s + 1;

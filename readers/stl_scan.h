@@ -44,13 +44,15 @@ struct StlCommonLine {
     const char* end;    // just after the line's '\n'
 };
 
-// The lines exporters write, taken whole in one pass: blank indentation, then
-// "facet normal" or "vertex" and three numbers of the form [-]d.ddddde[+-]dd (one
-// to seven digits after the point), blanks between them and '\n' or "\r\n" at the
-// end; or "outer loop", "endloop", "endfacet" alone. Such a line is shorter than a
-// chunk and holds no zero byte and no other keyword, so the result is exactly what
-// the general scan gives. Returns false for anything else, and when fewer than
-// STL_COMMON_LINE_ROOM bytes lie in [p, stop), leaving *line undefined; the caller
-// then takes the general path. Needs round-to-nearest.
+// The lines exporters write, taken whole in one pass: blank or tab indentation and
+// gaps, then "facet normal" or "vertex" and three numbers in any of the forms of
+// "%e", "%E", "%g", "%f" or plain digits (signs, ".5", "5." included), trailing
+// blanks, tabs or carriage returns, and '\n'; or "outer loop", "endloop",
+// "endfacet" alone. Such a line is one chunk and holds no zero byte and no other
+// keyword, so the result is exactly what the general scan gives. Returns false for
+// anything else, leaving *line undefined; the caller then takes the general path.
+// Bytes from p up to `readable` may be loaded; a line is only taken when it ends
+// more than 32 bytes before `readable`, and nothing is taken when fewer than
+// STL_COMMON_LINE_ROOM bytes are there. Needs round-to-nearest.
 const ptrdiff_t STL_COMMON_LINE_ROOM = 160;
-bool ScanCommonStlLine(const char* p, const char* stop, StlCommonLine* line);
+bool ScanCommonStlLine(const char* p, const char* readable, StlCommonLine* line);

@@ -22,10 +22,7 @@ void AdviseHugePages(void* begin, size_t size)
 #endif
 }
 
-// A block for `bytes` bytes that free releases. Large blocks start on a 2 MB
-// boundary and ask for huge pages: a 25 MB file then costs a dozen page faults
-// instead of six thousand when the read fills the block.
-static char* AllocateBlock(size_t bytes)
+char* AllocateBlock(size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     const size_t HUGE_PAGE = size_t(2) << 20;
@@ -41,20 +38,21 @@ static char* AllocateBlock(size_t bytes)
     return static_cast<char*>(malloc(bytes));
 }
 
-static size_t RemainingLength(FILE* file)
+long long RemainingLength(FILE* file)
 {
     long start = ftell(file);
     if (start < 0 || fseek(file, 0, SEEK_END) != 0) {
-        return 0;
+        return -1;
     }
     long end = ftell(file);
     fseek(file, start, SEEK_SET);
-    return end > start ? size_t(end - start) : 0;
+    return end >= start ? (long long)(end - start) : -1;
 }
 
 char* ReadWholeFile(FILE* file, size_t* size)
 {
-    size_t capacity = RemainingLength(file);
+    const long long remaining = RemainingLength(file);
+    size_t capacity = remaining > 0 ? size_t(remaining) : 0;
     if (capacity == 0) {
         capacity = 64 * 1024;
     }

@@ -23,6 +23,15 @@ struct FileTextRecord {
 bool LoadFileText(const char* path, FileTextRecord* text);
 void ReleaseFileText(FileTextRecord* text);
 
+// A block for `bytes` bytes that free releases. Blocks of 4 MB and more start on a
+// 2 MB boundary and ask for huge pages: a 25 MB block then costs a dozen page
+// faults instead of six thousand when it is first filled.
+char* AllocateBlock(size_t bytes);
+
+// The bytes from the current position of `file` to its end, or -1 when the file
+// cannot tell (a pipe).
+long long RemainingLength(FILE* file);
+
 // Asks the system to back the whole 2 MB pages inside [begin, begin + size) with
 // huge pages when they are first touched: far fewer page faults for large arrays.
 // A hint only; does nothing where the system has no such pages.

@@ -2,10 +2,13 @@
 // stored past the last slot, whatever the file holds.
 #include "readers/fe_mesh.h"
 #include "readers/stl_model.h"
+#include "temp_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -60,6 +63,39 @@ TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored)
     }
     EXPECT_EQ(StlModel.vertexX[10], 0);
     EXPECT_EQ(StlModel.maxX, 39);
+}
+
+// Bytes this process has read so far, as the system counts them.
+long long BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+TEST(StlCapacity, ReadingStopsOnceTheSlotsAreFull)
+{
+    std::string text;
+    for (int f = 1; f <= 4; ++f) {
+        text += "facet normal 0 0 1\nvertex " + std::to_string(f) + " 0 0\nvertex 0 1 0\nvertex 0 0 1\n";
+    }
+    // 256 MB more of the file, none of which could change the model.
+    const std::string path = ScratchPath("full.stl");
+    WriteWholeFile(path, text);
+    ASSERT_EQ(truncate(path.c_str(), 256 << 20), 0);
+    const long long before = BytesReadByProcess();
+    ASSERT_TRUE(LoadStlModel(path.c_str()));
+    const long long read = BytesReadByProcess() - before;
+    EXPECT_EQ(StlModel.facetCount, 3);
+    EXPECT_EQ(StlModel.vertexX[10], 4);
+    ASSERT_GE(before, 0) << "no /proc/self/io";
+    EXPECT_LE(read, (long long)STL_READ_BLOCK_BYTES + 4096);
 }
 
 TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)

@@ -61,14 +61,16 @@ void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
     }
 }
 
-// A closed torus written the way exporters write numbers.
-std::string Torus(int rings, int sides, const char* numberFormat)
+// A closed torus written the way exporters write numbers, indented by `indent`
+// per level, with `gap` between words and lines ending in `lineEnd`.
+std::string Torus(int rings, int sides, const char* numberFormat, const std::string& indent = "  ",
+                  const std::string& gap = " ", const std::string& lineEnd = "\n")
 {
-    std::string text = "solid torus\n";
+    std::string text = "solid torus" + lineEnd;
     char number[64];
     auto put = [&](double v) {
         snprintf(number, sizeof number, numberFormat, v);
-        text += ' ';
+        text += gap;
         text += number;
     };
     auto point = [&](int i, int j, double out[3]) {
@@ -86,29 +88,48 @@ std::string Torus(int rings, int sides, const char* numberFormat)
             point(i, j + 1, p[3]);
             const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
             for (const auto& t : triangles) {
-                text += "  facet normal";
+                text += indent + "facet" + gap + "normal";
                 put(std::cos(2 * M_PI * i / rings));
                 put(std::sin(2 * M_PI * i / rings));
                 put(std::sin(2 * M_PI * j / sides));
-                text += "\n    outer loop\n";
+                text += lineEnd + indent + indent + "outer" + gap + "loop" + lineEnd;
                 for (int c : t) {
-                    text += "      vertex";
+                    text += indent + indent + indent + "vertex";
                     put(p[c][0]);
                     put(p[c][1]);
                     put(p[c][2]);
-                    text += "\n";
+                    text += lineEnd;
                 }
-                text += "    endloop\n  endfacet\n";
+                text += indent + indent + "endloop" + lineEnd + indent + "endfacet" + lineEnd;
             }
         }
     }
-    return text + "endsolid torus\n";
+    return text + "endsolid torus" + lineEnd;
 }
 
 TEST(StlDifferential, GeneratedModelsInEveryNumberForm)
 {
     for (const char* format : {"%e", "%.6e", "%E", "%.17g", "%g", "%f", "%.3f", "%.25f", "%a", "%+.9e"}) {
         ExpectSameAsLineLoop(Torus(60, 24, format), std::string("torus with ") + format);
+    }
+}
+
+TEST(StlDifferential, GeneratedModelsInEveryExporterLayout)
+{
+    const struct {
+        const char* indent;
+        const char* gap;
+        const char* lineEnd;
+    } layouts[] = {
+        {"\t", "\t", "\r\n"}, {"\t", " ", "\n"}, {"", " ", "\r\n"}, {"   ", "   ", "\n"},
+        {" \t", "\t ", " \r\n"}, {"", "  ", "\t\n"}, {"  ", " ", "\r\r\n"},
+    };
+    for (const auto& l : layouts) {
+        for (const char* format : {"%e", "%E", "%g", "%.9g", "%f", "%.6f", "%+.3e", "%.1f", "%.12g"}) {
+            ExpectSameAsLineLoop(Torus(12, 10, format, l.indent, l.gap, l.lineEnd),
+                                 std::string("torus with ") + format + " in layout " +
+                                     std::to_string(&l - layouts));
+        }
     }
 }
 
@@ -199,6 +220,11 @@ TEST(StlDifferential, LinesCloseToTheCommonLayout)
         "vertex 1.5e+00 2.5e+00 3.5e+00vertex 1 2 3", "vertex 1.5e+00 2.5e+00 inf", "vertex 0x1.5e+00 2 3",
         "vertex 1.5e+0a 2.5e+00 3.5e+00", std::string("vertex 1.5e-\0" "2 2.5e+00 3.5e+00", 30),
         std::string("vertex 1.5e+00 2.5e+00 3.5e+00\0 normal 1 2 3", 44),
+        "vertex .5 -.5 +.5", "vertex 5. -5. +5.", "\tvertex\t177.994\t-20\t0.999487", "vertex 1e5 1E-5 -1e+05",
+        "vertex 12345678 1.2345678 0.12345678", "vertex 1234567.1234567 -0.0000001 9999999",
+        "vertex 1.5\v2.5 3.5", "vertex 1.5\f2.5 3.5", "vertex 1.5 2.5 3.5\t\r\t", "vertex 1 2 3 \r x",
+        "facet\tnormal\t0\t0\t1", "facet \t normal 0 0 1", "outer\tloop", "vertex - 1 2", "vertex 1 2 +-3",
+        "vertex 1.5e+1000 2 3", "vertex 1e-5000 2 3", "vertex 00000000.5 1 2",
         "endloop", "endloop ", "endloop\r", "endloopvertex 1 2 3", "endloop normal 1 2 3", "endfacet",
         "endfacet vertex 4 5 6", "endfacets", "outer loop", "outer loop normal 1 2 3", "outer  loop",
         "endsolid", "endsolid vertex 7 8 9",
