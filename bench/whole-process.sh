@@ -1,57 +1,86 @@
 #!/usr/bin/env bash
-# whole-process.sh [BUILD_DIR] [RUNS]: whole-process timings of the reader
-# programs against common tools on the benchmark inputs: the STL read + fit of a
-# 99,999-facet ASCII STL against `wc -l`, the fgets/sscanf loop, and admesh and
-# `assimp info FILE -r` when they are installed; the BMP read of a 4096 x 4096
-# picture against `cat`. Prints the median wall time of RUNS runs (default 11)
-# after one warm-up run. Build BUILD_DIR (default build/bench) with KX_BENCH=ON first.
+# whole-process.sh [BUILD_DIR] [PAIRS]: whole-process timings of the STL reader
+# (read + fit + normalise, bench/stl_fit_cli) on the benchmark files of every
+# exporter layout, against `assimp info FILE -r` and `wc -l FILE`. Each comparison
+# runs the two commands in turns PAIRS times (default 15) after one warm-up and
+# prints the median of the ratios of each pair (which cancels the drift of a
+# shared machine), the reader's median wall time and its peak RSS; then the same
+# for 10,000, 100,000 and 1,000,000 facets, and the BMP read against `cat`.
+# Build BUILD_DIR (default build/bench) with KX_BENCH=ON first; assimp comes from
+# the Debian package assimp-utils (a benchmark-only tool; its column is left out
+# when it is missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
-runs=${2:-11}
+pairs=${2:-15}
 bench=$build/bench
 if ! [ -x "$bench/stl_fit_cli" ]; then
   echo "no $bench/stl_fit_cli: build $build first" >&2
   exit 1
 fi
-mapfile -t inputs < <("$bench/make_bench_files" "$bench/data")
-stl=${inputs[0]}
-bmp=${inputs[1]}
+if ! [ -x /usr/bin/time ]; then
+  echo "needs GNU time (/usr/bin/time, Debian package time) for the peak RSS" >&2
+  exit 1
+fi
+declare -A input
+while read -r name path; do input[$name]=$path; done < <("$bench/make_bench_files" "$bench/data")
 
-# Median wall seconds of "$@" over $runs runs, output thrown away.
-median() {
-  "$@" >/dev/null 2>&1 || true
-  local times=() start end
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.4f", a[int((NR+1)/2)]/1e6}'
+# One run of "$@", output thrown away: prints "wall-nanoseconds peak-RSS-KB".
+run() {
+  local start end rss
+  rss=$(mktemp)
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$rss" "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo "$((end - start)) $(tail -n 1 "$rss")"
+  rm -f "$rss"
 }
+
+median() { sort -g | awk '{a[NR]=$1} END {printf "%s", a[int((NR+1)/2)]}'; }
+
+# compare A B: the pairs in turns; sets ratio (median of A/B), wallA (median
+# seconds of A) and rssA (median peak MB of A).
+compare() {
+  local a=$1 b=$2 ratios=() walls=() rsses=() i ra rb
+  run $a >/dev/null
+  run $b >/dev/null
+  for ((i = 0; i < pairs; i++)); do
+    read -r ta ma < <(run $a)
+    read -r tb mb < <(run $b)
+    ratios+=("$(awk -v x="$ta" -v y="$tb" 'BEGIN {printf "%.4f", x / y}')")
+    walls+=("$(awk -v x="$ta" 'BEGIN {printf "%.4f", x / 1e9}')")
+    rsses+=("$(awk -v x="$ma" 'BEGIN {printf "%.1f", x / 1024}')")
+  done
+  ratio=$(printf '%s\n' "${ratios[@]}" | median)
+  wallA=$(printf '%s\n' "${walls[@]}" | median)
+  rssA=$(printf '%s\n' "${rsses[@]}" | median)
+}
+
+have_assimp=0
+command -v assimp >/dev/null && have_assimp=1
 
 row() {
-  local name=$1
-  shift
-  printf '| %-42s | %8s |\n' "$name" "$(median "$@")"
+  local label=$1 file=$2 vsAssimp="-" vsWc
+  if [ $have_assimp = 1 ]; then
+    compare "$bench/stl_fit_cli $file" "assimp info $file -r"
+    vsAssimp=$ratio
+  fi
+  compare "$bench/stl_fit_cli $file" "wc -l $file"
+  vsWc=$ratio
+  printf '| %-26s | %6s | %7s | %7s | %7s | %6s |\n' "$label" "$(( $(stat -c %s "$file") / 1000000 ))" \
+    "$wallA" "$vsAssimp" "$vsWc" "$rssA"
 }
 
-echo "STL: $(basename "$stl"), $(stat -c %s "$stl") bytes; BMP: $(basename "$bmp"), $(stat -c %s "$bmp") bytes"
-echo "single thread, warm cache, median of $runs runs"
+echo "whole-process timings, single thread, warm cache; paired medians of $pairs pairs"
 echo
-printf '| %-42s | %8s |\n' "command" "seconds"
-printf '|%s|%s|\n' "--------------------------------------------" "----------"
-row "cat STL > /dev/null" cat "$stl"
-row "wc -l STL" wc -l "$stl"
-row "read + fit (stl_fit_cli)" "$bench/stl_fit_cli" "$stl"
-row "fgets/sscanf loop + fit (--line-loop)" "$bench/stl_fit_cli" --line-loop "$stl"
-if command -v admesh >/dev/null; then
-  row "admesh STL" admesh "$stl"
-fi
-if command -v assimp >/dev/null; then
-  row "assimp info STL -r" assimp info "$stl" -r
-  row "assimp info STL" assimp info "$stl"
-fi
-row "cat BMP > /dev/null" cat "$bmp"
-row "BMP read (bitmap_read_cli)" "$bench/bitmap_read_cli" "$bmp"
+printf '| %-26s | %6s | %7s | %7s | %7s | %6s |\n' "input" "MB" "seconds" "x assimp -r" "x wc -l" "RSS MB"
+echo "|----------------------------|--------|---------|-------------|---------|--------|"
+for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide; do
+  row "99,999 facets, $layout" "${input[stl-$layout]}"
+done
+for facets in 10000 100000 1000000; do
+  row "$facets facets, e" "${input[scale-$facets]}"
+done
+echo
+compare "$bench/bitmap_read_cli ${input[bmp]}" "cat ${input[bmp]}"
+echo "BMP 4096 x 4096 read: $wallA s, $ratio x cat, peak RSS $rssA MB"

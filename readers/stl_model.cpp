@@ -23,8 +23,9 @@ struct StlReadState {
 
 // Huge pages for the model arrays pay only for large models: a huge page costs
 // its 2 MB of zero-filling at the first touch, where small pages cost one fault
-// per 4 KB actually used. HUGE_PAGE_MODEL_BYTES is the file size from which
-// reading + fitting got faster with them (see the comment at its value).
+// per 4 KB actually used (the break-even is at STL_HUGE_PAGE_FILE_BYTES). The
+// block a file is read through asks for them itself when it is 4 MB, which it is
+// only for files that fill it.
 static void AdviseModelPages(unsigned long long fileSize)
 {
     static bool asked = false;
@@ -47,8 +48,9 @@ static bool SlotsAreFull(const StlReadState& state)
 }
 
 // The lines of [p, stop), which ends where a chunk of the whole text ends (after a
-// '\n', or at the end of the text). Bytes up to `readable` may be loaded.
-static void ParseStlLines(StlReadState* state, const char* p, const char* stop, const char* readable)
+// '\n', or at the end of the text). Bytes from `first` up to `readable` may be loaded.
+static void ParseStlLines(StlReadState* state, const char* first, const char* p, const char* stop,
+                          const char* readable)
 {
     const bool fastPath = state->fastPath;
     int facet = state->facet;
@@ -56,7 +58,7 @@ static void ParseStlLines(StlReadState* state, const char* p, const char* stop, 
     while (p < stop) {
         // Most lines of an exported file have one of a few layouts, taken in one pass.
         StlCommonLine common;
-        if (fastPath && ScanCommonStlLine(p, readable, &common)) {
+        if (fastPath && ScanCommonStlLine(first, p, readable, &common)) {
             if (common.kind == StlLineKind::Facet && facet < STL_FACET_SLOTS - 1) {
                 ++facet;
                 StlModel.normalX[facet] = common.values[0];
@@ -156,7 +158,7 @@ static void FinishReading(const StlReadState& state)
 void ParseStlText(const char* text, size_t size)
 {
     StlReadState state = StartReading(size);
-    ParseStlLines(&state, text, text + size, text + size);
+    ParseStlLines(&state, text, text, text + size, text + size);
     if (state.facet == 0) {
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
         const long long binaryFacets = BinaryStlFacets(bytes, size);
@@ -239,11 +241,11 @@ bool LoadStlModel(const char* path)
         const size_t got = fread(data + carried, 1, capacity - carried, file);
         const size_t used = carried + got;
         if (got == 0) {
-            ParseStlLines(&state, data, data + used, data + used);   // the last line
+            ParseStlLines(&state, block, data, data + used, data + used);   // the last line
             break;
         }
         const char* cut = WholeChunksEnd(data, used);
-        ParseStlLines(&state, data, cut, data + used);
+        ParseStlLines(&state, block, data, cut, data + used);
         carried = size_t(data + used - cut);
         memmove(data, cut, carried);
         if (SlotsAreFull(state)) {

@@ -25,10 +25,12 @@ const unsigned STL_BINARY_RECORD_LENGTH = 50;
 #define STL_READ_BLOCK_BYTES (size_t(4) << 20)
 #endif
 
-// Files from this size on are read with huge pages for the model arrays (see
-// AdviseModelPages).
+// Files from this size on are read with huge pages for the model arrays. Whole-
+// process read + fit with them against without (paired medians of 11 runs): a
+// 10 KB file 1.55 x, 1 MB 1.30 x, 2.5 MB (10,000 facets) 1.05 x, 10 MB 0.98 to
+// 1.17 x, 25 MB 0.88 x: they pay from about 12 MB on.
 #ifndef STL_HUGE_PAGE_FILE_BYTES
-#define STL_HUGE_PAGE_FILE_BYTES (size_t(8) << 20)
+#define STL_HUGE_PAGE_FILE_BYTES (size_t(12) << 20)
 #endif
 
 // Extents at or below this count as flat when the scale is chosen.

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+// SSE2 is there on every x86-64; the compiler's target decides, never the run time.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KX_SSE2 1
+#endif
+
 // The white space of sscanf in the "C" locale: blank, \t, \n, \v, \f, \r.
 static inline bool IsScanSpace(unsigned char c)
 {
@@ -377,7 +383,6 @@ static inline void CheckCandidate(const char* q, const char* limit, StlChunkReco
 }
 
 #if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
 
 static inline int LowestBit(unsigned bits)
 {
@@ -479,6 +484,71 @@ static inline bool EndsNumber(char c)
 // division, which rounds correctly; longer forms go to ParsePlainNumber (its
 // from_chars is exact too). Anything else, and a value out of range, is refused.
 // Looks at most 32 bytes past s; `end` bounds the longer forms.
+#if KX_SSE2
+// The digits of "ddd.ddd" (or "ddd") at s, at most 15 bytes in all, as one integer
+// and the count after the point, in a few 16-byte operations (for eight digits or
+// more in a row; shorter parts are cheaper eight bytes at a time, 5 % fewer
+// instructions on a "%e" file, while this takes 20 % off a "%.9g" one): one load finds the
+// digits and the point, a second load ends at the number's last byte, so the
+// digits sit right-aligned; the integer part is moved one byte up over the point,
+// and pairs, fours and eights are combined by multiply-add. False when the number
+// is longer (the caller takes it another way) or has no digit. Loads 16 bytes at s
+// and the 16 bytes before the number's end, which must be readable.
+static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fraction, const char** after)
+{
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i values = _mm_sub_epi8(text, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const unsigned digits = unsigned(_mm_movemask_epi8(isDigit));
+    const unsigned points = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_set1_epi8('.'))));
+    const int whole = LowestBit(~digits);   // 16 when all are digits
+    int length = whole;
+    int afterPoint = 0;
+    if (whole < 16 && (points >> whole & 1) != 0) {
+        afterPoint = LowestBit(~(digits >> (whole + 1)));
+        length = whole + 1 + afterPoint;
+    }
+    if (length >= 16 || whole + afterPoint == 0) {
+        return false;
+    }
+    const char* end = s + length;
+    const __m128i tail = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16)),
+                                      _mm_set1_epi8('0'));
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const int first = 16 - length;
+    const __m128i inNumber = _mm_cmpgt_epi8(index, _mm_set1_epi8(char(first - 1)));
+    __m128i packed;
+    if (length > whole) {
+        const __m128i point = _mm_set1_epi8(char(first + whole));
+        const __m128i integer = _mm_and_si128(_mm_and_si128(tail, inNumber), _mm_cmpgt_epi8(point, index));
+        const __m128i decimals = _mm_and_si128(tail, _mm_cmpgt_epi8(index, point));
+        packed = _mm_or_si128(_mm_slli_si128(integer, 1), decimals);
+    } else {
+        packed = _mm_and_si128(tail, inNumber);
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tens = _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1);
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(packed, zero), tens),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(packed, zero), tens));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours),
+                                          _mm_setr_epi16(10000, 1, 10000, 1, 10000, 1, 10000, 1));
+    *mantissa = uint64_t(uint32_t(_mm_cvtsi128_si32(eights))) * 100000000u +
+                uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    *fraction = afterPoint;
+    *after = end;
+    return true;
+}
+#endif
+
+// One number as exporters write it, with "%e", "%E", "%g", "%f" or plain digits:
+// [+-] digits [. digits] [(e|E) [+-] digits], at least one digit before the
+// exponent, followed by a gap or the line's end. Up to seven digits before and
+// after the point (or 15 bytes of digits and point with SSE2) and a power of ten within 1e22
+// take one multiplication or division, which rounds correctly (the digits fit in
+// 53 bits); longer forms go to ParsePlainNumber (its from_chars is exact too).
+// Anything else, and a value out of range, is refused. Looks at most 32 bytes past
+// s and 16 before it; `end` bounds the longer forms.
 static inline bool ParseLineNumber(const char* s, const char* end, const char* readable, double* value,
                                    const char** after)
 {
@@ -488,26 +558,32 @@ static inline bool ParseLineNumber(const char* s, const char* end, const char* r
     uint64_t word = LoadWord(s);
     const int whole = LeadingDigitCount(word);
     uint64_t mantissa = whole > 1 ? DigitsValue(word, whole) : whole == 1 ? (word & 0xF) : 0;
-    s += whole;
     int fraction = 0;
-    if (whole < 8 && *s == '.') {
-        word = LoadWord(++s);
+    if (whole < 8 && s[whole] == '.') {
+        word = LoadWord(s + whole + 1);
         fraction = LeadingDigitCount(word);
         if (fraction > 0 && fraction < 8) {
             mantissa = mantissa * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction);
-            s += fraction;
         }
     }
     if (whole == 8 || fraction == 8) {
-        // Eight digits or more in a row: the general conversion, then the same check
-        // of what follows.
-        if (!ParsePlainNumber(start, end, readable, value, after)) {
+        // Eight digits or more in a row (as "%.9g" and "%.17g" write them): up to 15
+        // bytes in one wide pass, longer ones by the general conversion; then the
+        // same check of what follows.
+#if KX_SSE2
+        if (!ParseDigitsWide(s, &mantissa, &fraction, &s))
+#endif
+        {
+            if (!ParsePlainNumber(start, end, readable, value, after)) {
+                return false;
+            }
+            return EndsNumber(**after);
+        }
+    } else {
+        if (whole + fraction == 0) {
             return false;
         }
-        return EndsNumber(**after);
-    }
-    if (whole + fraction == 0) {
-        return false;
+        s += whole + (s[whole] == '.' ? 1 + fraction : 0);
     }
     int exponent = -fraction;
     if ((*s | 0x20) == 'e') {
@@ -558,9 +634,9 @@ static inline bool StartsWith(const char* s, const char* word, size_t length)
     return memcmp(s, word, length) == 0;
 }
 
-bool ScanCommonStlLine(const char* p, const char* readable, StlCommonLine* line)
+bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line)
 {
-    if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || readable - p < STL_COMMON_LINE_ROOM) {
+    if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || readable - p < STL_COMMON_LINE_ROOM || p - first < 16) {
         return false;
     }
     // The line must be one chunk, and every byte looked at must be loadable: the

@@ -51,8 +51,9 @@ struct StlCommonLine {
 // "endfacet" alone. Such a line is one chunk and holds no zero byte and no other
 // keyword, so the result is exactly what the general scan gives. Returns false for
 // anything else, leaving *line undefined; the caller then takes the general path.
-// Bytes from p up to `readable` may be loaded; a line is only taken when it ends
-// more than 32 bytes before `readable`, and nothing is taken when fewer than
-// STL_COMMON_LINE_ROOM bytes are there. Needs round-to-nearest.
+// Bytes from `first` up to `readable` may be loaded; a line is only taken when it
+// starts 16 bytes or more after `first` and ends more than 32 bytes before
+// `readable`, and nothing is taken when fewer than STL_COMMON_LINE_ROOM bytes are
+// there. Needs round-to-nearest.
 const ptrdiff_t STL_COMMON_LINE_ROOM = 160;
-bool ScanCommonStlLine(const char* p, const char* readable, StlCommonLine* line);
+bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line);
