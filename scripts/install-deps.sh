@@ -8,7 +8,7 @@ packages=(
   libx11-dev libxft-dev libfontconfig-dev libfreetype-dev libxtst-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
   fonts-urw-base35 fonts-dejavu-core
-  xvfb x11-utils libpng-dev
+  xvfb x11-utils libpng-dev openbox
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   g++-mingw-w64-x86-64-posix

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -60,9 +61,53 @@ int trapErrors(const std::function<void()>& request) {
     return state.trappedError;
 }
 
-::Window topLevelOf(::Window window) {
+bool hasProperty(::Window window, const char* name) {
     Display* d = display();
-    ::Window top = root();
+    Atom property = XInternAtom(d, name, False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = Success;
+    trapErrors([&] {
+        status = XGetWindowProperty(d, window, property, 0, 1, False, AnyPropertyType, &type, &format,
+                                    &count, &after, &data);
+    });
+    if (data != nullptr) XFree(data);
+    return status == Success && type != None;
+}
+
+// The window a _NET_SUPPORTING_WM_CHECK property of `window` names, or 0.
+::Window supportingWindow(::Window window) {
+    Display* d = display();
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = Success;
+    trapErrors([&] {
+        status = XGetWindowProperty(d, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                    &after, &data);
+    });
+    ::Window found = 0;
+    if (status == Success && data != nullptr && format == 32 && count == 1)
+        found = static_cast<::Window>(*reinterpret_cast<long*>(data));
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+bool windowManagerRuns() {
+    ::Window check = supportingWindow(root());
+    return check != 0 && supportingWindow(check) == check;
+}
+
+::Window topLevelOf(::Window window) {
+    // The chain from the window up to the root's direct child: under a window
+    // manager that child is the manager's frame, and the program's own
+    // top-level window sits below it, marked by _NET_WM_PID or WM_STATE.
+    Display* d = display();
+    std::vector<::Window> chain;
     ::Window current = window;
     while (true) {
         ::Window rootReturn = 0, parent = 0, *children = nullptr;
@@ -71,9 +116,13 @@ int trapErrors(const std::function<void()>& request) {
         trapErrors([&] { ok = XQueryTree(d, current, &rootReturn, &parent, &children, &count); });
         if (children != nullptr) XFree(children);
         if (ok == 0) return 0;
-        if (parent == top || parent == 0) return current;
+        chain.push_back(current);
+        if (parent == root() || parent == 0) break;
         current = parent;
     }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (hasProperty(*it, "_NET_WM_PID") || hasProperty(*it, "WM_STATE")) return *it;
+    return chain.back();
 }
 
 long windowPid(::Window window) {
@@ -216,12 +265,15 @@ void focus(Window window) {
     waitFocus(top);
 }
 
+bool hasFocus(Window window) {
+    ::Window focused = focusedWindow();
+    if (focused == window) return true;
+    // 0 and 1 stand for None and PointerRoot.
+    return focused > 1 && topLevelOf(focused) == topLevelOf(window);
+}
+
 void waitFocus(Window window) {
-    ::Window top = topLevelOf(window);
-    waitUntil("the keyboard focus on window \"" + windowText(window) + "\"", [&] {
-        ::Window focused = focusedWindow();
-        return focused == window || (focused != 0 && focused > 1 && topLevelOf(focused) == top);
-    });
+    waitUntil("the keyboard focus on window \"" + windowText(window) + "\"", [&] { return hasFocus(window); });
 }
 
 const Image& lastCapture() { return x11::state.lastCapture; }

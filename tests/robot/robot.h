@@ -90,10 +90,13 @@ std::string errors(const Process& process);
 std::string errorsForMessage(const Process& process);
 
 // ---- Finding windows ---------------------------------------------------------
-// Waits for a viewable window whose WM_NAME is `title`. With an owner, only
-// windows of that process count (_NET_WM_PID of their top-level window), so
-// tests running side by side on one X server never pick each other's windows;
-// among several matches the topmost wins. Fails early when the owner exits.
+// Waits for a viewable window whose WM_NAME is `title`, also below a window
+// manager's frames. With an owner, only windows of that process count
+// (_NET_WM_PID of their top-level window), so tests running side by side on
+// one X server never pick each other's windows; among several matches the
+// topmost and innermost wins: for a winx top-level window, whose whole X window
+// and client X window inside it both carry the title, the client X window.
+// Fails early when the owner exits.
 Window waitWindow(const std::string& title, Process* owner = nullptr);
 // Waits for a descendant of `window` whose WM_NAME is `text` (a control).
 Window findChild(Window window, const std::string& text);
@@ -125,20 +128,35 @@ void typeText(const std::string& text);
 void focus(Window window);
 void waitFocus(Window window);
 Window focusedWindow();
+// The focus is on the window or on another window of its top-level window.
+bool hasFocus(Window window);
 
 // ---- Window management ------------------------------------------------------
 struct Size {
     int width, height;
     bool operator==(const Size&) const = default;
 };
-// The X window's size: for a winx top-level window, the client size.
+// The X window's size: for a winx top-level window's client X window, the
+// client size.
 Size clientSize(Window window);
-// Sends the window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW).
+// Where the window's top-left corner is on the screen.
+Point screenPosition(Window window);
+// The smallest and largest size the program lets a window manager give the
+// window's top-level window (WM_NORMAL_HINTS; 0 x 0 where it sets none), and
+// that window's size now.
+struct SizeLimits {
+    Size smallest, largest, current;
+};
+SizeLimits sizeLimits(Window window);
+// Sends the window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW)
+// to the window's top-level window.
 void requestClose(Window window);
-// Sets the X window's size and waits until the server reports it.
+// Resizes the window's top-level window so that the window takes the given
+// size, as a user dragging the frame would, and waits until it has.
 void resize(Window window, int width, int height);
-// There is no window manager under Xvfb: minimising unmaps the window from
-// here and restoring maps it again; each waits until the map state shows it.
+// Minimising iconifies the top-level window (under a window manager) or
+// unmaps it (without one); restoring maps it again. Each waits until the
+// window's viewability shows it.
 void minimise(Window window);
 void restore(Window window);
 

@@ -108,8 +108,8 @@ TEST_F(RobotTest, KeysWithModifiersReachTheFocusedWindow) {
     EXPECT_EQ(focusedWindow(), window);
     key('a');
     expectLine(process, "key a 0");
-    key(XK_F4, Alt);
-    expectLine(process, "key F4 8");   // Mod1Mask
+    key('x', Alt);   // not Alt+F4: a window manager takes that one
+    expectLine(process, "key x 8");   // Mod1Mask
     typeText("Z!");
     expectLine(process, "key Z 1");    // ShiftMask
     expectLine(process, "key exclam 1");

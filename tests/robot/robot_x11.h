@@ -18,9 +18,13 @@ Display* display();
 // code it caused (Success when none), after a round trip.
 int trapErrors(const std::function<void()>& request);
 
-// The direct child of the root that holds `window` (the window itself when it
-// is top-level), or 0 when the window is gone.
+// The program's top-level window that holds `window`: the outermost window
+// between it and the root that carries _NET_WM_PID or WM_STATE (below a window
+// manager's frames), else the root's direct child; 0 when the window is gone.
 ::Window topLevelOf(::Window window);
+// Whether a window manager runs: the window its announcement on the root names
+// exists and names itself.
+bool windowManagerRuns();
 // _NET_WM_PID of a window, or 0 when it has none.
 long windowPid(::Window window);
 

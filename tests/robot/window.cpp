@@ -40,6 +40,28 @@ Size clientSize(Window window) {
     return {attributes.width, attributes.height};
 }
 
+Point screenPosition(Window window) {
+    int x = 0, y = 0;
+    ::Window child = 0;
+    Bool ok = False;
+    trapErrors([&] { ok = XTranslateCoordinates(display(), window, root(), 0, 0, &x, &y, &child); });
+    if (!ok) throw Failure("cannot find " + describe(window) + " on the screen");
+    return {x, y};
+}
+
+SizeLimits sizeLimits(Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    Status ok = 0;
+    ::Window top = topLevelOf(window);
+    trapErrors([&] { ok = XGetWMNormalHints(display(), top, &hints, &supplied); });
+    SizeLimits limits{{0, 0}, {0, 0}, clientSize(top)};
+    if (ok == 0) return limits;
+    if (hints.flags & PMinSize) limits.smallest = {hints.min_width, hints.min_height};
+    if (hints.flags & PMaxSize) limits.largest = {hints.max_width, hints.max_height};
+    return limits;
+}
+
 void requestClose(Window window) {
     Display* d = display();
     XEvent event{};
@@ -50,28 +72,36 @@ void requestClose(Window window) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     // An empty event mask sends the event to the client that created the window.
-    int error = trapErrors([&] { XSendEvent(d, window, False, NoEventMask, &event); });
+    ::Window top = topLevelOf(window);
+    event.xclient.window = top;
+    int error = trapErrors([&] { XSendEvent(d, top, False, NoEventMask, &event); });
     if (error != Success) throw Failure("cannot send the close request to " + describe(window));
 }
 
 void resize(Window window, int width, int height) {
     std::string name = describe(window);
-    trapErrors([&] { XResizeWindow(display(), window, width, height); });
+    ::Window top = topLevelOf(window);
+    Size outer = clientSize(top), inner = clientSize(window);
+    trapErrors([&] {
+        XResizeWindow(display(), top, width + outer.width - inner.width, height + outer.height - inner.height);
+    });
     waitUntil(name + " to take the size " + std::to_string(width) + " x " + std::to_string(height),
               [&] { return clientSize(window) == Size{width, height}; });
 }
 
 void minimise(Window window) {
     std::string name = describe(window);
-    trapErrors([&] { XUnmapWindow(display(), window); });
-    waitUntil(name + " to be unmapped", [&] {
-        return attributesOf(window, "minimise").map_state == IsUnmapped;
+    ::Window top = topLevelOf(window);
+    trapErrors([&] {
+        if (windowManagerRuns()) XIconifyWindow(display(), top, DefaultScreen(display()));
+        else XUnmapWindow(display(), top);
     });
+    waitUntil(name + " to be minimised", [&] { return windowExists(window) && !isViewable(window); });
 }
 
 void restore(Window window) {
     std::string name = describe(window);
-    trapErrors([&] { XMapWindow(display(), window); });
+    trapErrors([&] { XMapWindow(display(), topLevelOf(window)); });
     waitUntil(name + " to be viewable again", [&] { return isViewable(window); });
 }
 
