@@ -1,6 +1,7 @@
 // winx's own state: one record for the whole library, one record per window.
-// window.cpp and queue.cpp work on these records and messages only; the X11,
-// GLX and Xft calls stay in x11.cpp, gdi.cpp, wgl.cpp and the control painters.
+// The window, position, focus, input and queue code works on these records and
+// messages only; the X11, GLX and Xft calls stay in the x11*.cpp driver, draw.cpp,
+// gdi.cpp and wgl.cpp.
 #pragma once
 
 #include <windows.h>
@@ -26,9 +27,11 @@ enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_I
                            KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
                            KIND_FONT = 8 };
 
+const uint32_t GENERATION_MASK = 0xFFFFFF;   // the 24 bits of the generation a handle holds
+
 template <typename H>
 H MakeHandle(HandleKind kind, size_t slot, uint32_t generation) {
-    uint64_t value = (uint64_t(kind) << 48) | (uint64_t(generation & 0xFFFFFF) << 24) | uint64_t(slot + 1);
+    uint64_t value = (uint64_t(kind) << 48) | (uint64_t(generation & GENERATION_MASK) << 24) | uint64_t(slot + 1);
     return reinterpret_cast<H>(static_cast<uintptr_t>(value));
 }
 // The slot a handle names, or -1 when it is not of this kind.
@@ -42,7 +45,7 @@ Record* LookUpRecord(std::vector<Record>& table, const void* handle, HandleKind 
     long slot = HandleSlot(handle, kind);
     if (slot < 0 || size_t(slot) >= table.size()) return nullptr;
     Record& record = table[size_t(slot)];
-    if (!record.used || record.generation != HandleGeneration(handle)) return nullptr;
+    if (!record.used || (record.generation & GENERATION_MASK) != HandleGeneration(handle)) return nullptr;
     return &record;
 }
 
@@ -80,9 +83,14 @@ struct WindowRecord {
     LONG_PTR userData = 0;
     std::string text;
 
-    RECT outer{};                 // outer rectangle: screen coordinates (top-level) or parent client coordinates
+    // The window rectangle: screen coordinates for a top-level window, the
+    // parent's client coordinates for a child. The client area follows from it
+    // through ClientRectOf (position.cpp).
+    RECT rect{};
+    bool menuBar = false;         // a menu bar strip lies between the caption and the client area
     int clientWidth = 0;
     int clientHeight = 0;
+    uint64_t stackOrder = 0;      // among siblings, the higher one lies on top
     bool visible = false;
     bool enabled = true;
     bool minimized = false;
@@ -93,11 +101,16 @@ struct WindowRecord {
     RECT update{};                // bounding box of the update region, client coordinates
     bool erasePending = false;
 
-    ::Window xwindow = 0;
-    bool mapped = false;          // X has reported the window viewable
+    // A top-level window is two X windows: the whole window (the X top-level a
+    // window manager decorates) and the client X window inside it. A child is
+    // one X window, both at once.
+    ::Window xwhole = 0;
+    ::Window xwindow = 0;         // the client X window: GL, control drawing, children
+    bool mapped = false;          // X has reported the whole window viewable
     bool unmapRequested = false;  // the next UnmapNotify is our own (hide), not a minimisation
     HDC dc = nullptr;             // own device context (every class behaves as CS_OWNDC)
     XftDraw* xftDraw = nullptr;   // for controls that draw text
+    XftDraw* xftWhole = nullptr;  // for the caption drawn in the whole window
 
     void* control = nullptr;      // state of a built-in control, owned by its class code
 };
@@ -166,33 +179,81 @@ struct State {
     HWND capture = nullptr;
     HGLRC currentContext = nullptr;
     HDC currentDc = nullptr;
-    HWND pointerWindow = nullptr;           // window under the pointer, for WM_MOUSEMOVE
-    struct {                                 // the last button press, for double-clicks
+    HWND pointerWindow = nullptr;           // where the router last saw the pointer (null: outside)
+    struct {                                // the last press, for double-clicks
         HWND window;
-        unsigned button;
+        UINT button;
         unsigned long time;
         int x, y;
-    } lastPress = {};
+        bool wasDouble;
+    } lastPress{};
+    std::vector<HWND> zOrder;               // top-level windows, topmost first
+    uint64_t nextStackOrder = 1;
     XftFont* controlFont = nullptr;         // the system font of the controls
     XftFont* symbolFont = nullptr;          // large bold glyphs of the message box icons
     GC gc = nullptr;                        // for the controls' Xlib drawing
-    bool trappingErrors = false;            // X errors are remembered, not logged
-    int trappedError = 0;
+    std::vector<int> trappedErrors;         // one per open trap, innermost last: its first error
 };
 extern State state;
 
-// ---- window.cpp -------------------------------------------------------------------
+// ---- window.cpp: the window tree ------------------------------------------------
 WindowRecord* LookUpWindow(HWND window);    // null for a stale or made-up handle
-WindowRecord* LookUpWindow(::Window xwindow);
+WindowRecord* LookUpWindow(::Window xwindow);  // by its whole or client X window
 DcRecord* LookUpDc(HDC dc);
 HWND TopLevelOf(HWND window);
-bool IsEnabledForInput(HWND window);         // it and every ancestor and owner are enabled
-void NonClientMetrics(DWORD style, bool hasMenu, RECT* frame);  // thickness per side
+bool IsEnabledForInput(HWND window);         // it and every ancestor are enabled
+void ShowRecord(WindowRecord* window);
+void HideRecord(WindowRecord* window);
+
+// ---- class.cpp --------------------------------------------------------------------
 ClassRecord* FindClass(const char* name);
+ClassRecord& ClassOf(const WindowRecord* window);
 int RegisterBuiltInClass(const char* name, WNDPROC proc, UINT style);
-void ClientSizeChanged(WindowRecord* window, int width, int height);
+void RegisterBuiltInClasses();
+
+// ---- position.cpp: window <-> client rectangles ----------------------------------------
+// The thickness of the non-client area on each side: frame and caption (fixed
+// metrics), and the menu bar strip below the caption when there is one.
+RECT NonClientThickness(DWORD style, bool menuBar);
+RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window);   // same coordinates as `window`
+RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client);
+RECT ClientRectOf(const WindowRecord* window);                      // in the window's own coordinates
+RECT MenuBarRectOf(const WindowRecord* window);                     // window coordinates; empty without one
+// Under a window manager that decorates a window, the whole X window is the
+// window rectangle less the fixed frame and caption; otherwise all of it.
+bool ManagerDrawsFrame(const WindowRecord* window);
+RECT WholeRectOf(const WindowRecord* window, const RECT& rect);
+RECT WindowRectOfWhole(const WindowRecord* window, const RECT& whole);
+POINT ClientOriginOnScreen(const WindowRecord* window);
+RECT WindowRectOnScreen(const WindowRecord* window);
+void SetWindowRectangle(WindowRecord* window, const RECT& rect);  // and the client size it gives
+void TopLevelMoved(WindowRecord* window, const RECT& rect);  // X reports a new window rectangle
 void MinimizedChanged(WindowRecord* window, bool minimized);
+WINDOWPOS PositionOf(WindowRecord* window, UINT flags);
+void SendPositionChange(WindowRecord* window, UINT flags);  // WM_WINDOWPOSCHANGING/CHANGED
+LPARAM MovePosition(const WindowRecord* window);             // WM_MOVE's lParam
+const int MENU_BAR_HEIGHT = 20;
+
+// ---- focus.cpp: focus, activation, Z-order ----------------------------------------------
 void ActivateWindow(HWND window);
+void BringToTop(HWND window);                 // topmost in the Z-order list
+HWND NextActiveWindow(HWND leaving);
+void FocusLeavesWindow(HWND window);          // the focused window or its ancestor goes away
+
+// ---- defwnd.cpp --------------------------------------------------------------------
+void PaintNonClient(WindowRecord* window);    // frame, caption and menu bar strip
+void PaintMenuBar(WindowRecord* window, const RECT& strip);
+
+// ---- input.cpp: the input router ------------------------------------------------------
+// Pointer events in screen coordinates with the MK_ flags after the event; the
+// router hit-tests the window tree (or honours SetCapture) and queues messages.
+void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM keyState, unsigned long time);
+void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState);
+void RoutePointerMotion(int screenX, int screenY, WPARAM keyState);
+void PointerEntered(int screenX, int screenY, WPARAM keyState);
+void PointerLeft();                           // the pointer left all of the program's windows
+void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
+HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 
 // ---- queue.cpp -------------------------------------------------------------------
 uint64_t NowMs();
@@ -201,25 +262,26 @@ void InvalidateWhole(WindowRecord* window, bool erase);
 void KillWindowTimers(HWND window);
 void DropWindowMessages(HWND window);
 
-// ---- x11.cpp --------------------------------------------------------------------
+// ---- x11.cpp, x11window.cpp, x11event.cpp: the X driver -----------------------------------
 void OpenDisplay();                          // ends the process with status 1 when there is none
 bool CreateXWindow(WindowRecord* window);
 void DestroyXWindow(WindowRecord* window);
 void MapXWindow(WindowRecord* window, bool show);
-void MoveXWindow(WindowRecord* window);
+void MoveXWindow(WindowRecord* window);      // after a change of the window rectangle
+void FitClientXWindow(WindowRecord* window); // the client X window to the client area
 void RaiseXWindow(WindowRecord* window);
 void SetXWindowText(WindowRecord* window);
 void SetXFocus(WindowRecord* window);
+void UpdateSizeHints(WindowRecord* window);
 void ProcessXEvents();                       // translate everything Xlib has queued
 void WaitForXEvents(int timeoutMs);          // poll the connection, -1 = no timeout
 void ReportError(const char* format, ...);   // one line on stderr, prefixed "winx: "
-void TrapXErrors();                          // start remembering X errors instead of logging them
-int UntrapXErrors();                         // XSync, stop trapping; the error code or 0
+void TrapXErrors();                          // remember X errors instead of logging them; nests
+int UntrapXErrors();                         // XSync, end the innermost trap; its first error or 0
 void ScreenSize(int* width, int* height);
 bool ShiftHeld();                            // a Shift key is down, as the key events told
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
-void RegisterBuiltInClasses();
 void RegisterMessageBoxClass();
 void ReleaseWindowDc(WindowRecord* window);
 std::vector<std::string> WrapText(const std::string& text, int width, bool wrap);
@@ -241,7 +303,7 @@ bool MatchesPatterns(const std::string& name, const std::string& patterns);
 // An absolute path from a folder and a typed name or path, with "." and ".." resolved.
 std::string ResolvePath(const std::string& folder, const std::string& typed);
 
-// ---- gdi.cpp: drawing helpers for the built-in controls ---------------------------------
+// ---- draw.cpp: the drawing layer of the built-in controls (into the client X window) ---------
 struct Colour {
     unsigned char r, g, b;
 };
@@ -254,12 +316,16 @@ const Colour GREY_TEXT_COLOUR = {128, 128, 128};
 unsigned long PixelOf(Colour colour);
 void FillRect(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void DrawLine(WindowRecord* window, int x1, int y1, int x2, int y2, Colour colour);
+void DrawThickLine(WindowRecord* window, int x1, int y1, int x2, int y2, int width, Colour colour);
 void DrawBevel(WindowRecord* window, int x, int y, int width, int height, bool sunken);
 void DrawControlText(WindowRecord* window, const std::string& text, int x, int y, Colour colour);
 void TextExtent(const std::string& text, int* width, int* height);
-int FontAscent();
 void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour);
+void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size, Colour colour);
+void DrawCaption(WindowRecord* window, const RECT& caption, bool active);  // in the whole window
+void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // in the whole window
+void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
 
 // ---- font.cpp --------------------------------------------------------------------

@@ -7,8 +7,6 @@
 
 namespace winx {
 
-
-
 const char MESSAGE_BOX_CLASS[] = "#32770";
 const int ICON_SIZE = 32;
 const int MARGIN = 12;
@@ -60,57 +58,29 @@ static void Answer(MessageBoxRecord* box, int id) {
     box->answered = true;
 }
 
-static XftFont* SymbolFont() {
-    XftFont*& font = state.symbolFont;
-    if (!font)
-        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
-                           XftTypeDouble, 24.0, XFT_WEIGHT, XftTypeInteger, XFT_WEIGHT_BOLD, nullptr);
-    return font;
-}
-
-static void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, Colour colour) {
-    XftFont* font = SymbolFont();
-    if (!font) return;
-    if (!window->xftDraw)
-        window->xftDraw = XftDrawCreate(state.display, window->xwindow, state.visual->visual, state.colormap);
-    XRenderColor render{static_cast<unsigned short>(colour.r * 257), static_cast<unsigned short>(colour.g * 257),
-                        static_cast<unsigned short>(colour.b * 257), 0xFFFF};
-    XftColor xftColour;
-    if (!window->xftDraw || !XftColorAllocValue(state.display, state.visual->visual, state.colormap, &render, &xftColour))
-        return;
-    XGlyphInfo extents;
-    XftTextExtentsUtf8(state.display, font, reinterpret_cast<const FcChar8*>(symbol), 1, &extents);
-    int baseline = y + (ICON_SIZE + font->ascent - font->descent) / 2;
-    XftDrawStringUtf8(window->xftDraw, &xftColour, font, x + (ICON_SIZE - extents.xOff) / 2, baseline,
-                      reinterpret_cast<const FcChar8*>(symbol), 1);
-    XftColorFree(state.display, state.visual->visual, state.colormap, &xftColour);
-}
-
 // The four standard icons: stop sign, question mark, warning triangle, information.
 static void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
     const Colour red = {204, 0, 0}, blue = {0, 84, 166}, yellow = {255, 204, 0}, white = {255, 255, 255};
     switch (icon) {
     case MB_ICONERROR:
         FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, red);
-        XSetLineAttributes(state.display, state.gc, 4, LineSolid, CapRound, JoinRound);
-        DrawLine(window, x + 10, y + 10, x + 22, y + 22, white);
-        DrawLine(window, x + 22, y + 10, x + 10, y + 22, white);
-        XSetLineAttributes(state.display, state.gc, 0, LineSolid, CapButt, JoinMiter);
+        DrawThickLine(window, x + 10, y + 10, x + 22, y + 22, 4, white);
+        DrawThickLine(window, x + 22, y + 10, x + 10, y + 22, 4, white);
         break;
     case MB_ICONQUESTION:
         FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, blue);
-        DrawSymbol(window, "?", x, y, white);
+        DrawSymbol(window, "?", x, y, ICON_SIZE, white);
         break;
     case MB_ICONWARNING: {
         XPoint triangle[3] = {{short(x + ICON_SIZE / 2), short(y + 1)}, {short(x + ICON_SIZE - 1), short(y + ICON_SIZE - 2)},
                               {short(x), short(y + ICON_SIZE - 2)}};
         FillPolygon(window, triangle, 3, yellow);
-        DrawSymbol(window, "!", x, y + 3, TEXT_COLOUR);
+        DrawSymbol(window, "!", x, y + 3, ICON_SIZE, TEXT_COLOUR);
         break;
     }
     case MB_ICONINFORMATION:
         FillEllipse(window, x, y, ICON_SIZE, ICON_SIZE, blue);
-        DrawSymbol(window, "i", x, y, white);
+        DrawSymbol(window, "i", x, y, ICON_SIZE, white);
         break;
     default: break;
     }

@@ -26,9 +26,9 @@ static MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // A move that waits behind another move of the same window replaces it: a slow
     // program sees only the latest pointer position, but every button transition.
-    if (message == WM_MOUSEMOVE && !state.input.empty()) {
+    if ((message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) && !state.input.empty()) {
         MSG& last = state.input.back();
-        if (last.message == WM_MOUSEMOVE && last.hwnd == window) {
+        if (last.message == message && last.hwnd == window) {
             last = MakeMessage(window, message, wParam, lParam);
             return;
         }

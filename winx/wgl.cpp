@@ -1,4 +1,5 @@
-// WGL over GLX: rendering contexts on a window's device context, and buffer swaps.
+// WGL over GLX: pixel formats, rendering contexts on a window's device context,
+// and buffer swaps.
 #include "internal.h"
 
 namespace winx {
@@ -17,6 +18,45 @@ static ::Window DrawableOf(HDC dc) {
 using namespace winx;
 
 extern "C" {
+
+// winx offers one pixel format, the visual every window is created with.
+int WINAPI ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
+    if (!LookUpDc(dc) || !request) return 0;
+    return 1;
+}
+
+BOOL WINAPI SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
+    DcRecord* record = LookUpDc(dc);
+    if (!record || format != 1 || record->pixelFormat != 0) return record && record->pixelFormat == format;
+    record->pixelFormat = format;
+    return TRUE;
+}
+
+int WINAPI GetPixelFormat(HDC dc) {
+    DcRecord* record = LookUpDc(dc);
+    return record ? record->pixelFormat : 0;
+}
+
+int WINAPI DescribePixelFormat(HDC dc, int format, UINT size, LPPIXELFORMATDESCRIPTOR descriptor) {
+    if (!LookUpDc(dc)) return 0;
+    if (descriptor && format == 1 && size >= sizeof(PIXELFORMATDESCRIPTOR)) {
+        int depthBits = 0;
+        if (state.fbConfig) glXGetFBConfigAttrib(state.display, state.fbConfig, GLX_DEPTH_SIZE, &depthBits);
+        *descriptor = PIXELFORMATDESCRIPTOR{};
+        descriptor->nSize = sizeof(PIXELFORMATDESCRIPTOR);
+        descriptor->nVersion = 1;
+        descriptor->dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        descriptor->iPixelType = PFD_TYPE_RGBA;
+        descriptor->cColorBits = 24;
+        descriptor->cRedBits = descriptor->cGreenBits = descriptor->cBlueBits = 8;
+        descriptor->cRedShift = 16;
+        descriptor->cGreenShift = 8;
+        descriptor->cDepthBits = BYTE(depthBits);
+        descriptor->iLayerType = PFD_MAIN_PLANE;
+    }
+    return 1;
+}
+
 
 HGLRC WINAPI wglCreateContext(HDC dc) {
     if (!state.fbConfig || !DrawableOf(dc)) return nullptr;

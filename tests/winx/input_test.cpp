@@ -21,7 +21,7 @@ protected:
         window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
         ShowAndSettle(window);
         xwindow = robot::waitWindow(TITLE);
-        ASSERT_TRUE(PumpUntil([&] { return robot::focusedWindow() == xwindow; })) << "the window never took the focus";
+        ASSERT_TRUE(PumpUntil([&] { return robot::hasFocus(xwindow); })) << "the window never took the focus";
         received.clear();
     }
     void TearDown() override { DestroyWindow(window); }
@@ -95,6 +95,89 @@ TEST_F(InputTest, MovesOverAChildGoToTheChildNotTheParent) {
         return last == MAKELPARAM(60, 50);
     })) << "the child sees the pointer in its own client coordinates";
     EXPECT_TRUE(Of(WM_MOUSEMOVE).empty()) << "the parent sees no moves over its child";
+}
+
+TEST_F(InputTest, DragsGoToTheWindowUnderThePointerUnlessCaptured) {
+    // A child over the right half of the client area; the window lies at
+    // (100, 100) on the screen, so a point left of its client area is still on it.
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window);
+    PumpFor(100);
+    struct Case {
+        const char* what;
+        robot::Point to;
+        bool capture;
+        HWND upTo;           // who gets the button-up (null: nobody)
+        LPARAM upPosition;
+    } cases[] = {
+        {"from the parent over the child", {250, 140}, false, child, MAKELPARAM(50, 40)},
+        {"from the parent out of the window", {-60, 30}, false, nullptr, 0},
+        {"captured, out of the window", {-60, 30}, true, window, MAKELPARAM(-60, 30)},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        if (c.capture) SetCapture(window);
+        robot::drag(xwindow, robot::Left, {30, 30}, c.to, 10);
+        robot::clickAt(xwindow, 10, 200, robot::Right);   // a marker: the drag is over once it arrives
+        ASSERT_TRUE(PumpUntil([&] { return !Of(WM_RBUTTONUP).empty(); })) << c.what;
+        if (c.capture) ReleaseCapture();
+        EXPECT_EQ(Of(WM_LBUTTONDOWN).size(), 1u) << c.what;
+        for (const Received& move : Of(WM_MOUSEMOVE)) {
+            int x = short(LOWORD(move.lParam)), y = short(HIWORD(move.lParam));
+            if (c.capture) continue;
+            EXPECT_TRUE(x >= 0 && y >= 0 && x < 392 && y < 266) << c.what << ": the parent sees a move at " << x
+                                                                << ", " << y << ", outside its client area";
+            EXPECT_FALSE(x >= 200 && x < 300 && y >= 100 && y < 180)
+                << c.what << ": the parent sees a move at " << x << ", " << y << ", over its child";
+        }
+        std::vector<Received> ups;
+        for (const Received& r : received)
+            if (r.message == WM_LBUTTONUP) ups.push_back(r);
+        if (!c.upTo) {
+            EXPECT_TRUE(ups.empty()) << c.what << ": a release outside the program's windows reaches nobody";
+        } else {
+            ASSERT_EQ(ups.size(), 1u) << c.what;
+            EXPECT_EQ(ups[0].window, c.upTo) << c.what;
+            EXPECT_EQ(ups[0].lParam, c.upPosition) << c.what;
+        }
+        if (c.upTo == child) {
+            EXPECT_GT(CountOf(child, WM_MOUSEMOVE), 0) << c.what << ": the child sees the moves over it";
+        }
+    }
+}
+
+TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
+    WNDCLASSEXA doubleClass = {};
+    doubleClass.cbSize = sizeof(doubleClass);
+    doubleClass.style = CS_DBLCLKS;
+    doubleClass.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        received.push_back(Received{w, m, wp, lp});
+        return DefWindowProcA(w, m, wp, lp);
+    };
+    doubleClass.lpszClassName = "WinxDoubleClicks";
+    RegisterClassExA(&doubleClass);
+    HWND child = CreateWindowExA(0, "WinxDoubleClicks", "", WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window,
+                                 nullptr, nullptr, nullptr);
+    PumpFor(100);
+    struct Case {
+        const char* what;
+        HWND target;
+        robot::Point at;
+        std::vector<UINT> expected;   // the presses of three quick clicks
+    } cases[] = {
+        {"a class with CS_DBLCLKS", child, {250, 140}, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN}},
+        {"a class without", window, {50, 50}, {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN}},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        for (int i = 0; i < 3; ++i) robot::clickAt(xwindow, c.at.x, c.at.y);
+        ASSERT_TRUE(PumpUntil([&] { return CountOf(c.target, WM_LBUTTONUP) == 3; })) << c.what;
+        std::vector<UINT> presses;
+        for (const Received& r : received)
+            if (r.window == c.target && (r.message == WM_LBUTTONDOWN || r.message == WM_LBUTTONDBLCLK))
+                presses.push_back(r.message);
+        EXPECT_EQ(presses, c.expected) << c.what;
+    }
+    DestroyWindow(child);
 }
 
 TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
@@ -179,7 +262,7 @@ TEST(PopupTest, ScreenCoveringPopupHasNoFrameAndTakesTheKeyboard) {
     ShowAndSettle(popup);
     robot::Window xwindow = robot::waitWindow("winx test");
     EXPECT_EQ(robot::clientSize(xwindow), (robot::Size{width, height})) << "the client area is the whole screen";
-    EXPECT_TRUE(PumpUntil([&] { return robot::focusedWindow() == xwindow; })) << "the popup has the keyboard";
+    EXPECT_TRUE(PumpUntil([&] { return robot::hasFocus(xwindow); })) << "the popup has the keyboard";
     received.clear();
     robot::key(XK_Escape);
     EXPECT_TRUE(PumpUntil([&] {

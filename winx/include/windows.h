@@ -233,6 +233,14 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define WM_NCCALCSIZE 0x0083
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_NCMBUTTONDOWN 0x00A7
+#define WM_NCMBUTTONUP 0x00A8
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -253,8 +261,10 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define WM_LBUTTONDBLCLK 0x0203
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
 #define WM_MBUTTONDOWN 0x0207
 #define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
 #define WM_PARENTNOTIFY 0x0210
 #define WM_CAPTURECHANGED 0x0215
@@ -445,9 +455,16 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define SM_CXFIXEDFRAME 7
 #define SM_CYFIXEDFRAME 8
 #define SM_CYMENU 15
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
 #define SM_CXSIZEFRAME 32
 #define SM_CYSIZEFRAME 33
 #define SM_CXPADDEDBORDER 92
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTMENU 5
+#define HTBORDER 18
 #define CW_USEDEFAULT ((int)0x80000000)
 #define GWL_STYLE (-16)
 #define GWL_ID (-12)
@@ -520,6 +537,7 @@ HWND WINAPI GetDesktopWindow(void);
 HWND WINAPI GetFocus(void);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetActiveWindow(void);
+HWND WINAPI SetActiveWindow(HWND window);
 HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
@@ -530,6 +548,10 @@ int WINAPI GetWindowTextA(HWND window, LPSTR text, int maxCount);
 int WINAPI GetWindowTextLengthA(HWND window);
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
@@ -625,11 +647,8 @@ HDC WINAPI wglGetCurrentDC(void);
 #define LB_FINDSTRINGEXACT 0x01A2
 #define LB_OKAY 0
 #define LB_ERR (-1)
-#define WM_RBUTTONDBLCLK 0x0206
-#define WM_MBUTTONDBLCLK 0x0209
 #define LBN_SELCHANGE 1
 #define LBN_DBLCLK 2
-UINT WINAPI GetDoubleClickTime(void);
 
 // ---- Fonts: GDI logical fonts and their OpenGL bitmap display lists ---------------
 typedef int* LPINT;

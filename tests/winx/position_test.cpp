@@ -1,0 +1,102 @@
+// Window and client rectangles against where X really shows the windows, with
+// or without a window manager, and sizes set by the program.
+#include <gtest/gtest.h>
+
+#include "robot.h"
+#include "winx_test_support.h"
+
+namespace {
+
+using namespace winxtest;
+
+class PositionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        received.clear();
+        paintValidates = true;
+    }
+    // The client size the last WM_SIZE of the window reported.
+    static LPARAM LastSize(HWND window) {
+        LPARAM size = -1;
+        for (const Received& r : received)
+            if (r.window == window && r.message == WM_SIZE) size = r.lParam;
+        return size;
+    }
+};
+
+TEST_F(PositionTest, ScreenCoordinatesAreWhereXShowsTheWindows) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    HWND child = CreateWindowExA(0, "static", "Probe", WS_CHILD | WS_VISIBLE, 20, 30, 50, 40, window, nullptr,
+                                 nullptr, nullptr);
+    ShowAndSettle(window);
+    robot::Window client = robot::waitWindow("winx test");
+    robot::Window probe = robot::findChild(client, "Probe");
+    // A window manager may place the window elsewhere; winx follows it.
+    robot::Point clientCorner{};
+    ASSERT_TRUE(PumpUntil([&] {
+        clientCorner = robot::screenPosition(client);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        return origin.x == clientCorner.x && origin.y == clientCorner.y;
+    })) << "ClientToScreen gives where X shows the client area";
+
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, clientCorner.x - 4) << "the window rectangle holds the frame left of the client area";
+    EXPECT_EQ(rect.top, clientCorner.y - 30) << "and the caption above it";
+    EXPECT_EQ(rect.right - rect.left, 400);
+    EXPECT_EQ(rect.bottom - rect.top, 300);
+
+    robot::Point probeCorner = robot::screenPosition(probe);
+    GetWindowRect(child, &rect);
+    EXPECT_EQ(rect.left, probeCorner.x) << "a child's window rectangle is where X shows it";
+    EXPECT_EQ(rect.top, probeCorner.y);
+    EXPECT_EQ(rect.right - rect.left, 50);
+    POINT point{probeCorner.x + 5, probeCorner.y + 7};
+    ScreenToClient(child, &point);
+    EXPECT_EQ(point.x, 5);
+    EXPECT_EQ(point.y, 7);
+    DestroyWindow(window);
+}
+
+TEST_F(PositionTest, SetWindowPosResizesAWindowTheUserCannotResize) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        int width, height;   // asked of SetWindowPos
+        int clientWidth, clientHeight;
+        bool fixed;          // the user may not resize it
+    } cases[] = {
+        {"fixed frame, larger", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 500, 400, 492, 366, true},
+        {"fixed frame, smaller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 250, 150, 242, 116, true},
+        {"sizing frame", WS_OVERLAPPEDWINDOW, 450, 350, 442, 316, false},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        HWND window = CreateTestWindow(c.style, 100, 100, 300, 200);
+        ShowAndSettle(window);
+        robot::Window client = robot::waitWindow("winx test");
+        SetWindowPos(window, nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
+        robot::Size expected{c.clientWidth, c.clientHeight};
+        EXPECT_TRUE(PumpUntil([&] { return robot::clientSize(client) == expected; }, 3000))
+            << c.what << ": X shows the client area at " << robot::clientSize(client).width << " x "
+            << robot::clientSize(client).height;
+        // Whatever a window manager made of it has arrived by the next round trip.
+        PumpFor(200);
+        EXPECT_EQ(LastSize(window), MAKELPARAM(c.clientWidth, c.clientHeight)) << c.what;
+        RECT rect;
+        GetClientRect(window, &rect);
+        EXPECT_EQ(rect.right, c.clientWidth) << c.what;
+        EXPECT_EQ(rect.bottom, c.clientHeight) << c.what;
+        robot::SizeLimits limits = robot::sizeLimits(client);
+        if (c.fixed) {
+            EXPECT_EQ(limits.smallest, limits.current) << c.what << ": the size hints follow the new size";
+            EXPECT_EQ(limits.largest, limits.current) << c.what << ": the user still cannot resize it";
+        } else {
+            EXPECT_EQ(limits.largest, (robot::Size{0, 0})) << c.what << ": no fixed size";
+        }
+        DestroyWindow(window);
+    }
+}
+
+}  // namespace

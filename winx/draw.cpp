@@ -1,0 +1,180 @@
+// The small drawing layer every built-in control uses: filled shapes, lines and
+// the classic 3D edge through Xlib, text in the control font through Xft. The
+// controls draw into their client X window; the caption and menu bar strip
+// winx draws itself go into a top-level window's whole window.
+#include "internal.h"
+
+namespace winx {
+
+namespace {
+
+struct Target {
+    ::Window drawable;
+    XftDraw** xft;
+};
+
+Target ClientTarget(WindowRecord* window) { return Target{window->xwindow, &window->xftDraw}; }
+Target WholeTarget(WindowRecord* window) { return Target{window->xwhole, &window->xftWhole}; }
+
+unsigned long Channel(unsigned char value, unsigned long mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    unsigned long max = mask >> shift;
+    return ((unsigned long)(value) * max / 255) << shift;
+}
+
+bool Prepare(const Target& target, Colour colour) {
+    if (!target.drawable) return false;
+    XSetForeground(state.display, state.gc, PixelOf(colour));
+    return true;
+}
+
+void Fill(const Target& target, int x, int y, int width, int height, Colour colour) {
+    if (width <= 0 || height <= 0 || !Prepare(target, colour)) return;
+    XFillRectangle(state.display, target.drawable, state.gc, x, y, unsigned(width), unsigned(height));
+}
+
+// Draws UTF-8 text in a font with its baseline at (x, baseline).
+void DrawText(const Target& target, XftFont* font, const std::string& utf8, int x, int baseline, Colour colour) {
+    if (!font || !target.drawable) return;
+    if (!*target.xft) *target.xft = XftDrawCreate(state.display, target.drawable, state.visual->visual, state.colormap);
+    if (!*target.xft) return;
+    XRenderColor render{static_cast<unsigned short>(colour.r * 257), static_cast<unsigned short>(colour.g * 257),
+                        static_cast<unsigned short>(colour.b * 257), 0xFFFF};
+    XftColor xftColour;
+    if (!XftColorAllocValue(state.display, state.visual->visual, state.colormap, &render, &xftColour)) return;
+    XftDrawStringUtf8(*target.xft, &xftColour, font, x, baseline, reinterpret_cast<const FcChar8*>(utf8.data()),
+                      int(utf8.size()));
+    XftColorFree(state.display, state.visual->visual, state.colormap, &xftColour);
+}
+
+int TextWidth(XftFont* font, const std::string& utf8) {
+    if (!font) return 0;
+    XGlyphInfo extents;
+    XftTextExtentsUtf8(state.display, font, reinterpret_cast<const FcChar8*>(utf8.data()), int(utf8.size()),
+                       &extents);
+    return extents.xOff;
+}
+
+XftFont* SymbolFont() {
+    XftFont*& font = state.symbolFont;
+    if (!font)
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
+                           XftTypeDouble, 24.0, XFT_WEIGHT, XftTypeInteger, XFT_WEIGHT_BOLD, nullptr);
+    return font;
+}
+
+}  // namespace
+
+unsigned long PixelOf(Colour colour) {
+    const Visual* visual = state.visual->visual;
+    return Channel(colour.r, visual->red_mask) | Channel(colour.g, visual->green_mask) |
+           Channel(colour.b, visual->blue_mask);
+}
+
+void FillRect(WindowRecord* window, int x, int y, int width, int height, Colour colour) {
+    Fill(ClientTarget(window), x, y, width, height, colour);
+}
+
+void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour) {
+    Fill(WholeTarget(window), area.left, area.top, area.right - area.left, area.bottom - area.top, colour);
+}
+
+void DrawLine(WindowRecord* window, int x1, int y1, int x2, int y2, Colour colour) {
+    Target target = ClientTarget(window);
+    if (Prepare(target, colour)) XDrawLine(state.display, target.drawable, state.gc, x1, y1, x2, y2);
+}
+
+void DrawThickLine(WindowRecord* window, int x1, int y1, int x2, int y2, int width, Colour colour) {
+    XSetLineAttributes(state.display, state.gc, unsigned(width), LineSolid, CapRound, JoinRound);
+    DrawLine(window, x1, y1, x2, y2, colour);
+    XSetLineAttributes(state.display, state.gc, 0, LineSolid, CapButt, JoinMiter);
+}
+
+// The classic two-pixel 3D edge: light top-left and dark bottom-right when raised.
+void DrawBevel(WindowRecord* window, int x, int y, int width, int height, bool sunken) {
+    int r = x + width - 1, b = y + height - 1;
+    Colour outerLight = sunken ? DARK_COLOUR : LIGHT_COLOUR, outerDark = sunken ? LIGHT_COLOUR : DARK_COLOUR;
+    Colour innerLight = sunken ? SHADOW_COLOUR : FACE_COLOUR, innerDark = sunken ? FACE_COLOUR : SHADOW_COLOUR;
+    DrawLine(window, x, y, r, y, outerLight);
+    DrawLine(window, x, y, x, b, outerLight);
+    DrawLine(window, x, b, r, b, outerDark);
+    DrawLine(window, r, y, r, b, outerDark);
+    DrawLine(window, x + 1, y + 1, r - 1, y + 1, innerLight);
+    DrawLine(window, x + 1, y + 1, x + 1, b - 1, innerLight);
+    DrawLine(window, x + 1, b - 1, r - 1, b - 1, innerDark);
+    DrawLine(window, r - 1, y + 1, r - 1, b - 1, innerDark);
+}
+
+void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colour colour) {
+    Target target = ClientTarget(window);
+    if (Prepare(target, colour))
+        XFillArc(state.display, target.drawable, state.gc, x, y, unsigned(width), unsigned(height), 0, 360 * 64);
+}
+
+void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour) {
+    Target target = ClientTarget(window);
+    if (Prepare(target, colour))
+        XFillPolygon(state.display, target.drawable, state.gc, const_cast<XPoint*>(points), count, Convex,
+                     CoordModeOrigin);
+}
+
+std::string ToUtf8(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        unsigned code = Windows1252ToUnicode(c);
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code < 0x800) {
+            out += char(0xC0 | (code >> 6));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            out += char(0xE0 | (code >> 12));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+void TextExtent(const std::string& text, int* width, int* height) {
+    *width = TextWidth(state.controlFont, ToUtf8(text));
+    *height = state.controlFont ? state.controlFont->ascent + state.controlFont->descent : 0;
+}
+
+// Draws text with its top-left corner at (x, y).
+void DrawControlText(WindowRecord* window, const std::string& text, int x, int y, Colour colour) {
+    if (!state.controlFont) return;
+    DrawText(ClientTarget(window), state.controlFont, ToUtf8(text), x, y + state.controlFont->ascent, colour);
+}
+
+// One large bold character centred in a square of the given size at (x, y).
+void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size, Colour colour) {
+    XftFont* font = SymbolFont();
+    if (!font) return;
+    int width = TextWidth(font, symbol);
+    DrawText(ClientTarget(window), font, symbol, x + (size - width) / 2, y + (size + font->ascent - font->descent) / 2,
+             colour);
+}
+
+// The caption of a window no manager decorates: a bar with the title on it.
+void DrawCaption(WindowRecord* window, const RECT& caption, bool active) {
+    const Colour activeBar = {10, 36, 106}, inactiveBar = {128, 128, 128};
+    Target target = WholeTarget(window);
+    Fill(target, caption.left, caption.top, caption.right - caption.left, caption.bottom - caption.top,
+         active ? activeBar : inactiveBar);
+    if (!state.controlFont) return;
+    int height = state.controlFont->ascent + state.controlFont->descent;
+    int baseline = caption.top + (caption.bottom - caption.top - height) / 2 + state.controlFont->ascent;
+    DrawText(target, state.controlFont, ToUtf8(window->text), caption.left + 4, baseline, LIGHT_COLOUR);
+}
+
+void ReleaseDrawing(WindowRecord* window) {
+    for (XftDraw** draw : {&window->xftDraw, &window->xftWhole}) {
+        if (*draw) XftDrawDestroy(*draw);
+        *draw = nullptr;
+    }
+}
+
+}  // namespace winx

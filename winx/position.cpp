@@ -1,0 +1,266 @@
+// Window and client rectangles: the one mapping between them (style + menu bar),
+// screen coordinates, SetWindowPos, and the size changes X reports.
+#include "internal.h"
+
+#include <algorithm>
+
+namespace winx {
+
+static bool HasCaptionOrFrame(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME) || (style & WS_DLGFRAME);
+}
+
+RECT NonClientThickness(DWORD style, bool menuBar) {
+    // Fixed metrics: a 4-pixel frame, a 26-pixel caption above the client area and
+    // a 20-pixel menu bar below the caption. Child windows have no menu bar.
+    RECT thickness{0, 0, 0, 0};
+    if (style & WS_CHILD) {
+        if (style & WS_BORDER) thickness = RECT{1, 1, 1, 1};
+        return thickness;
+    }
+    if (HasCaptionOrFrame(style)) thickness = RECT{4, 30, 4, 4};
+    else if (style & WS_BORDER) thickness = RECT{1, 1, 1, 1};
+    if (menuBar) thickness.top += MENU_BAR_HEIGHT;
+    return thickness;
+}
+
+RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window) {
+    RECT t = NonClientThickness(style, menuBar);
+    RECT client{window.left + t.left, window.top + t.top, window.right - t.right, window.bottom - t.bottom};
+    client.right = std::max(client.right, client.left);
+    client.bottom = std::max(client.bottom, client.top);
+    return client;
+}
+
+RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client) {
+    RECT t = NonClientThickness(style, menuBar);
+    return RECT{client.left - t.left, client.top - t.top, client.right + t.right, client.bottom + t.bottom};
+}
+
+RECT ClientRectOf(const WindowRecord* window) {
+    RECT own{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
+    return ClientRectOf(window->style, window->menuBar, own);
+}
+
+RECT MenuBarRectOf(const WindowRecord* window) {
+    if (!window->menuBar || window->parent) return RECT{0, 0, 0, 0};
+    RECT client = ClientRectOf(window);
+    return RECT{client.left, client.top - MENU_BAR_HEIGHT, client.right, client.top};
+}
+
+bool ManagerDrawsFrame(const WindowRecord* window) {
+    return state.windowManager && !window->parent && (window->style & WS_CAPTION) == WS_CAPTION;
+}
+
+RECT WholeRectOf(const WindowRecord* window, const RECT& rect) {
+    if (!ManagerDrawsFrame(window)) return rect;
+    // The manager's frame and caption stand in for the fixed ones; the whole
+    // window keeps the menu bar strip and the client area.
+    RECT t = NonClientThickness(window->style, false);
+    return RECT{rect.left + t.left, rect.top + t.top, rect.right - t.right, rect.bottom - t.bottom};
+}
+
+RECT WindowRectOfWhole(const WindowRecord* window, const RECT& whole) {
+    if (!ManagerDrawsFrame(window)) return whole;
+    RECT t = NonClientThickness(window->style, false);
+    return RECT{whole.left - t.left, whole.top - t.top, whole.right + t.right, whole.bottom + t.bottom};
+}
+
+POINT ClientOriginOnScreen(const WindowRecord* window) {
+    RECT client = ClientRectOf(window);
+    POINT origin{window->rect.left + client.left, window->rect.top + client.top};
+    if (const WindowRecord* parent = LookUpWindow(window->parent)) {
+        POINT base = ClientOriginOnScreen(parent);
+        origin.x += base.x;
+        origin.y += base.y;
+    }
+    return origin;
+}
+
+RECT WindowRectOnScreen(const WindowRecord* window) {
+    RECT rect = window->rect;
+    if (const WindowRecord* parent = LookUpWindow(window->parent)) {
+        POINT base = ClientOriginOnScreen(parent);
+        OffsetRect(&rect, base.x, base.y);
+    }
+    return rect;
+}
+
+static void UpdateClientSize(WindowRecord* window) {
+    RECT client = ClientRectOf(window);
+    window->clientWidth = client.right - client.left;
+    window->clientHeight = client.bottom - client.top;
+}
+
+WINDOWPOS PositionOf(WindowRecord* window, UINT flags) {
+    WINDOWPOS pos{};
+    pos.hwnd = window->handle;
+    pos.x = window->rect.left;
+    pos.y = window->rect.top;
+    pos.cx = window->rect.right - window->rect.left;
+    pos.cy = window->rect.bottom - window->rect.top;
+    pos.flags = flags;
+    return pos;
+}
+
+void SendPositionChange(WindowRecord* window, UINT flags) {
+    HWND hwnd = window->handle;
+    WINDOWPOS pos = PositionOf(window, flags);
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+    if (!LookUpWindow(hwnd)) return;
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+}
+
+// The client position WM_MOVE reports: screen coordinates for a top-level window,
+// the parent's client coordinates for a child.
+LPARAM MovePosition(const WindowRecord* window) {
+    RECT client = ClientRectOf(window);
+    return MAKELPARAM(window->rect.left + client.left, window->rect.top + client.top);
+}
+
+void TopLevelMoved(WindowRecord* window, const RECT& rect) {
+    HWND hwnd = window->handle;
+    bool moved = rect.left != window->rect.left || rect.top != window->rect.top;
+    int oldWidth = window->clientWidth, oldHeight = window->clientHeight;
+    window->rect = rect;
+    UpdateClientSize(window);
+    bool sized = window->clientWidth != oldWidth || window->clientHeight != oldHeight;
+    if (sized) {
+        FitClientXWindow(window);
+        if (ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) InvalidateWhole(window, true);
+        if (!window->minimized)
+            SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
+    }
+    if (moved && (window = LookUpWindow(hwnd))) SendMessageA(hwnd, WM_MOVE, 0, MovePosition(window));
+}
+
+void MinimizedChanged(WindowRecord* window, bool minimized) {
+    if (window->minimized == minimized) return;
+    window->minimized = minimized;
+    HWND hwnd = window->handle;
+    if (minimized) {
+        SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+    } else {
+        InvalidateWhole(window, true);
+        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
+    }
+}
+
+void SetWindowRectangle(WindowRecord* window, const RECT& rect) {
+    window->rect = rect;
+    UpdateClientSize(window);
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !rect) return FALSE;
+    *rect = RECT{0, 0, record->minimized ? 0 : record->clientWidth, record->minimized ? 0 : record->clientHeight};
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !rect) return FALSE;
+    *rect = WindowRectOnScreen(record);
+    return TRUE;
+}
+
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !point) return FALSE;
+    POINT origin = ClientOriginOnScreen(record);
+    point->x += origin.x;
+    point->y += origin.y;
+    return TRUE;
+}
+
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || !point) return FALSE;
+    POINT origin = ClientOriginOnScreen(record);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return TRUE;
+}
+
+BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
+    if (!rect) return FALSE;
+    rect->left += dx;
+    rect->right += dx;
+    rect->top += dy;
+    rect->bottom += dy;
+    return TRUE;
+}
+
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD) {
+    if (!rect) return FALSE;
+    *rect = WindowRectOf(style, menu != FALSE, *rect);
+    return TRUE;
+}
+
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
+
+BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT flags) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record) return FALSE;
+    RECT old = record->rect;
+    RECT rect = old;
+    if (!(flags & SWP_NOMOVE)) OffsetRect(&rect, x - old.left, y - old.top);
+    if (!(flags & SWP_NOSIZE)) {
+        rect.right = rect.left + std::max(0, width);
+        rect.bottom = rect.top + std::max(0, height);
+    }
+    bool moved = rect.left != old.left || rect.top != old.top;
+    bool sized = rect.right - rect.left != old.right - old.left || rect.bottom - rect.top != old.bottom - old.top;
+    if (moved || sized) {
+        SetWindowRectangle(record, rect);
+        MoveXWindow(record);
+        SendPositionChange(record, (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) | (flags & ~UINT(SWP_SHOWWINDOW)));
+        if (!(record = LookUpWindow(window))) return TRUE;
+        if (sized && ((ClassOf(record).style & (CS_HREDRAW | CS_VREDRAW)) || record->parent))
+            InvalidateWhole(record, true);
+    }
+    if (!(flags & SWP_NOZORDER)) {
+        if (record->parent) record->stackOrder = state.nextStackOrder++;
+        else BringToTop(window);
+        RaiseXWindow(record);
+    }
+    if ((flags & SWP_SHOWWINDOW) && !record->visible) ShowRecord(record);
+    else if ((flags & SWP_HIDEWINDOW) && record->visible) HideRecord(record);
+    return TRUE;
+}
+
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+    BOOL result = SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (result && repaint) InvalidateRect(window, nullptr, TRUE);
+    return result;
+}
+
+int WINAPI GetSystemMetrics(int index) {
+    int width, height;
+    ScreenSize(&width, &height);
+    switch (index) {
+    case SM_CXSCREEN: return width;
+    case SM_CYSCREEN: return height;
+    case SM_CYCAPTION: return 26;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXFIXEDFRAME:
+    case SM_CYFIXEDFRAME: return 3;
+    case SM_CYMENU: return MENU_BAR_HEIGHT;
+    case SM_CXSIZEFRAME:
+    case SM_CYSIZEFRAME: return 4;
+    case SM_CXPADDEDBORDER: return 0;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    default: return 0;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,212 @@
+// The X windows of an HWND. A top-level window is a whole X window (the X
+// top-level a window manager decorates, holding what winx draws of the
+// non-client area) with a client X window inside it, to which GL is bound and
+// under which the child windows live. A child window is one X window whose X
+// border is its WS_BORDER. Also the window manager hints: title, class, icon,
+// size hints, dialog and full-screen state.
+#include "internal.h"
+
+#include <X11/Xatom.h>
+#include <algorithm>
+#include <unistd.h>
+
+namespace winx {
+
+static void SetLongProperty(::Window xwindow, Atom property, Atom type, const long* values, int count) {
+    // NOTE: format-32 properties are passed as arrays of long, even where long is 64 bits.
+    XChangeProperty(state.display, xwindow, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values), count);
+}
+
+void SetXWindowText(WindowRecord* window) {
+    if (!window->xwindow || window->xwindow == state.root) return;
+    // WM_NAME in Latin-1 (the robot and assistive tools look windows up by it),
+    // _NET_WM_NAME in UTF-8 for window managers; both X windows of a top-level
+    // window carry it.
+    std::string utf8 = ToUtf8(window->text);
+    for (::Window xwindow : {window->xwhole, window->xwindow}) {
+        XStoreName(state.display, xwindow, window->text.c_str());
+        XChangeProperty(state.display, xwindow, state.netWmName, state.utf8String, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+        if (window->xwhole == window->xwindow) break;
+    }
+    if (!window->parent && !state.windowManager) PaintNonClient(window);
+}
+
+// The size a user may give the window: fixed without WS_THICKFRAME. The hints
+// follow every size change, so that SetWindowPos can still resize such a window.
+void UpdateSizeHints(WindowRecord* window) {
+    if (window->parent || !window->xwhole) return;
+    RECT whole = WholeRectOf(window, window->rect);
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = USPosition | PPosition | PWinGravity;
+    hints->x = whole.left;
+    hints->y = whole.top;
+    // The manager keeps the whole window where it was asked to be and puts its
+    // frame around it, so the client area lands where the window rectangle says.
+    hints->win_gravity = StaticGravity;
+    if (!(window->style & WS_THICKFRAME)) {
+        hints->flags |= PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = std::max(1, int(whole.right - whole.left));
+        hints->min_height = hints->max_height = std::max(1, int(whole.bottom - whole.top));
+    }
+    XSetWMNormalHints(state.display, window->xwhole, hints);
+    XFree(hints);
+}
+
+static void SetTopLevelProperties(WindowRecord* window) {
+    ::Window xwindow = window->xwhole;
+    ClassRecord& cls = ClassOf(window);
+    XClassHint classHint;
+    classHint.res_name = const_cast<char*>(cls.name.c_str());
+    classHint.res_class = const_cast<char*>(cls.name.c_str());
+    XSetClassHint(state.display, xwindow, &classHint);
+
+    Atom protocols[] = {state.wmDeleteWindow, state.netWmPing};
+    XSetWMProtocols(state.display, xwindow, protocols, 2);
+    long pid = long(getpid());
+    SetLongProperty(xwindow, state.netWmPid, XA_CARDINAL, &pid, 1);
+    std::vector<long> icon = IconProperty(cls.icon);
+    if (!icon.empty())
+        SetLongProperty(xwindow, XInternAtom(state.display, "_NET_WM_ICON", False), XA_CARDINAL, icon.data(),
+                        int(icon.size()));
+    UpdateSizeHints(window);
+
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = NormalState;
+    XSetWMHints(state.display, xwindow, hints);
+    XFree(hints);
+
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    bool undecorated = (window->style & WS_CAPTION) != WS_CAPTION;
+    if (undecorated) {
+        long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
+        SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
+    }
+    const RECT& r = window->rect;
+    bool coversScreen = r.left <= 0 && r.top <= 0 && r.right >= screenWidth && r.bottom >= screenHeight;
+    if (undecorated && coversScreen) {
+        long fullscreen = long(state.netWmStateFullscreen);
+        SetLongProperty(xwindow, state.netWmState, XA_ATOM, &fullscreen, 1);
+    }
+    if (WindowRecord* owner = LookUpWindow(window->owner)) {
+        XSetTransientForHint(state.display, xwindow, owner->xwhole);
+        long dialog = long(state.netWmWindowTypeDialog);
+        SetLongProperty(xwindow, state.netWmWindowType, XA_ATOM, &dialog, 1);
+        long modal = long(state.netWmStateModal);
+        SetLongProperty(xwindow, state.netWmState, XA_ATOM, &modal, 1);
+    }
+}
+
+// The client X window's place in its whole window.
+static RECT ClientInWhole(const WindowRecord* window) {
+    RECT client = ClientRectOf(window);
+    RECT whole = WholeRectOf(window, window->rect);
+    OffsetRect(&client, window->rect.left - whole.left, window->rect.top - whole.top);
+    return client;
+}
+
+static ::Window MakeXWindow(::Window parent, const RECT& area, unsigned border, long events) {
+    XSetWindowAttributes attributes{};
+    attributes.colormap = state.colormap;
+    attributes.border_pixel = PixelOf(DARK_COLOUR);
+    attributes.background_pixmap = None;  // nothing clears the window behind the program's back
+    attributes.event_mask = events;
+    unsigned long mask = CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask;
+    return XCreateWindow(state.display, parent, area.left, area.top, unsigned(std::max(1L, long(area.right - area.left))),
+                         unsigned(std::max(1L, long(area.bottom - area.top))), border, state.visual->depth,
+                         InputOutput, state.visual->visual, mask, &attributes);
+}
+
+bool CreateXWindow(WindowRecord* window) {
+    // Pointer events are selected on the whole windows only: X passes those
+    // over the client and child X windows up to them, and the input router
+    // finds the target from the screen position.
+    TrapXErrors();
+    if (window->parent) {
+        WindowRecord* parent = LookUpWindow(window->parent);
+        RECT t = NonClientThickness(window->style, false);
+        RECT area{window->rect.left, window->rect.top, window->rect.left + window->clientWidth,
+                  window->rect.top + window->clientHeight};
+        if (parent) window->xwindow = window->xwhole = MakeXWindow(parent->xwindow, area, unsigned(t.left), ExposureMask);
+    } else {
+        long wholeEvents = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
+                           PointerMotionMask | EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
+                           FocusChangeMask | PropertyChangeMask;
+        window->xwhole = MakeXWindow(state.root, WholeRectOf(window, window->rect), 0, wholeEvents);
+        if (window->xwhole) window->xwindow = MakeXWindow(window->xwhole, ClientInWhole(window), 0, ExposureMask);
+        if (window->xwindow) XMapWindow(state.display, window->xwindow);
+    }
+    if (UntrapXErrors() != 0 || !window->xwindow) {
+        ReportError("cannot create an X window for \"%s\"", window->text.c_str());
+        DestroyXWindow(window);
+        return false;
+    }
+    SetXWindowText(window);
+    if (!window->parent) SetTopLevelProperties(window);
+    return true;
+}
+
+void DestroyXWindow(WindowRecord* window) {
+    ReleaseDrawing(window);
+    // The client X window goes with its whole window.
+    if (window->xwhole && window->xwhole != state.root) XDestroyWindow(state.display, window->xwhole);
+    else if (window->xwindow && window->xwindow != state.root) XDestroyWindow(state.display, window->xwindow);
+    window->xwindow = window->xwhole = 0;
+}
+
+void MapXWindow(WindowRecord* window, bool show) {
+    if (!window->xwhole || window->xwhole == state.root) return;
+    if (show) {
+        XMapWindow(state.display, window->xwhole);
+        return;
+    }
+    if (window->minimized && !window->parent && state.windowManager) {
+        XIconifyWindow(state.display, window->xwhole, state.screen);
+        window->unmapRequested = true;
+        return;
+    }
+    if (window->mapped || !window->parent) window->unmapRequested = true;
+    XUnmapWindow(state.display, window->xwhole);
+}
+
+void MoveXWindow(WindowRecord* window) {
+    if (!window->xwhole || window->xwhole == state.root) return;
+    if (window->parent) {
+        XMoveResizeWindow(state.display, window->xwhole, window->rect.left, window->rect.top,
+                          unsigned(std::max(1, window->clientWidth)), unsigned(std::max(1, window->clientHeight)));
+        return;
+    }
+    UpdateSizeHints(window);
+    RECT whole = WholeRectOf(window, window->rect);
+    XMoveResizeWindow(state.display, window->xwhole, whole.left, whole.top,
+                      unsigned(std::max(1L, long(whole.right - whole.left))),
+                      unsigned(std::max(1L, long(whole.bottom - whole.top))));
+    FitClientXWindow(window);
+}
+
+void FitClientXWindow(WindowRecord* window) {
+    if (window->parent || window->xwindow == window->xwhole) return;
+    RECT client = ClientInWhole(window);
+    XMoveResizeWindow(state.display, window->xwindow, client.left, client.top,
+                      unsigned(std::max(1, window->clientWidth)), unsigned(std::max(1, window->clientHeight)));
+}
+
+void RaiseXWindow(WindowRecord* window) {
+    if (window->xwhole && window->xwhole != state.root) XRaiseWindow(state.display, window->xwhole);
+}
+
+void SetXFocus(WindowRecord* window) {
+    // A window manager gives the focus itself (and tells us with FocusIn).
+    if (state.windowManager || !window->mapped || !window->xwhole) return;
+    // NOTE: without a window manager (Xvfb) nobody gives focus; a window that is
+    // not yet viewable would answer BadMatch, hence the trap.
+    TrapXErrors();
+    XSetInputFocus(state.display, window->xwhole, RevertToParent, CurrentTime);
+    UntrapXErrors();
+}
+
+}  // namespace winx
