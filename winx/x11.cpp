@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <cstdarg>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -154,6 +155,10 @@ void OpenDisplay() {
         else ReportError("cannot open display (DISPLAY is not set)");
         exit(1);
     }
+    // A write to a connection the server has closed would end the program by
+    // SIGPIPE before Xlib could report the loss; let the write fail instead.
+    struct sigaction pipe{};
+    if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXIoError);
     XSetIOErrorExitHandler(state.display, OnXIoErrorExit, nullptr);
