@@ -44,6 +44,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     windowClass.hIconSm = NULL;
     RegisterClassExA(&windowClass);
 
+    // The popup main window (kx3) covers the screen: its size is the screen's.
+    if (ProgramRow.style & WS_POPUP) {
+        HWND desktop = GetDesktopWindow();
+        HDC desktopDc = GetDC(desktop);
+        WindowSize.width = GetDeviceCaps(desktopDc, HORZRES);
+        WindowSize.height = GetDeviceCaps(desktopDc, VERTRES);
+        ReleaseDC(desktop, desktopDc);
+    }
+
     std::string title = std::string(WINDOW_TITLE_PREFIX) + ProgramName;
     FrameState.mainWindow = CreateWindowExA(0, ProgramName, title.c_str(), ProgramRow.style, ProgramRow.x,
                                             ProgramRow.y, WindowSize.width, WindowSize.height, NULL, NULL,

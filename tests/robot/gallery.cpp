@@ -20,6 +20,10 @@ struct Shot {
 
 const std::vector<Shot> SHOTS = {
     {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
+    {"kx3", "Unser OpenGL- Programm KX3", "kx3.png", nullptr},
+    {"kx4a", "Unser OpenGL- Programm KX4", "kx4.png", nullptr},
+    {"kx4a", "Unser OpenGL- Programm KX4", "kx4-guess-who.png",
+     [](robot::Window window) { robot::click(robot::findChild(window, "Guess who")); }},
 };
 
 // The picture is taken once two captures in a row agree: the program has painted.
