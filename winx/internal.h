@@ -194,7 +194,7 @@ struct State {
     GC gc = nullptr;                        // for the controls' Xlib drawing
     std::vector<int> trappedErrors;         // one per open trap, innermost last: its first error
 };
-extern State state;
+extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 
 // ---- window.cpp: the window tree ------------------------------------------------
 WindowRecord* LookUpWindow(HWND window);    // null for a stale or made-up handle

@@ -6,7 +6,7 @@
 
 namespace winx {
 
-State state;
+State& state = *new State();
 
 long HandleSlot(const void* handle, HandleKind kind) {
     uint64_t value = reinterpret_cast<uintptr_t>(handle);
