@@ -4,7 +4,8 @@
 # exporter layout, against `assimp info FILE -r` and `wc -l FILE`. Each comparison
 # runs the two commands in turns PAIRS times (default 15) after one warm-up and
 # prints the median of the ratios of each pair (which cancels the drift of a
-# shared machine), the reader's median wall time and its peak RSS; then the same
+# shared machine), the reader's median wall time and its peak RSS (one more run
+# under GNU time); then the same
 # for 10,000, 100,000 and 1,000,000 facets, and the BMP read against `cat`.
 # Build BUILD_DIR (default build/bench) with KX_BENCH=ON first; assimp comes from
 # the Debian package assimp-utils (a benchmark-only tool; its column is left out
@@ -25,35 +26,41 @@ fi
 declare -A input
 while read -r name path; do input[$name]=$path; done < <("$bench/make_bench_files" "$bench/data")
 
-# One run of "$@", output thrown away: prints "wall-nanoseconds peak-RSS-KB".
+# One run of "$@", output thrown away: prints its wall nanoseconds.
 run() {
-  local start end rss
-  rss=$(mktemp)
+  local start end
   start=$(date +%s%N)
-  /usr/bin/time -f %M -o "$rss" "$@" >/dev/null 2>&1 || true
+  "$@" >/dev/null 2>&1 || true
   end=$(date +%s%N)
-  echo "$((end - start)) $(tail -n 1 "$rss")"
+  echo "$((end - start))"
+}
+
+# Peak RSS in MB of one run of "$@", through GNU time.
+peak() {
+  local rss
+  rss=$(mktemp)
+  /usr/bin/time -f %M -o "$rss" "$@" >/dev/null 2>&1 || true
+  awk '{m = $1} END {printf "%.1f", m / 1024}' "$rss"
   rm -f "$rss"
 }
 
 median() { sort -g | awk '{a[NR]=$1} END {printf "%s", a[int((NR+1)/2)]}'; }
 
 # compare A B: the pairs in turns; sets ratio (median of A/B), wallA (median
-# seconds of A) and rssA (median peak MB of A).
+# seconds of A) and rssA (peak MB of A).
 compare() {
-  local a=$1 b=$2 ratios=() walls=() rsses=() i ra rb
+  local a=$1 b=$2 ratios=() walls=() i ta tb
   run $a >/dev/null
   run $b >/dev/null
   for ((i = 0; i < pairs; i++)); do
-    read -r ta ma < <(run $a)
-    read -r tb mb < <(run $b)
+    ta=$(run $a)
+    tb=$(run $b)
     ratios+=("$(awk -v x="$ta" -v y="$tb" 'BEGIN {printf "%.4f", x / y}')")
     walls+=("$(awk -v x="$ta" 'BEGIN {printf "%.4f", x / 1e9}')")
-    rsses+=("$(awk -v x="$ma" 'BEGIN {printf "%.1f", x / 1024}')")
   done
   ratio=$(printf '%s\n' "${ratios[@]}" | median)
   wallA=$(printf '%s\n' "${walls[@]}" | median)
-  rssA=$(printf '%s\n' "${rsses[@]}" | median)
+  rssA=$(peak $a)
 }
 
 have_assimp=0
@@ -67,13 +74,13 @@ row() {
   fi
   compare "$bench/stl_fit_cli $file" "wc -l $file"
   vsWc=$ratio
-  printf '| %-26s | %6s | %7s | %7s | %7s | %6s |\n' "$label" "$(( $(stat -c %s "$file") / 1000000 ))" \
+  printf '| %-26s | %6s | %7s | %11s | %7s | %6s |\n' "$label" "$(( $(stat -c %s "$file") / 1000000 ))" \
     "$wallA" "$vsAssimp" "$vsWc" "$rssA"
 }
 
 echo "whole-process timings, single thread, warm cache; paired medians of $pairs pairs"
 echo
-printf '| %-26s | %6s | %7s | %7s | %7s | %6s |\n' "input" "MB" "seconds" "x assimp -r" "x wc -l" "RSS MB"
+printf '| %-26s | %6s | %7s | %11s | %7s | %6s |\n' "input" "MB" "seconds" "x assimp -r" "x wc -l" "RSS MB"
 echo "|----------------------------|--------|---------|-------------|---------|--------|"
 for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide; do
   row "99,999 facets, $layout" "${input[stl-$layout]}"

@@ -463,12 +463,28 @@ static inline bool IsGap(char c)
     return c == ' ' || c == '\t';
 }
 
+// Skips gaps from s, stopping at `limit` (or a little past it, which the callers
+// check); with SSE2 sixteen bytes at a time, which takes any indentation or gap
+// of an exporter's line in one step. Loads up to 16 bytes past `limit`.
 static inline const char* SkipGaps(const char* s, const char* limit)
 {
+#if KX_SSE2
+    while (s < limit) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const unsigned gaps = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(text, _mm_set1_epi8('\t')))));
+        if (gaps != 0xffffu) {
+            return s + LowestBit(~gaps);
+        }
+        s += 16;
+    }
+    return s;
+#else
     while (s < limit && IsGap(*s)) {
         ++s;
     }
     return s;
+#endif
 }
 
 // What may follow a number of an exporter's line: a gap, or the line's end.

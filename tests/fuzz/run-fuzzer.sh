@@ -21,7 +21,7 @@ case $target in
     sources=("$here/stl_fuzz.cpp" "$root/tests/unit/stl_line_loop.cpp"
              "$root/readers/stl_model.cpp" "$root/readers/stl_scan.cpp"
              "$root/readers/whole_file.cpp")
-    defines=(-DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192)
+    defines=(-DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192 -DSTL_READ_BLOCK_BYTES=512)
     options=(-dict="$here/stl.dict" -max_len=4096) ;;
   fe_mesh)
     sources=("$here/fe_mesh_fuzz.cpp" "$root/readers/fe_mesh.cpp")
