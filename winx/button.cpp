@@ -4,14 +4,14 @@
 
 namespace winx {
 
-struct ButtonRecord {
+struct ButtonRecord : ControlState {
     bool pushed = false;   // drawn sunken (BST_PUSHED)
     int check = BST_UNCHECKED;
 };
 
 static ButtonRecord* ButtonOf(HWND window) {
     WindowRecord* record = LookUpWindow(window);
-    return record ? static_cast<ButtonRecord*>(record->control) : nullptr;
+    return record ? ControlOf<ButtonRecord>(record) : nullptr;
 }
 
 static DWORD ButtonType(WindowRecord* window) { return window->style & BS_TYPEMASK; }
@@ -135,11 +135,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     ButtonRecord* button = ButtonOf(hwnd);
     switch (message) {
     case WM_CREATE:
-        window->control = new ButtonRecord();
-        return 0;
-    case WM_NCDESTROY:
-        delete button;
-        window->control = nullptr;
+        window->control = std::make_unique<ButtonRecord>();
         return 0;
     case WM_PAINT:
         PaintButton(hwnd);

@@ -11,7 +11,7 @@ const Colour HIGHLIGHT_COLOUR = {0, 0, 128};
 const int EDIT_INSET = 3;               // the sunken edge and one pixel of air
 const size_t DEFAULT_EDIT_LIMIT = 30000;
 
-struct EditRecord {
+struct EditRecord : ControlState {
     size_t caret = 0;                   // the caret and the selection's moving end
     size_t anchor = 0;                  // the selection's fixed end
     int scroll = 0;                     // pixels of text hidden at the left
@@ -20,7 +20,7 @@ struct EditRecord {
 };
 
 static EditRecord* EditOf(WindowRecord* window) {
-    return window ? static_cast<EditRecord*>(window->control) : nullptr;
+    return window ? ControlOf<EditRecord>(window) : nullptr;
 }
 
 static int TextWidth(const std::string& text) {
@@ -152,11 +152,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     EditRecord* edit = EditOf(window);
     switch (message) {
     case WM_CREATE:
-        window->control = new EditRecord();
-        return 0;
-    case WM_NCDESTROY:
-        delete edit;
-        window->control = nullptr;
+        window->control = std::make_unique<EditRecord>();
         return 0;
     case WM_PAINT:
         PaintEdit(hwnd);

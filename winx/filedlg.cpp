@@ -38,7 +38,6 @@ struct FileDialogRecord {
     std::string patterns;                 // those of the chosen filter, or typed ones
     std::vector<FilterEntry> filters;
     std::vector<FolderEntry> entries;     // what the list shows, in its order
-    std::vector<HWND> tabOrder;
     HWND window = nullptr, list = nullptr, name = nullptr, types = nullptr, folderText = nullptr,
          readOnly = nullptr;
     bool answered = false;
@@ -335,44 +334,11 @@ static LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     }
 }
 
-// Tab and Shift+Tab walk the controls, Enter presses the focused push button or
-// "Oeffnen", Esc cancels; everything else goes to the focused control.
-static bool HandleDialogKey(FileDialogRecord* dialog, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN) return false;
-    if (msg.hwnd != dialog->window && GetParent(msg.hwnd) != dialog->window) return false;
-    switch (msg.wParam) {
-    case VK_TAB: {
-        auto& order = dialog->tabOrder;
-        auto at = std::find(order.begin(), order.end(), GetFocus());
-        size_t index = at == order.end() ? 0 : size_t(at - order.begin());
-        size_t count = order.size();
-        size_t next = ShiftHeld() ? (index + count - 1) % count : (index + 1) % count;
-        if (order[next] == dialog->name) FocusName(dialog);
-        else SetFocus(order[next]);
-        return true;
-    }
-    case VK_RETURN: {
-        HWND focus = GetFocus();
-        WindowRecord* record = LookUpWindow(focus);
-        bool pushButton = record && record->proc == ButtonProc && (record->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
-        int id = pushButton ? record->id : IDOK;
-        SendMessageA(dialog->window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog->window, id)));
-        return true;
-    }
-    case VK_ESCAPE:
-        Finish(dialog, FALSE);
-        return true;
-    default:
-        return false;
-    }
-}
-
 static HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x,
                        int y, int width, int height, int id) {
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                                   dialog->window, HMENU(intptr_t(id)), nullptr, nullptr);
-    if (control && (style & WS_TABSTOP)) dialog->tabOrder.push_back(control);
-    return control;
+    // Tab walks the controls in the order they are made here (IsDialogMessageA).
+    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog->window,
+                           HMENU(intptr_t(id)), nullptr, nullptr);
 }
 
 static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
@@ -471,32 +437,7 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
     if (request->Flags & OFN_HIDEREADONLY) ShowWindow(dialog.readOnly, SW_HIDE);
     FillList(&dialog);
 
-    bool disabledOwner = owner && IsWindowEnabled(owner);
-    if (disabledOwner) EnableWindow(owner, FALSE);
-    ShowWindow(dialog.window, SW_SHOW);
-    FocusName(&dialog);
-
-    MSG msg;
-    bool quit = false;
-    while (!dialog.answered && IsWindow(dialog.window)) {
-        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            break;
-        }
-        if (got < 0) break;
-        if (HandleDialogKey(&dialog, msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    // The owner comes back before the dialog goes, so that it takes the activation.
-    if (disabledOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
-    if (IsWindow(dialog.window)) {
-        SetWindowLongPtrA(dialog.window, GWLP_USERDATA, 0);
-        DestroyWindow(dialog.window);
-    }
-    if (quit) PostQuitMessage(int(msg.wParam));
+    RunModalDialog(dialog.window, owner, [&] { FocusName(&dialog); }, [&] { return dialog.answered; });
     return dialog.answered ? dialog.result : FALSE;
 }
 

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,13 @@ struct ClassRecord {
     bool builtIn = false;      // "button", "static" and winx's dialog classes
 };
 
+// What a built-in control keeps beyond the window record. The record owns it,
+// so it goes with the window, and with the program when it ends without
+// destroying its windows.
+struct ControlState {
+    virtual ~ControlState() = default;
+};
+
 struct WindowRecord {
     bool used = false;
     uint32_t generation = 0;
@@ -112,8 +121,15 @@ struct WindowRecord {
     XftDraw* xftDraw = nullptr;   // for controls that draw text
     XftDraw* xftWhole = nullptr;  // for the caption drawn in the whole window
 
-    void* control = nullptr;      // state of a built-in control, owned by its class code
+    std::unique_ptr<ControlState> control;  // a built-in control's own state
 };
+
+// The typed state of a built-in control (or of winx's windows), as its class
+// code reads it; null when the window is not of that kind.
+template <typename State>
+State* ControlOf(WindowRecord* window) {
+    return window ? dynamic_cast<State*>(window->control.get()) : nullptr;
+}
 
 struct DcRecord {
     bool used = false;
@@ -239,6 +255,19 @@ void ActivateWindow(HWND window);
 void BringToTop(HWND window);                 // topmost in the Z-order list
 HWND NextActiveWindow(HWND leaving);
 void FocusLeavesWindow(HWND window);          // the focused window or its ancestor goes away
+
+// ---- modal.cpp: the one modal loop ------------------------------------------------------
+// Dispatches the program's messages (timers and paints of its other windows go
+// on) until `ended` holds; `filter` sees each message first and returns true
+// when it has handled it. False when WM_QUIT came, which is posted again so
+// that the program's own loop ends on it.
+bool RunModalLoop(const std::function<bool()>& ended, const std::function<bool(MSG&)>& filter);
+// A modal dialog after its creation: the owner is disabled (when it was
+// enabled), the dialog shown and `start` run (to place the focus), the loop run
+// with IsDialogMessageA until `ended` holds or the dialog goes; then the owner
+// is enabled again before the dialog is destroyed, so that it takes the
+// activation. True when `ended` held.
+bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start, const std::function<bool()>& ended);
 
 // ---- defwnd.cpp --------------------------------------------------------------------
 void PaintNonClient(WindowRecord* window);    // frame, caption and menu bar strip

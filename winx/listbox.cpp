@@ -14,14 +14,14 @@ const int LIST_INSET = 2;           // the sunken edge
 const int SCROLL_BAR_WIDTH = 16;
 const int WHEEL_LINES = 3;          // lines one notch of the wheel scrolls
 
-struct ListBoxRecord {
+struct ListBoxRecord : ControlState {
     std::vector<std::string> items;
     int selected = LB_ERR;
     int top = 0;                    // first visible item
 };
 
 static ListBoxRecord* ListOf(WindowRecord* window) {
-    return window ? static_cast<ListBoxRecord*>(window->control) : nullptr;
+    return window ? ControlOf<ListBoxRecord>(window) : nullptr;
 }
 
 static int ItemHeight() {
@@ -224,11 +224,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     auto valid = [&](WPARAM index) { return int(index) >= 0 && int(index) < count; };
     switch (message) {
     case WM_CREATE:
-        window->control = new ListBoxRecord();
-        return 0;
-    case WM_NCDESTROY:
-        delete list;
-        window->control = nullptr;
+        window->control = std::make_unique<ListBoxRecord>();
         return 0;
     case WM_PAINT:
         PaintList(hwnd);

@@ -99,7 +99,9 @@ static LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, L
         return 0;
     }
     case WM_COMMAND:
-        if (box && HIWORD(wParam) == BN_CLICKED) Answer(box, LOWORD(wParam));
+        // Esc asks for IDCANCEL: the cancel answer where there is no Cancel button.
+        if (box && HIWORD(wParam) == BN_CLICKED)
+            Answer(box, LOWORD(wParam) == IDCANCEL ? CancelAnswer(box) : LOWORD(wParam));
         return 0;
     case WM_CLOSE:
         if (box) Answer(box, CancelAnswer(box));
@@ -112,33 +114,6 @@ static LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 void RegisterMessageBoxClass() { RegisterBuiltInClass(MESSAGE_BOX_CLASS, MessageBoxProc, 0); }
-
-// Enter presses the focused push button, or the default one; Esc gives the cancel answer.
-static bool HandleDialogKey(HWND box, MessageBoxRecord* record, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN) return false;
-    if (msg.hwnd != box && GetParent(msg.hwnd) != box) return false;
-    if (msg.wParam == VK_RETURN) {
-        int id = record->defaultId;
-        if (msg.hwnd != box && GetDlgCtrlID(msg.hwnd) != TEXT_ID) id = GetDlgCtrlID(msg.hwnd);
-        Answer(record, id);
-        return true;
-    }
-    if (msg.wParam == VK_ESCAPE) {
-        Answer(record, CancelAnswer(record));
-        return true;
-    }
-    if (msg.wParam == VK_TAB || msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) {
-        // Tab and the arrow keys move the focus along the row of buttons.
-        auto& ids = record->buttons;
-        auto it = std::find(ids.begin(), ids.end(), GetDlgCtrlID(GetFocus()));
-        size_t index = it == ids.end() ? 0 : size_t(it - ids.begin());
-        bool back = msg.wParam == VK_LEFT;
-        index = back ? (index + ids.size() - 1) % ids.size() : (index + 1) % ids.size();
-        SetFocus(GetDlgItem(box, ids[index]));
-        return true;
-    }
-    return false;
-}
 
 }  // namespace winx
 
@@ -213,32 +188,6 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
         buttonX += buttonWidth + BUTTON_GAP;
     }
 
-    // An owned box disables its owner for as long as it is open; an unowned one disables nothing.
-    bool disabledOwner = top && IsWindowEnabled(top);
-    if (disabledOwner) EnableWindow(top, FALSE);
-    ShowWindow(box, SW_SHOW);
-    SetFocus(defaultButton);
-
-    MSG msg;
-    bool quit = false;
-    while (!record.answered && IsWindow(box)) {
-        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            quit = true;
-            break;
-        }
-        if (got < 0) break;
-        if (HandleDialogKey(box, &record, msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-
-    // The owner comes back before the box goes, so that it takes the activation.
-    if (disabledOwner && IsWindow(top)) EnableWindow(top, TRUE);
-    if (IsWindow(box)) {
-        SetWindowLongPtrA(box, GWLP_USERDATA, 0);
-        DestroyWindow(box);
-    }
-    if (quit) PostQuitMessage(int(msg.wParam));
+    RunModalDialog(box, top, [&] { SetFocus(defaultButton); }, [&] { return record.answered; });
     return record.answered ? record.result : 0;
 }

@@ -83,6 +83,8 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

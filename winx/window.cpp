@@ -295,6 +295,12 @@ HWND WINAPI GetParent(HWND window) {
     return record->parent ? record->parent : record->owner;
 }
 
+BOOL WINAPI IsChild(HWND parent, HWND window) {
+    for (WindowRecord* record = LookUpWindow(window); record && record->parent; record = LookUpWindow(record->parent))
+        if (record->parent == parent) return TRUE;
+    return FALSE;
+}
+
 HWND WINAPI GetDesktopWindow(void) {
     return state.windows.empty() ? nullptr : state.windows[0].handle;
 }

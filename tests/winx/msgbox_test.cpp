@@ -23,7 +23,15 @@ std::string stepFailure;
 
 void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
     try {
-        while (nextStep < steps.size() && steps[nextStep]()) ++nextStep;
+        // A step may open a box of its own: the steps after it then run from
+        // that box's loop, so a step counts as taken while it runs.
+        while (nextStep < steps.size()) {
+            size_t current = nextStep++;
+            if (!steps[current]()) {
+                nextStep = current;
+                break;
+            }
+        }
     } catch (const std::exception& failure) {
         stepFailure = failure.what();
         nextStep = steps.size();
@@ -75,6 +83,8 @@ TEST_F(MessageBoxTest, EnterAndEscAnswerAsOnWindows) {
         {"Enter with the second button as default", MB_OKCANCEL | MB_DEFBUTTON2, {XK_Return}, IDCANCEL},
         {"Esc ignored without Cancel, then Enter", MB_YESNO, {XK_Escape, XK_Return}, IDYES},
         {"Tab to the next button, then Enter", MB_OKCANCEL, {XK_Tab, XK_Return}, IDCANCEL},
+        {"Right arrow to the next button, then Enter", MB_YESNOCANCEL, {XK_Right, XK_Return}, IDNO},
+        {"Left arrow from the first button wraps to the last", MB_YESNOCANCEL, {XK_Left, XK_Return}, IDCANCEL},
     };
     for (const Case& c : cases) {
         std::vector<std::function<bool()>> script;
@@ -128,6 +138,45 @@ TEST_F(MessageBoxTest, UnownedBoxLeavesMainWindowWorkingAndTicking) {
     EXPECT_TRUE(enabledWhileOpen);
     EXPECT_GE(CountOf(main, WM_TIMER), ticksAtOpen + 10) << "the main window's timer ticks behind the box";
     EXPECT_EQ(CountOf(main, WM_LBUTTONDOWN), 1) << "a click reaches the main window while the box is open";
+    DestroyWindow(main);
+}
+
+TEST_F(MessageBoxTest, ClosingTheInnerOfTwoBoxesActivatesTheOuterOne) {
+    // The main window was made before the boxes: activation must follow the
+    // Z-order (the outer box lies above it), not the order windows were made.
+    HWND main = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
+    ShowAndSettle(main);
+    HWND outer = nullptr, activeAfterInner = nullptr;
+    int inner = -1;
+    DWORD innerClosed = 0;
+    int result = RunBox(nullptr, MB_OKCANCEL,
+                        {[&] {
+                             if (!BoxHasKeyboard()) return false;
+                             outer = GetActiveWindow();
+                             inner = MessageBoxA(nullptr, "Inner text", "Inner box", MB_OK);
+                             activeAfterInner = GetActiveWindow();
+                             innerClosed = GetTickCount();
+                             return true;
+                         },
+                         [&] {   // from the inner box's loop
+                             if (robot::windowText(robot::focusedWindow()) != "Inner box") return false;
+                             robot::key(XK_Return);
+                             return true;
+                         },
+                         [&] { return inner != -1; },
+                         [&] {
+                             if (BoxHasKeyboard()) {
+                                 robot::key(XK_Escape);
+                                 return true;
+                             }
+                             // Without the keyboard the box is ended by a click, so the test can go on.
+                             if (GetTickCount() - innerClosed < 3000) return false;
+                             robot::click(robot::findChild(robot::waitWindow(CAPTION), "OK"));
+                             return true;
+                         }});
+    EXPECT_EQ(inner, IDOK);
+    EXPECT_EQ(activeAfterInner, outer) << "the box whose loop runs is active again";
+    EXPECT_EQ(result, IDCANCEL) << "Esc reaches the outer box";
     DestroyWindow(main);
 }
 

@@ -533,6 +533,7 @@ BOOL WINAPI ShowWindow(HWND window, int command);
 BOOL WINAPI UpdateWindow(HWND window);
 BOOL WINAPI IsIconic(HWND window);
 HWND WINAPI GetParent(HWND window);
+BOOL WINAPI IsChild(HWND parent, HWND window);
 HWND WINAPI GetDesktopWindow(void);
 HWND WINAPI GetFocus(void);
 HWND WINAPI SetFocus(HWND window);
@@ -585,6 +586,7 @@ void WINAPI Sleep(DWORD milliseconds);
 
 // ---- Message boxes --------------------------------------------------------------
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message);
 
 // ---- GDI: device contexts, pixel formats --------------------------------------------
 HDC WINAPI GetDC(HWND window);

@@ -1,0 +1,143 @@
+// The one modal loop (message boxes, the open-file dialog, menu tracking) and
+// IsDialogMessageA, the keyboard of a dialog: Tab, the arrow keys, Enter, Esc.
+#include "internal.h"
+
+#include <algorithm>
+
+namespace winx {
+
+bool RunModalLoop(const std::function<bool()>& ended, const std::function<bool(MSG&)>& filter) {
+    MSG msg;
+    while (!ended()) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The program's own loop ends on it, once the modal loop has returned.
+            PostQuitMessage(int(msg.wParam));
+            return false;
+        }
+        if (got < 0) return false;
+        if (filter && filter(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
+bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start, const std::function<bool()>& ended) {
+    // An owned dialog disables its owner for as long as it is open; without an
+    // owner nothing is disabled.
+    bool disabledOwner = owner && IsWindowEnabled(owner);
+    if (disabledOwner) EnableWindow(owner, FALSE);
+    ShowWindow(dialog, SW_SHOW);
+    if (start) start();
+    bool answered = RunModalLoop([&] { return ended() || !IsWindow(dialog); },
+                                 [&](MSG& msg) { return IsDialogMessageA(dialog, &msg) != FALSE; });
+    answered = answered && ended();
+    // The owner comes back before the dialog goes, so that it takes the activation.
+    if (disabledOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (IsWindow(dialog)) {
+        SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
+        DestroyWindow(dialog);
+    }
+    return answered;
+}
+
+// The dialog's controls in creation order: the order of Tab and the arrow keys.
+static std::vector<WindowRecord*> ControlsOf(HWND dialog) {
+    std::vector<WindowRecord*> controls;
+    for (WindowRecord& record : state.windows)
+        if (record.used && record.parent == dialog) controls.push_back(&record);
+    std::sort(controls.begin(), controls.end(),
+              [](const WindowRecord* a, const WindowRecord* b) { return a->stackOrder < b->stackOrder; });
+    return controls;
+}
+
+static bool CanTakeFocus(const WindowRecord* control) {
+    return control->visible && control->enabled && !control->destroying &&
+           !(SendMessageA(control->handle, WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+}
+
+// The next (or previous) control after `from` that Tab, or within its group
+// the arrow keys, would move to; null when there is none.
+static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup) {
+    std::vector<WindowRecord*> controls = ControlsOf(dialog);
+    if (controls.empty()) return nullptr;
+    size_t count = controls.size();
+    size_t start = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (controls[i]->handle == from) start = i;
+    // A group runs from a control with WS_GROUP up to the next one.
+    size_t first = 0, last = count;
+    if (withinGroup) {
+        first = start;
+        while (first > 0 && !(controls[first]->style & WS_GROUP)) --first;
+        last = start + 1;
+        while (last < count && !(controls[last]->style & WS_GROUP)) ++last;
+    }
+    size_t span = last - first;
+    for (size_t step = 1; step <= span; ++step) {
+        size_t offset = (start - first + (backwards ? span - step % span : step)) % span;
+        WindowRecord* candidate = controls[first + offset];
+        if (CanTakeFocus(candidate) && (withinGroup || (candidate->style & WS_TABSTOP))) return candidate->handle;
+    }
+    return nullptr;
+}
+
+static void MoveFocus(HWND to) {
+    if (!to) return;
+    SetFocus(to);
+    // A field that selects its text when tabbed into does so.
+    if (SendMessageA(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(to, EM_SETSEL, 0, -1);
+}
+
+// The push button Enter presses when the focus is on something else.
+static int DefaultButtonId(HWND dialog) {
+    for (WindowRecord* control : ControlsOf(dialog))
+        if (control->proc == ButtonProc && (control->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return control->id;
+    return IDOK;
+}
+
+static void Command(HWND dialog, int id) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
+    if (!msg || !LookUpWindow(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
+    if (msg->message == WM_KEYDOWN) {
+        HWND focus = GetFocus();
+        LRESULT code = IsChild(dialog, focus) ? SendMessageA(focus, WM_GETDLGCODE, msg->wParam, LPARAM(msg)) : 0;
+        if (!(code & DLGC_WANTALLKEYS)) {
+            switch (msg->wParam) {
+            case VK_TAB:
+                if (code & DLGC_WANTTAB) break;
+                MoveFocus(NextControl(dialog, focus, ShiftHeld(), false));
+                return TRUE;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (code & DLGC_WANTARROWS) break;
+                MoveFocus(NextControl(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP, true));
+                return TRUE;
+            case VK_RETURN: {
+                WindowRecord* control = LookUpWindow(focus);
+                bool pushButton = control && control->parent == dialog && control->proc == ButtonProc &&
+                                  (control->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+                Command(dialog, pushButton ? control->id : DefaultButtonId(dialog));
+                return TRUE;
+            }
+            case VK_ESCAPE:
+                Command(dialog, IDCANCEL);
+                return TRUE;
+            default: break;
+            }
+        }
+    }
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+    return TRUE;
+}
