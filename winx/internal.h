@@ -218,6 +218,7 @@ WindowRecord* LookUpWindow(::Window xwindow);  // by its whole or client X windo
 DcRecord* LookUpDc(HDC dc);
 HWND TopLevelOf(HWND window);
 bool IsEnabledForInput(HWND window);         // it and every ancestor are enabled
+void ReleaseControlStates();                 // at exit, for the windows a program leaves open
 void ShowRecord(WindowRecord* window);
 void HideRecord(WindowRecord* window);
 

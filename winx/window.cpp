@@ -44,6 +44,10 @@ bool IsEnabledForInput(HWND window) {
     return window != nullptr;
 }
 
+void ReleaseControlStates() {
+    for (WindowRecord& window : state.windows) window.control.reset();
+}
+
 static void FreeWindowSlot(WindowRecord* window) {
     uint32_t generation = window->generation;
     *window = WindowRecord();

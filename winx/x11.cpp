@@ -186,6 +186,8 @@ void OpenDisplay() {
     state.windows[0].classIndex = 0;
     state.windows[0].proc = DefWindowProcA;
     RegisterBuiltInClasses();
+    // Programs end through their quit message without destroying their windows.
+    atexit(ReleaseControlStates);
 }
 
 }  // namespace winx
