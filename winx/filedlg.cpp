@@ -411,19 +411,8 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
     ChooseStart(&dialog, &name);
 
     const int clientWidth = 428, clientHeight = 366;
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    int screenWidth, screenHeight;
-    ScreenSize(&screenWidth, &screenHeight);
-    RECT area{0, 0, screenWidth, screenHeight};
-    if (owner) GetWindowRect(owner, &area);
-    int x = std::max(0, int(area.left + area.right - width) / 2);
-    int y = std::max(0, int(area.top + area.bottom - height) / 2);
     const char* title = request->lpstrTitle ? request->lpstrTitle : DEFAULT_TITLE;
-    dialog.window = CreateWindowExA(WS_EX_DLGMODALFRAME, FILE_DIALOG_CLASS, title, style, x, y, width, height, owner,
-                                    nullptr, nullptr, nullptr);
+    dialog.window = CreateModalDialog(FILE_DIALOG_CLASS, title, clientWidth, clientHeight, owner);
     if (!dialog.window) {
         lastDialogError = CDERR_DIALOGFAILURE;
         return FALSE;

@@ -171,7 +171,7 @@ struct State {
     XVisualInfo* visual = nullptr;
     Colormap colormap = 0;
 
-    Atom wmProtocols = 0, wmDeleteWindow = 0, wmState = 0, netWmName = 0, netWmPid = 0,
+    Atom wmProtocols = 0, wmDeleteWindow = 0, netWmName = 0, netWmPid = 0,
          netWmPing = 0, netWmState = 0, netWmStateFullscreen = 0, netWmStateModal = 0,
          netWmWindowType = 0, netWmWindowTypeDialog = 0, motifWmHints = 0, utf8String = 0;
 
@@ -263,6 +263,9 @@ void FocusLeavesWindow(HWND window);          // the focused window or its ances
 // when it has handled it. False when WM_QUIT came, which is posted again so
 // that the program's own loop ends on it.
 bool RunModalLoop(const std::function<bool()>& ended, const std::function<bool(MSG&)>& filter);
+// A hidden dialog window (caption, no sizing frame) with the given client
+// size, centred on its owner or, without one, on the screen.
+HWND CreateModalDialog(const char* className, const char* title, int clientWidth, int clientHeight, HWND owner);
 // A modal dialog after its creation: the owner is disabled (when it was
 // enabled), the dialog shown and `start` run (to place the focus), the loop run
 // with IsDialogMessageA until `ended` holds or the dialog goes; then the owner

@@ -23,6 +23,21 @@ bool RunModalLoop(const std::function<bool()>& ended, const std::function<bool(M
     return true;
 }
 
+HWND CreateModalDialog(const char* className, const char* title, int clientWidth, int clientHeight, HWND owner) {
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT rect{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&rect, style, FALSE, 0);
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    RECT area{0, 0, screenWidth, screenHeight};
+    if (owner) GetWindowRect(owner, &area);
+    int x = std::max(0, int(area.left + area.right - width) / 2);
+    int y = std::max(0, int(area.top + area.bottom - height) / 2);
+    return CreateWindowExA(WS_EX_DLGMODALFRAME, className, title, style, x, y, width, height, owner, nullptr, nullptr,
+                           nullptr);
+}
+
 bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start, const std::function<bool()>& ended) {
     // An owned dialog disables its owner for as long as it is open; without an
     // owner nothing is disabled.

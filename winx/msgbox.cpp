@@ -162,17 +162,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     int clientHeight = MARGIN + upperHeight + MARGIN + BUTTON_HEIGHT + MARGIN;
     int textTop = MARGIN + (upperHeight - textHeight) / 2;
 
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    RECT area{0, 0, screenWidth, screenHeight};
-    if (top) GetWindowRect(top, &area);
-    int x = std::max(0, int(area.left + area.right - width) / 2);
-    int y = std::max(0, int(area.top + area.bottom - height) / 2);
-
-    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME, MESSAGE_BOX_CLASS, caption ? caption : "Error", style, x, y,
-                               width, height, top, nullptr, nullptr, nullptr);
+    HWND box = CreateModalDialog(MESSAGE_BOX_CLASS, caption ? caption : "Error", clientWidth, clientHeight, top);
     if (!box) return 0;
     SetWindowLongPtrA(box, GWLP_USERDATA, LONG_PTR(&record));
     CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, textLeft, textTop,

@@ -141,12 +141,15 @@ static bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, b
     return TakeTimer(msg, filter, filterMin, filterMax, remove);
 }
 
-// Milliseconds until the next timer is due, or -1 when there is none.
-static int NextTimerTimeout() {
-    if (state.timers.empty()) return -1;
+// Milliseconds until the next timer the filter lets through is due, or -1 when
+// there is none: a due timer of another window must not make the wait spin.
+static int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
     uint64_t now = NowMs();
     uint64_t next = UINT64_MAX;
-    for (const TimerRecord& timer : state.timers) next = std::min(next, timer.due);
+    for (const TimerRecord& timer : state.timers)
+        if (Matches(MakeMessage(timer.window, WM_TIMER, timer.id, 0), filter, filterMin, filterMax))
+            next = std::min(next, timer.due);
+    if (next == UINT64_MAX) return -1;
     return next <= now ? 0 : int(std::min<uint64_t>(next - now, 0x7FFFFFFF));
 }
 
@@ -161,7 +164,7 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
     for (;;) {
         ProcessXEvents();
         if (TakeMessage(message, window, filterMin, filterMax, true)) return message->message != WM_QUIT;
-        WaitForXEvents(NextTimerTimeout());
+        WaitForXEvents(NextTimerTimeout(window, filterMin, filterMax));
     }
 }
 
@@ -304,8 +307,11 @@ UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerP
     if (window && !LookUpWindow(window)) return 0;
     elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     if (!window) {
-        // A timer without a window gets an identifier of its own.
-        id = ++state.lastThreadTimerId;
+        // A timer without a window gets an identifier of its own, unless the one
+        // given names such a timer already: that one is replaced.
+        bool existing = std::any_of(state.timers.begin(), state.timers.end(),
+                                    [&](const TimerRecord& timer) { return !timer.window && timer.id == id; });
+        if (!id || !existing) id = ++state.lastThreadTimerId;
     }
     TimerRecord timer{window, id, elapse, NowMs() + elapse, timerProc};
     for (TimerRecord& existing : state.timers)

@@ -40,23 +40,40 @@ int WINAPI GetPixelFormat(HDC dc) {
 int WINAPI DescribePixelFormat(HDC dc, int format, UINT size, LPPIXELFORMATDESCRIPTOR descriptor) {
     if (!LookUpDc(dc)) return 0;
     if (descriptor && format == 1 && size >= sizeof(PIXELFORMATDESCRIPTOR)) {
-        int depthBits = 0;
-        if (state.fbConfig) glXGetFBConfigAttrib(state.display, state.fbConfig, GLX_DEPTH_SIZE, &depthBits);
+        // What the visual chosen at start-up really has (5-6-5 on a 16-bit server).
+        auto attribute = [](int name) {
+            int value = 0;
+            if (state.fbConfig) glXGetFBConfigAttrib(state.display, state.fbConfig, name, &value);
+            return BYTE(value);
+        };
+        auto shift = [](unsigned long mask) {
+            BYTE bits = 0;
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                ++bits;
+            }
+            return bits;
+        };
+        const Visual* visual = state.visual->visual;
         *descriptor = PIXELFORMATDESCRIPTOR{};
         descriptor->nSize = sizeof(PIXELFORMATDESCRIPTOR);
         descriptor->nVersion = 1;
         descriptor->dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
         descriptor->iPixelType = PFD_TYPE_RGBA;
-        descriptor->cColorBits = 24;
-        descriptor->cRedBits = descriptor->cGreenBits = descriptor->cBlueBits = 8;
-        descriptor->cRedShift = 16;
-        descriptor->cGreenShift = 8;
-        descriptor->cDepthBits = BYTE(depthBits);
+        descriptor->cRedBits = attribute(GLX_RED_SIZE);
+        descriptor->cGreenBits = attribute(GLX_GREEN_SIZE);
+        descriptor->cBlueBits = attribute(GLX_BLUE_SIZE);
+        descriptor->cAlphaBits = attribute(GLX_ALPHA_SIZE);
+        descriptor->cColorBits = BYTE(descriptor->cRedBits + descriptor->cGreenBits + descriptor->cBlueBits);
+        descriptor->cRedShift = shift(visual->red_mask);
+        descriptor->cGreenShift = shift(visual->green_mask);
+        descriptor->cBlueShift = shift(visual->blue_mask);
+        descriptor->cDepthBits = attribute(GLX_DEPTH_SIZE);
+        descriptor->cStencilBits = attribute(GLX_STENCIL_SIZE);
         descriptor->iLayerType = PFD_MAIN_PLANE;
     }
     return 1;
 }
-
 
 HGLRC WINAPI wglCreateContext(HDC dc) {
     if (!state.fbConfig || !DrawableOf(dc)) return nullptr;

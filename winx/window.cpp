@@ -110,8 +110,8 @@ void HideRecord(WindowRecord* window) {
     SendPositionChange(window, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
     if (!(window = LookUpWindow(hwnd))) return;
     MapXWindow(window, false);
-    FocusLeavesWindow(hwnd);
     if (state.active == hwnd) ActivateWindow(NextActiveWindow(hwnd));
+    FocusLeavesWindow(hwnd);
 }
 
 }  // namespace winx
@@ -269,8 +269,8 @@ BOOL WINAPI DestroyWindow(HWND window) {
 
     // Hidden first: the focus moves to the parent, the activation to another window.
     if (record->visible) MapXWindow(record, false);
-    FocusLeavesWindow(window);
     if (state.active == window) ActivateWindow(NextActiveWindow(window));
+    FocusLeavesWindow(window);
     ForgetInputWindow(window);
 
     SendMessageA(window, WM_DESTROY, 0, 0);

@@ -65,7 +65,6 @@ static Atom Intern(const char* name) { return XInternAtom(state.display, name, F
 static void InternAtoms() {
     state.wmProtocols = Intern("WM_PROTOCOLS");
     state.wmDeleteWindow = Intern("WM_DELETE_WINDOW");
-    state.wmState = Intern("WM_STATE");
     state.netWmName = Intern("_NET_WM_NAME");
     state.netWmPid = Intern("_NET_WM_PID");
     state.netWmPing = Intern("_NET_WM_PING");

@@ -61,40 +61,36 @@ int trapErrors(const std::function<void()>& request) {
     return state.trappedError;
 }
 
-bool hasProperty(::Window window, const char* name) {
+// The first value of a window's property as a long (format-32 data comes back
+// as longs); `present` tells whether the window has the property of that type.
+long firstValue(::Window window, const char* name, Atom type, bool* present = nullptr) {
     Display* d = display();
     Atom property = XInternAtom(d, name, False);
-    Atom type = 0;
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     int status = Success;
     trapErrors([&] {
-        status = XGetWindowProperty(d, window, property, 0, 1, False, AnyPropertyType, &type, &format,
-                                    &count, &after, &data);
+        status = XGetWindowProperty(d, window, property, 0, 1, False, type, &actualType, &format, &count,
+                                    &after, &data);
     });
+    bool found = status == Success && actualType != None && (type == AnyPropertyType || actualType == type);
+    long value = found && data != nullptr && format == 32 && count == 1 ? *reinterpret_cast<long*>(data) : 0;
     if (data != nullptr) XFree(data);
-    return status == Success && type != None;
+    if (present != nullptr) *present = found;
+    return value;
+}
+
+bool hasProperty(::Window window, const char* name) {
+    bool present = false;
+    firstValue(window, name, AnyPropertyType, &present);
+    return present;
 }
 
 // The window a _NET_SUPPORTING_WM_CHECK property of `window` names, or 0.
 ::Window supportingWindow(::Window window) {
-    Display* d = display();
-    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    int status = Success;
-    trapErrors([&] {
-        status = XGetWindowProperty(d, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                                    &after, &data);
-    });
-    ::Window found = 0;
-    if (status == Success && data != nullptr && format == 32 && count == 1)
-        found = static_cast<::Window>(*reinterpret_cast<long*>(data));
-    if (data != nullptr) XFree(data);
-    return found;
+    return static_cast<::Window>(firstValue(window, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW));
 }
 
 bool windowManagerRuns() {
@@ -125,24 +121,7 @@ bool windowManagerRuns() {
     return chain.back();
 }
 
-long windowPid(::Window window) {
-    Display* d = display();
-    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    int status = Success;
-    trapErrors([&] {
-        status = XGetWindowProperty(d, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                                    &count, &after, &data);
-    });
-    long pid = 0;
-    if (status == Success && data != nullptr && format == 32 && count == 1)
-        pid = *reinterpret_cast<long*>(data);   // format-32 data comes back as longs
-    if (data != nullptr) XFree(data);
-    return pid;
-}
+long windowPid(::Window window) { return firstValue(window, "_NET_WM_PID", XA_CARDINAL); }
 
 void remember(const Image& image) { state.lastCapture = image; }
 

@@ -177,6 +177,34 @@ TEST_F(MessageTest, QuitComesAfterPostedMessagesWithItsStatus) {
     DestroyWindow(window);
 }
 
+TEST_F(MessageTest, DestroyingMovesTheFocusAndTheActivation) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, window);
+    ShowAndSettle(window);
+    SetFocus(child);
+    received.clear();
+    DestroyWindow(child);
+    EXPECT_EQ(GetFocus(), window) << "the focused child's parent takes the focus";
+    EXPECT_EQ(CountOf(child, WM_KILLFOCUS), 1);
+    EXPECT_EQ(CountOf(window, WM_SETFOCUS), 1);
+
+    received.clear();
+    DestroyWindow(window);
+    std::vector<UINT> order;
+    for (const Received& r : received)
+        if (r.message == WM_KILLFOCUS || r.message == WM_ACTIVATEAPP || r.message == WM_DESTROY)
+            order.push_back(r.message);
+    EXPECT_EQ(Names(order), Names({WM_ACTIVATEAPP, WM_KILLFOCUS, WM_DESTROY}))
+        << "the active window is deactivated and loses the focus before it goes";
+    for (const Received& r : received) {
+        if (r.message == WM_ACTIVATEAPP) {
+            EXPECT_EQ(r.wParam, WPARAM(FALSE));
+        }
+    }
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
 TEST_F(MessageTest, CloseDestroysAndStaleHandlesAreRefused) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, window);

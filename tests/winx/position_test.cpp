@@ -24,6 +24,30 @@ protected:
     }
 };
 
+TEST_F(PositionTest, WindowRectanglesAreClientRectanglesWithTheFixedMetrics) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        BOOL menu;
+        RECT expected;   // of the client rectangle {0, 0, 100, 50}
+    } cases[] = {
+        {"overlapped", WS_OVERLAPPEDWINDOW, FALSE, {-4, -30, 104, 54}},
+        {"overlapped with a menu bar", WS_OVERLAPPEDWINDOW, TRUE, {-4, -50, 104, 54}},
+        {"caption without a sizing frame", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE, {-4, -30, 104, 54}},
+        {"popup", WS_POPUP, FALSE, {0, 0, 100, 50}},
+        {"popup with a border", WS_POPUPWINDOW, FALSE, {-1, -1, 101, 51}},
+        {"child with a border: never a menu bar", WS_CHILD | WS_BORDER, TRUE, {-1, -1, 101, 51}},
+    };
+    for (const Case& c : cases) {
+        RECT rect{0, 0, 100, 50};
+        ASSERT_TRUE(AdjustWindowRectEx(&rect, c.style, c.menu, 0));
+        EXPECT_EQ(rect.left, c.expected.left) << c.what;
+        EXPECT_EQ(rect.top, c.expected.top) << c.what;
+        EXPECT_EQ(rect.right, c.expected.right) << c.what;
+        EXPECT_EQ(rect.bottom, c.expected.bottom) << c.what;
+    }
+}
+
 TEST_F(PositionTest, ScreenCoordinatesAreWhereXShowsTheWindows) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     HWND child = CreateWindowExA(0, "static", "Probe", WS_CHILD | WS_VISIBLE, 20, 30, 50, 40, window, nullptr,

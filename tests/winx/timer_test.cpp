@@ -4,6 +4,8 @@
 
 #include "winx_test_support.h"
 
+#include <ctime>
+
 namespace {
 
 using namespace winxtest;
@@ -55,6 +57,41 @@ TEST_F(TimerTest, SettingTheSameIdAgainReplacesTheInterval) {
     SetTimer(window, 1, 500, nullptr);
     PumpFor(300);
     EXPECT_EQ(Ticks(1), 0);
+}
+
+int threadTicks = 0;
+void CALLBACK CountThreadTick(HWND, UINT, UINT_PTR, DWORD) { ++threadTicks; }
+
+TEST_F(TimerTest, SettingAThreadTimerAgainReplacesIt) {
+    threadTicks = 0;
+    UINT_PTR id = SetTimer(nullptr, 0, 10, CountThreadTick);
+    EXPECT_EQ(SetTimer(nullptr, id, 500, CountThreadTick), id) << "the same timer keeps its identifier";
+    PumpFor(300);
+    EXPECT_EQ(threadTicks, 0) << "no timer of 10 ms is left";
+    EXPECT_TRUE(KillTimer(nullptr, id));
+}
+
+double CpuSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+TEST_F(TimerTest, WaitingForOneWindowDoesNotSpinOnAnotherWindowsTimer) {
+    HWND other = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    SetTimer(other, 1, 10, nullptr);
+    SetTimer(window, 2, 400, nullptr);
+    Sleep(30);   // the other window's timer is due and stays due: nobody takes it
+    DWORD start = GetTickCount();
+    double cpuStart = CpuSeconds();
+    MSG msg;
+    ASSERT_GT(GetMessageA(&msg, window, 0, 0), 0);
+    double cpu = CpuSeconds() - cpuStart;
+    double waited = (GetTickCount() - start) / 1000.0;
+    EXPECT_EQ(msg.hwnd, window);
+    EXPECT_EQ(msg.wParam, WPARAM(2));
+    EXPECT_LT(cpu, waited / 4) << "the wait took " << cpu << " s of CPU in " << waited << " s";
+    DestroyWindow(other);
 }
 
 TEST_F(TimerTest, LateProgramGetsOneTimerMessage) {
