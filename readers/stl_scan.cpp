@@ -493,19 +493,12 @@ static inline bool EndsNumber(char c)
     return IsGap(c) || c == '\r' || c == '\n';
 }
 
-// One number as exporters write it, with "%e", "%E", "%g", "%f" or plain digits:
-// [+-] digits [. digits] [(e|E) [+-] digits], at least one digit before the
-// exponent, followed by a gap or the line's end. Up to seven digits before and
-// after the point and a power of ten within 1e22 take one multiplication or
-// division, which rounds correctly; longer forms go to ParsePlainNumber (its
-// from_chars is exact too). Anything else, and a value out of range, is refused.
-// Looks at most 32 bytes past s; `end` bounds the longer forms.
 #if KX_SSE2
 // The digits of "ddd.ddd" (or "ddd") at s, at most 15 bytes in all, as one integer
 // and the count after the point, in a few 16-byte operations (for eight digits or
 // more in a row; shorter parts are cheaper eight bytes at a time, 5 % fewer
-// instructions on a "%e" file, while this takes 20 % off a "%.9g" one): one load finds the
-// digits and the point, a second load ends at the number's last byte, so the
+// instructions on a "%e" file, while this takes 20 % off a "%.9g" one): one load
+// finds the digits and the point, a second load ends at the number's last byte, so the
 // digits sit right-aligned; the integer part is moved one byte up over the point,
 // and pairs, fours and eights are combined by multiply-add. False when the number
 // is longer (the caller takes it another way) or has no digit. Loads 16 bytes at s
@@ -645,6 +638,41 @@ static inline bool ParseLineNumber(const char* s, const char* end, const char* r
     return true;
 }
 
+// The form "%e" writes, by far the most common: [-]d.ddddde[+-]dd (one to seven
+// digits after the point), then a gap or the line's end. Checked and converted at
+// fixed places, which is cheaper than ParseLineNumber; that one takes every other
+// form. The digits fit in 53 bits, and with a power of ten within 1e22 one
+// multiplication or division rounds correctly. Looks at most 14 bytes past s.
+static inline bool ParseExponentForm(const char* s, double* value, const char** after)
+{
+    const bool negative = *s == '-';
+    s += negative;
+    const unsigned lead = unsigned(s[0] - '0');
+    if (lead > 9 || s[1] != '.') {
+        return false;
+    }
+    const uint64_t word = LoadWord(s + 2);
+    const int fraction = LeadingDigitCount(word);
+    const char* e = s + 2 + fraction;
+    if (fraction == 0 || fraction == 8 || (e[0] | 0x20) != 'e') {
+        return false;
+    }
+    const unsigned high = unsigned(e[2] - '0'), low = unsigned(e[3] - '0');
+    if ((e[1] != '-' && e[1] != '+') || high > 9 || low > 9 || !EndsNumber(e[4])) {
+        return false;
+    }
+    const int written = int(high * 10 + low);
+    const int exponent = (e[1] == '-' ? -written : written) - fraction;
+    if (exponent < -22 || exponent > 22) {
+        return false;
+    }
+    double v = double(lead * INTEGER_POWERS_OF_TEN[fraction] + DigitsValue(word, fraction));
+    v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
+    *value = negative ? -v : v;
+    *after = e + 4;
+    return true;
+}
+
 static inline bool StartsWith(const char* s, const char* word, size_t length)
 {
     return memcmp(s, word, length) == 0;
@@ -693,9 +721,17 @@ bool ScanCommonStlLine(const char* first, const char* p, const char* readable, S
             return false;
         }
     }
+    // A line's numbers share their form: the "%e" one is tried on the first, and on
+    // the others only when the first had it.
+    bool exponentForm = true;
     for (int i = 0; i < numbers; ++i) {
-        s = SkipGaps(s, limit);   // at least one gap: the byte after a word or number is one
-        if (s >= limit || !ParseLineNumber(s, limit, readable, &line->values[i], &s)) {
+        // At least one gap: the byte after a word or number is one.
+        s = s[0] == ' ' && !IsGap(s[1]) ? s + 1 : SkipGaps(s, limit);
+        if (s >= limit) {
+            return false;
+        }
+        exponentForm = exponentForm && ParseExponentForm(s, &line->values[i], &s);
+        if (!exponentForm && !ParseLineNumber(s, limit, readable, &line->values[i], &s)) {
             return false;
         }
     }
