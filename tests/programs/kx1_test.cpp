@@ -1,6 +1,8 @@
 // kx1 end to end: a yellow rectangle over the middle half of a cyan window,
 // whatever its size, and the two ways a user closes it.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <X11/keysym.h>
 
@@ -107,34 +109,17 @@ TEST_F(Kx1Test, ClientAreaIsTheOuterSizeLessTheFrame) {
     EXPECT_EQ(windowText(window), TITLE);
 }
 
-TEST_F(Kx1Test, ShowsYellowRectangleOverMiddleHalfOnCyan) {
+TEST_F(Kx1Test, ShowsYellowRectangleOverMiddleHalfOnCyan) { expectPicture({692, 466}, "after start"); }
+
+// Once its picture is shown kx1 waits for messages. A paint handler that left
+// the window invalid would be called again at once, for ever, at full speed.
+TEST_F(Kx1Test, GoesIdleOnceThePictureIsShown) {
     expectPicture({692, 466}, "after start");
-    // The named probes a person would check first, on the picture just seen.
-    const Image& image = lastCapture();
-    const int w = image.width, h = image.height;
-    const struct {
-        int x, y;
-        Rgb colour;
-        const char* where;
-    } probes[] = {
-        {w / 2, h / 2, YELLOW, "centre"},
-        {0, 0, CYAN, "top-left corner"},
-        {w - 1, 0, CYAN, "top-right corner"},
-        {0, h - 1, CYAN, "bottom-left corner"},
-        {w - 1, h - 1, CYAN, "bottom-right corner"},
-        {w / 4 + 3, h / 2, YELLOW, "inside the left border"},
-        {w / 4 - 3, h / 2, CYAN, "outside the left border"},
-        {3 * w / 4 - 3, h / 2, YELLOW, "inside the right border"},
-        {3 * w / 4 + 2, h / 2, CYAN, "outside the right border"},
-        {w / 2, h / 4 + 3, YELLOW, "inside the top border"},
-        {w / 2, h / 4 - 3, CYAN, "outside the top border"},
-        {w / 2, 3 * h / 4 - 3, YELLOW, "inside the bottom border"},
-        {w / 2, 3 * h / 4 + 2, CYAN, "outside the bottom border"},
-    };
-    for (const auto& probe : probes)
-        EXPECT_TRUE(near(pixel(image, probe.x, probe.y), probe.colour, COLOUR_TOLERANCE))
-            << probe.where << " (" << probe.x << ", " << probe.y << ") is "
-            << toString(pixel(image, probe.x, probe.y)) << ", expected " << toString(probe.colour);
+    std::chrono::milliseconds before = cpuTime(process);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::chrono::milliseconds used = cpuTime(process) - before;
+    EXPECT_LE(used.count(), 50) << "kx1 kept the processor busy for " << used.count()
+                                << " ms of the half second after its first picture";
 }
 
 TEST_F(Kx1Test, ResizeKeepsRectangleInMiddleHalf) {
@@ -165,20 +150,33 @@ TEST_F(Kx1Test, MinimiseAndRestoreBringThePictureBack) {
     expectPicture({400, 300}, "after restoring and resizing");
 }
 
-TEST_F(Kx1Test, CloseRequestEndsWithStatusZero) {
+// The two ways a user closes the window; neither asks a question.
+struct CloseWay {
+    const char* name;
+    void (*close)(Window window);
+};
+
+// Names the case in test names and messages.
+void PrintTo(const CloseWay& way, std::ostream* out) { *out << way.name; }
+
+class Kx1CloseTest : public Kx1Test, public testing::WithParamInterface<CloseWay> {};
+
+TEST_P(Kx1CloseTest, EndsWithStatusZeroAndLeavesNothingBehind) {
     expectPicture({692, 466}, "before closing");
-    requestClose(window);
+    GetParam().close(window);
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
     EXPECT_EQ(errors(process), "") << "kx1 wrote to stderr";
     waitUntil("the kx1 window to go away", [&] { return !windowExists(window); });
 }
 
-TEST_F(Kx1Test, AltF4EndsWithStatusZero) {
-    expectPicture({692, 466}, "before closing");
-    waitFocus(window);   // a shown window takes the focus by itself
-    key(XK_F4, Alt);
-    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
-}
+INSTANTIATE_TEST_SUITE_P(
+    , Kx1CloseTest,
+    testing::Values(CloseWay{"CloseRequest", [](Window window) { requestClose(window); }},
+                    CloseWay{"AltF4",
+                             [](Window window) {
+                                 waitFocus(window);   // a shown window takes the focus by itself
+                                 key(XK_F4, Alt);
+                             }}));
 
 TEST_F(Kx1Test, OtherKeysLeaveItRunning) {
     const struct {

@@ -160,4 +160,19 @@ std::string errorsForMessage(const Process& process) {
     return text.empty() ? "nothing on stderr" : "its stderr: " + text;
 }
 
+std::chrono::milliseconds cpuTime(const Process& process) {
+    std::string stat = readFile("/proc/" + std::to_string(process.pid) + "/stat");
+    // The command name in parentheses may hold blanks; the fields after it count
+    // from 3 (the state), utime and stime being the 14th and 15th.
+    size_t name = stat.rfind(')');
+    if (process.exited || name == std::string::npos)
+        throw Failure("cannot read the processor time of " + process.name + ": it is not running");
+    std::istringstream fields(stat.substr(name + 1));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;
+    long long user = 0, system = 0;
+    if (!(fields >> user >> system)) throw Failure("cannot read the processor time of " + process.name);
+    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
 }  // namespace robot

@@ -88,6 +88,9 @@ std::string output(const Process& process);
 std::string errors(const Process& process);
 // "its stderr: ..." or "nothing on stderr", for failure messages.
 std::string errorsForMessage(const Process& process);
+// The processor time the running process has used so far, all its threads,
+// user and system together (at the kernel's clock-tick resolution).
+std::chrono::milliseconds cpuTime(const Process& process);
 
 // ---- Finding windows ---------------------------------------------------------
 // Waits for a viewable window whose WM_NAME is `title`, also below a window
