@@ -35,6 +35,8 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
     } catch (const std::exception& failure) {
         stepFailure = failure.what();
         nextStep = steps.size();
+        // Nobody will answer the open boxes now: the quit message ends their loops.
+        PostQuitMessage(0);
     }
 }
 
@@ -57,6 +59,9 @@ int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script) {
     UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
     int result = MessageBoxA(owner, "Is this the text?", CAPTION, type);
     KillTimer(nullptr, timer);
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     EXPECT_EQ(stepFailure, "");
     return result;
 }
@@ -180,19 +185,18 @@ TEST_F(MessageBoxTest, ClosingTheInnerOfTwoBoxesActivatesTheOuterOne) {
     DestroyWindow(main);
 }
 
+// The box is found by its caption and each control by its text: a missing or
+// different one leaves the search to time out, which fails the step.
 TEST_F(MessageBoxTest, BoxCarriesCaptionTextAndGermanButtons) {
-    std::string text, cancel;
     int result = RunBox(nullptr, MB_OKCANCEL, {[&] {
-                                                   if (!BoxHasKeyboard()) return false;
-                                                   robot::Window box = robot::waitWindow(CAPTION);
-                                                   text = robot::windowText(robot::findChild(box, "Is this the text?"));
-                                                   cancel = robot::windowText(robot::findChild(box, "Abbrechen"));
-                                                   robot::click(robot::findChild(box, "Abbrechen"));
-                                                   return true;
-                                               }});
+                            if (!BoxHasKeyboard()) return false;
+                            robot::Window box = robot::waitWindow(CAPTION);
+                            robot::findChild(box, "Is this the text?");
+                            robot::findChild(box, "OK");
+                            robot::click(robot::findChild(box, "Abbrechen"));
+                            return true;
+                        }});
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(text, "Is this the text?");
-    EXPECT_EQ(cancel, "Abbrechen");
 }
 
 }  // namespace
