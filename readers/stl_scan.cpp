@@ -726,7 +726,7 @@ bool ScanCommonStlLine(const char* first, const char* p, const char* readable, S
     bool exponentForm = true;
     for (int i = 0; i < numbers; ++i) {
         // At least one gap: the byte after a word or number is one.
-        s = s[0] == ' ' && !IsGap(s[1]) ? s + 1 : SkipGaps(s, limit);
+        s = IsGap(s[0]) && (unsigned char)s[1] > ' ' ? s + 1 : SkipGaps(s, limit);
         if (s >= limit) {
             return false;
         }
