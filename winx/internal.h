@@ -361,6 +361,11 @@ void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // i
 void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
 
+// ---- trace.cpp: WINX_TRACE=1 ------------------------------------------------------------
+extern bool traceMessages;
+// Calls the window procedure and writes the message and its result to stderr.
+LRESULT TraceCall(WindowRecord* window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // ---- font.cpp --------------------------------------------------------------------
 unsigned Windows1252ToUnicode(unsigned char code);
 

@@ -219,6 +219,7 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = LookUpWindow(window);
     if (!record || !record->proc) return 0;
+    if (traceMessages) return TraceCall(record, window, message, wParam, lParam);
     return record->proc(window, message, wParam, lParam);
 }
 
