@@ -15,3 +15,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglapi.so\n"
            "leak:libdrm.so\n";
 }
+
+// NOTE: LeakSanitizer's tracking of dynamic TLS (Mesa's drivers keep their
+// thread state there) crashes its own tracer at exit now and then under GCC 12
+// ("Tracer caught signal 11"), depending on the process's stack layout. The
+// drivers' allocations are suppressed above anyway.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
