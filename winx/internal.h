@@ -244,6 +244,9 @@ RECT WindowRectOfWhole(const WindowRecord* window, const RECT& whole);
 POINT ClientOriginOnScreen(const WindowRecord* window);
 RECT WindowRectOnScreen(const WindowRecord* window);
 void SetWindowRectangle(WindowRecord* window, const RECT& rect);  // and the client size it gives
+// The menu code gives a top-level window a menu bar or takes it away: the window
+// keeps its rectangle, the client area gives up the strip or takes it back.
+void SetMenuBarPresent(WindowRecord* window, bool present);
 void TopLevelMoved(WindowRecord* window, const RECT& rect);  // X reports a new window rectangle
 void MinimizedChanged(WindowRecord* window, bool minimized);
 WINDOWPOS PositionOf(WindowRecord* window, UINT flags);

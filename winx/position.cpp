@@ -134,6 +134,18 @@ void TopLevelMoved(WindowRecord* window, const RECT& rect) {
     if (moved && (window = LookUpWindow(hwnd))) SendMessageA(hwnd, WM_MOVE, 0, MovePosition(window));
 }
 
+void SetMenuBarPresent(WindowRecord* window, bool present) {
+    if (window->parent || window->menuBar == present) return;
+    HWND hwnd = window->handle;
+    window->menuBar = present;
+    UpdateClientSize(window);
+    FitClientXWindow(window);
+    PaintNonClient(window);
+    if (!window->sizeSent) return;
+    InvalidateWhole(window, true);
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
+}
+
 void MinimizedChanged(WindowRecord* window, bool minimized) {
     if (window->minimized == minimized) return;
     window->minimized = minimized;

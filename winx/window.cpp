@@ -149,8 +149,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         width = 640;
         height = 480;
     }
-    // menuBar stays false until menu.cpp attaches a class menu or hMenu to a
-    // top-level window; the client rectangle and the X windows follow from it.
+    // A menu bar (the class menu or hMenu of a top-level window) is an input of
+    // the window/client mapping: set window->menuBar here, before the client
+    // rectangle and the X windows follow from it; SetMenuBarPresent changes it later.
     SetWindowRectangle(window, RECT{x, y, x + width, y + height});
     HWND hwnd = window->handle;
 

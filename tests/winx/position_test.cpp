@@ -2,6 +2,7 @@
 // or without a window manager, and sizes set by the program.
 #include <gtest/gtest.h>
 
+#include "internal.h"
 #include "robot.h"
 #include "winx_test_support.h"
 
@@ -121,6 +122,31 @@ TEST_F(PositionTest, SetWindowPosResizesAWindowTheUserCannotResize) {
         }
         DestroyWindow(window);
     }
+}
+
+TEST_F(PositionTest, AMenuBarTakesItsStripFromTheClientArea) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    robot::Window client = robot::waitWindow("winx test");
+    robot::Point before = robot::screenPosition(client);
+    received.clear();
+    winx::SetMenuBarPresent(winx::LookUpWindow(window), true);
+    EXPECT_EQ(LastSize(window), MAKELPARAM(392, 246)) << "the strip is 20 pixels high";
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.bottom - rect.top, 300) << "the window keeps its size";
+    EXPECT_TRUE(PumpUntil([&] { return robot::clientSize(client) == robot::Size{392, 246}; }));
+    robot::Point after = robot::screenPosition(client);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y + 20) << "the client area starts below the strip";
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    EXPECT_EQ(origin.y, after.y);
+
+    winx::SetMenuBarPresent(winx::LookUpWindow(window), false);
+    EXPECT_EQ(LastSize(window), MAKELPARAM(392, 266));
+    EXPECT_TRUE(PumpUntil([&] { return robot::screenPosition(client).y == before.y; }));
+    DestroyWindow(window);
 }
 
 }  // namespace
