@@ -1,28 +1,65 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any are missing.
-# Idempotent and quiet: does nothing when everything is present.
+# install-deps.sh [run|test|bench|all]: installs the Debian packages that a
+# purpose needs, if any are missing; quiet when everything is there.
+#   run    building and running the programs with g++ (./run)
+#   test   the above, plus what the tests add (./test)
+#   bench  the run packages, plus Google Benchmark for bench/
+#   all    everything (the default)
+# As root it installs with apt-get, otherwise with password-less sudo. When
+# neither works it prints the one command to run and exits 2. Without dpkg and
+# apt-get it names the Debian packages and goes on: the build says what it lacks.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config
-  libx11-dev libxft-dev libfontconfig-dev libfreetype-dev libxtst-dev
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
+  libx11-dev libxft-dev libfontconfig-dev libfreetype-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0   # GL, GLU, Mesa's GLX driver
   fonts-urw-base35 fonts-dejavu-core
-  xvfb x11-utils libpng-dev openbox
-  googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-dev
-  g++-mingw-w64-x86-64-posix
 )
+test_packages=(
+  libgtest-dev
+  libxtst-dev libpng-dev              # the end-to-end robot: XTest input, PNG captures
+  xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
+  clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
+  g++-mingw-w64-x86-64-posix          # the Windows cross build
+  python3                             # the robot's PNG check decodes with Python's zlib
+)
+bench_packages=(libbenchmark-dev)
 
+case ${1:-all} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test|bench|all]" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+  echo "install-deps: no dpkg/apt-get here; install the equivalents of these Debian packages" \
+       "if the build misses them: ${packages[*]}" >&2
+  exit 0
+fi
+
+# One query for all; a package dpkg has never heard of prints nothing.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "ii |$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}" >&2
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  as_root=(sudo -n)
+else
+  prefix=""
+  command -v sudo >/dev/null && prefix="sudo "
+  echo "install-deps: missing Debian packages; run this as root, then try again:" >&2
+  echo "${prefix}apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 2
+fi
+echo "installing Debian packages: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq >/dev/null
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${as_root[@]}" apt-get update -qq >/dev/null
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
