@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Runs a command with an X display: the one in DISPLAY if it answers, otherwise
-# a private Xvfb started here and stopped again when the command ends.
+# with-xvfb.sh [--openbox] <command...>: runs a command on a private Xvfb
+# started here and stopped again when the command ends (with --openbox, the
+# openbox window manager runs there too). Never the display in DISPLAY: a
+# command driving the pointer and keyboard would send them into the user's
+# session. KX_TEST_DISPLAY=:n runs the command on display :n on purpose instead.
 set -uo pipefail
-
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  exec "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+openbox=0
+if [ "${1:-}" = --openbox ]; then
+  openbox=1
+  shift
+fi
+if [ $# -eq 0 ]; then
+  echo "usage: with-xvfb.sh [--openbox] <command...>" >&2
+  exit 2
+fi
+if [ -n "${KX_TEST_DISPLAY:-}" ]; then
+  DISPLAY=$KX_TEST_DISPLAY exec "$@"
 fi
 
-# Xvfb picks a free display number itself and writes it to the pipe.
-log=$(mktemp /tmp/kx-xvfb.XXXXXX.log)
-fifo=$(mktemp -u /tmp/kx-xvfb.XXXXXX.fifo)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$log" 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$fifo"' EXIT
-num=""
-read -r -t 20 num <"$fifo"
-if [ -z "$num" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-  echo "with-xvfb: Xvfb did not start (see $log)" >&2
-  exit 1
+work=$(mktemp -d "${TMPDIR:-/tmp}/kx-xvfb.XXXXXX") || exit 1
+. "$here/xserver.sh"
+command_pid=""
+trap 'stop_process "$command_pid"; stop_window_manager; stop_x_server; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
+start_x_server || exit 1
+if [ $openbox = 1 ]; then
+  start_window_manager || exit 1
 fi
-rm -f "$log"
-export DISPLAY=":$num"
-"$@"
+"$@" &
+command_pid=$!
+wait "$command_pid"
+status=$?
+command_pid=""
+exit $status
