@@ -2,7 +2,8 @@
 # run-fuzzer.sh TARGET SECONDS WORK_FOLDER [CLANGXX]
 # Builds the libFuzzer target TARGET (stl, fe_mesh or bitmap) with clang++ and
 # AddressSanitizer + UBSan into WORK_FOLDER, then runs it for SECONDS on a copy of
-# its seed corpus. Exits 77 (skipped) when no clang++ is found.
+# its seed corpus. Exits 77 when no clang++ is found (a failure in the test
+# suite, or a skip when configured with KX_SKIP_MISSING_TOOLS).
 set -euo pipefail
 target=$1
 seconds=$2
@@ -12,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 if [ -z "$clangxx" ] || ! [ -x "$clangxx" ]; then
-  echo "clang++ not found: fuzz target $target skipped"
+  echo "clang++ not found: the fuzz target $target needs the Debian packages clang and libclang-rt-dev" >&2
   exit 77
 fi
 
