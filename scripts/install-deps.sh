@@ -22,7 +22,6 @@ test_packages=(
   xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
-  python3                             # the robot's PNG check decodes with Python's zlib
 )
 bench_packages=(libbenchmark-dev)
 
