@@ -3,7 +3,7 @@
 # purpose needs, if any are missing; quiet when everything is there.
 #   run    building and running the programs with g++ (./run)
 #   test   the above, plus what the tests add (./test)
-#   bench  the run packages, plus Google Benchmark for bench/
+#   bench  the run packages, plus what bench/ needs (Google Benchmark, GNU time, Xvfb)
 #   all    everything (the default)
 # As root it installs with apt-get, otherwise with password-less sudo. When
 # neither works it prints the one command to run and exits 2. Without dpkg and
@@ -23,7 +23,11 @@ test_packages=(
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
 )
-bench_packages=(libbenchmark-dev)
+bench_packages=(
+  libbenchmark-dev
+  time                                # peak memory in bench/whole-process.sh
+  xvfb                                # the font benchmark's display (scripts/with-xvfb.sh)
+)
 
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
