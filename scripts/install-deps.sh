@@ -56,10 +56,11 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
   as_root=(sudo -n)
 else
-  prefix=""
-  command -v sudo >/dev/null && prefix="sudo "
-  echo "install-deps: missing Debian packages; run this as root, then try again:" >&2
-  echo "${prefix}apt-get install --no-install-recommends ${missing[*]}" >&2
+  line="apt-get install --no-install-recommends ${missing[*]}"
+  who=" as root"
+  command -v sudo >/dev/null && line="sudo $line" who=""
+  echo "install-deps: missing Debian packages; run this$who, then try again:" >&2
+  echo "$line" >&2
   exit 2
 fi
 echo "installing Debian packages: ${missing[*]}" >&2
