@@ -1,5 +1,6 @@
 #include "bitmap_reader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
@@ -101,12 +102,12 @@ static long long DrawnLength(int width, int height)
     return rows > INT_MAX / stride ? 0 : rows * stride;
 }
 
-// How long the pixel buffer is made for `size` bytes read: the rows OpenGL reads,
-// zero beyond the bytes read, when the file itself is that long or the rows hold
-// at most 24 times the bytes read plus 3 fill bytes per row. That takes every
-// computed size (one bit per pixel or more, fill bytes not counted) and every size
-// entry short only by the fill bytes or a lower bit depth, while a few bytes of a
-// hostile file never make a large block.
+// How long the pixel buffer is made for `size` bytes read: the rows OpenGL reads
+// (filled from the file as far as it has them, zero beyond) when the file itself is
+// that long or the rows hold at most 24 times the bytes read plus 3 fill bytes per
+// row. That takes every computed size (one bit per pixel or more, fill bytes not
+// counted) and every size entry short only by the fill bytes or a lower bit depth,
+// while a few bytes of a hostile file never make a large block.
 static long long BufferLength(long long size, int width, int height, long long fileLength)
 {
     const long long drawn = DrawnLength(width, height);
@@ -117,12 +118,28 @@ static long long BufferLength(long long size, int width, int height, long long f
     return size;
 }
 
-static void ExchangeRedAndBlue(unsigned char* pixels, long long groups)
+// BGR to RGB in every row of `width` pixels, each row padded to 4 bytes as in the
+// file, as far as the buffer goes; the fill bytes at row ends are left alone. A
+// top-down file's rows are put bottom row first, so that every buffer is in the
+// order glDrawPixels and glTexImage2D take.
+static void ArrangeRows(unsigned char* pixels, long long length, int width, int height)
 {
-    for (long long i = 0; i < groups; ++i, pixels += 3) {
-        unsigned char blue = pixels[0];
-        pixels[0] = pixels[2];
-        pixels[2] = blue;
+    if (width <= 0 || height == 0) {
+        return;
+    }
+    const long long stride = (3LL * width + 3) & ~3LL;
+    const long long rows = height < 0 ? -(long long)height : height;
+    for (long long start = 0, row = 0; row < rows && start < length; ++row, start += stride) {
+        const long long groups = std::min<long long>(width, (length - start) / 3);
+        for (unsigned char* p = pixels + start; p < pixels + start + 3 * groups; p += 3) {
+            std::swap(p[0], p[2]);
+        }
+    }
+    if (height < 0) {
+        const long long whole = std::min(rows, length / stride);
+        for (long long low = 0, high = whole - 1; low < high; ++low, --high) {
+            std::swap_ranges(pixels + low * stride, pixels + (low + 1) * stride, pixels + high * stride);
+        }
     }
 }
 
@@ -226,17 +243,17 @@ unsigned char* ReadBitmapStream(FILE* image)
     if (bytesRead != size_t(size)) {
         return FailRead(image, "Etwas faul -kann Bitmap nicht einlesen - Stop\n");
     }
-    memset(BitmapImage.pixels + size, 0, size_t(bufferLength - size));
+    // A size without the rows' fill bytes leaves the last rows short: take the rest
+    // of the rows from the file where it has them (the log keeps the size read as
+    // the size rule gives it), zero beyond.
+    const size_t rest = fread(BitmapImage.pixels + size, 1, size_t(bufferLength - size), image);
+    memset(BitmapImage.pixels + size + rest, 0, size_t(bufferLength - size) - rest);
 
-    // BGR to RGB over pixelCount groups from the start, as far as the bytes read go.
     const long long pixelCount = (long long)width * height;
     BitmapImage.pixelCount = pixelCount > INT_MAX ? INT_MAX
                              : pixelCount < INT_MIN ? INT_MIN
                                                     : int(pixelCount);
-    if (pixelCount >= 1) {
-        const long long groups = size / 3;
-        ExchangeRedAndBlue(BitmapImage.pixels, pixelCount < groups ? pixelCount : groups);
-    }
+    ArrangeRows(BitmapImage.pixels, bufferLength, width, height);
 
     LogLine("Das hat geklappt - %d Bytes gelesen - Return\n", int(bytesRead));
     FlushLog();

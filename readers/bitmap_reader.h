@@ -13,10 +13,11 @@
 struct BitmapImageRecord {
     unsigned char* infoArea;   // the file's bytes between the file header and the pixels
     int infoAreaLength;
-    unsigned char* pixels;     // rows as in the file, each 3-byte group exchanged to RGB
+    unsigned char* pixels;     // bottom row first (a top-down file's rows reversed), RGB
+                               // in each row, rows padded to 4 bytes as in the file
     int pixelBufferLength;     // bytes in pixels: at least the size read, see below
     int imageWidth;
-    int imageHeight;           // negative for a top-down file
+    int imageHeight;           // negative for a top-down file: draw |imageHeight| rows
     int pixelCount;            // imageWidth * imageHeight (held to the 32-bit range)
 };
 extern BitmapImageRecord BitmapImage;
@@ -32,12 +33,13 @@ extern FILE* infoLog;
 // writing the reason ending in " - Stop" and closing the log.
 //
 // The buffer holds |imageHeight| rows of 3 * imageWidth bytes padded to a multiple
-// of 4 (what OpenGL reads with its default unpack alignment), zero beyond the bytes
-// read, whenever the file is that long or those rows are at most 24 times the bytes
-// read plus 3 per row: always when the size was computed (size entry 0) from one
-// bit per pixel or more. A hostile file's rows can be longer than that (a tiny size
-// entry under a huge width); pixelBufferLength tells what the buffer holds in any
-// case, and drawing must not read past it.
+// of 4 (what OpenGL reads with its default unpack alignment), taken from the file as
+// far as it has them (also past a size that leaves out the fill bytes) and zero
+// beyond, whenever the file is that long or those rows are at most 24 times the
+// bytes read plus 3 per row: always when the size was computed (size entry 0) from
+// one bit per pixel or more. A hostile file's rows can be longer than that (a tiny
+// size entry under a huge width); pixelBufferLength tells what the buffer holds in
+// any case, and drawing must not read past it.
 unsigned char* ReadBitmapFile();
 
 // The same from a stream already opened on bitmapPath's file (for tests): closes

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -126,8 +127,8 @@ TEST_F(BitmapReaderTest, TwoByTwoWithSizeEntryLogsEveryLine)
     EXPECT_EQ(BitmapImage.imageHeight, 2);
     EXPECT_EQ(BitmapImage.pixelCount, 4);
     EXPECT_EQ(BitmapImage.infoAreaLength, 40);
-    // Four groups exchanged from the start, whatever the rows; the rest left alone.
-    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 13, 14, 15, 16};
+    // Two pixels exchanged in each row of 8 bytes; the fill bytes at row ends left alone.
+    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 7, 8, 11, 10, 9, 14, 13, 12, 15, 16};
     EXPECT_EQ(memcmp(pixels, expected, 16), 0);
     EXPECT_NE(infoLog, nullptr);   // the log stays open after a good read
 }
@@ -147,24 +148,31 @@ TEST_F(BitmapReaderTest, TwoByTwoWithoutSizeEntryComputesTwelveAndPadsTheRows)
                          "Groesse der Bitmap (aus Dateieintrag) = 0\n"
                          "Groesse Bitmap (berechnet aus Hoehe x Breite x Bits) = 12\n"
                          "Das hat geklappt - 12 Bytes gelesen - Return\n");
-    // OpenGL reads two rows of 8 bytes: the buffer has them, zero past the 12 read.
-    ASSERT_GE(BitmapImage.pixelBufferLength, 16);
-    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 0, 0, 0, 0};
+    // OpenGL reads two rows of 8 bytes: the buffer has them, the last four taken
+    // from the file beyond the 12 the size rule reads.
+    ASSERT_EQ(BitmapImage.pixelBufferLength, 16);
+    const unsigned char expected[16] = {3, 2, 1, 6, 5, 4, 7, 8, 11, 10, 9, 14, 13, 12, 15, 16};
     EXPECT_EQ(memcmp(pixels, expected, 16), 0);
 }
 
-TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndExchangesNothing)
+TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndComesBottomRowFirst)
 {
     BmpFields f;
     f.height = -2;
-    f.sizeEntry = 0;
     unsigned char* pixels = Read(MakeBmp(f));
     ASSERT_NE(pixels, nullptr);
     EXPECT_NE(Log().find("Bitmap-Hoehe  = -2\n"), std::string::npos);
-    EXPECT_NE(Log().find("(berechnet aus Hoehe x Breite x Bits) = 12\n"), std::string::npos);
+    EXPECT_EQ(BitmapImage.imageHeight, -2);
     EXPECT_EQ(BitmapImage.pixelCount, -4);
-    EXPECT_EQ(pixels[0], 1);
-    EXPECT_EQ(pixels[2], 3);
+    // The file's second row is the picture's bottom row: it comes first, exchanged.
+    const unsigned char expected[16] = {11, 10, 9, 14, 13, 12, 15, 16, 3, 2, 1, 6, 5, 4, 7, 8};
+    EXPECT_EQ(memcmp(pixels, expected, 16), 0);
+
+    f.sizeEntry = 0;
+    TearDown();
+    SetUp();
+    ASSERT_NE(Read(MakeBmp(f)), nullptr);
+    EXPECT_NE(Log().find("(berechnet aus Hoehe x Breite x Bits) = 12\n"), std::string::npos);
 }
 
 TEST_F(BitmapReaderTest, CompressionIsLoggedAndNeverActedOn)
@@ -350,10 +358,17 @@ TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
             ASSERT_NE(pixels, nullptr) << c.name << "\n" << Log();
             EXPECT_EQ(Log(), AccountLog(imagePath, c.account)) << c.name;
             EXPECT_EQ(BitmapImage.pixelBufferLength, c.bufferLength) << c.name;
-            // Every byte past those read is there and zero (the sanitizers see a
-            // buffer shorter than it claims).
+            // Every byte past those the file holds is there and zero (the sanitizers
+            // see a buffer shorter than it claims), but for the rest of the 3-byte
+            // group the last byte of the file falls in, which the exchange reorders.
+            const long long held = std::min<long long>(BitmapImage.pixelBufferLength,
+                                                       (long long)c.bytes.size() - c.account.offset);
+            const long long pixelBytes = 3LL * std::max(c.account.width, 0);
+            const long long stride = (pixelBytes + 3) & ~3LL;
+            const long long inRow = stride > 0 ? held % stride : 0;
+            const long long from = inRow >= pixelBytes ? held : held - inRow + std::min(pixelBytes, (inRow + 2) / 3 * 3);
             int nonZero = 0;
-            for (int i = c.account.bytesRead; i < BitmapImage.pixelBufferLength; ++i) {
+            for (long long i = from; i < BitmapImage.pixelBufferLength; ++i) {
                 nonZero += pixels[i] != 0;
             }
             EXPECT_EQ(nonZero, 0) << c.name;
@@ -375,9 +390,8 @@ TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough)
     ASSERT_NE(Read(MakeBmp(f)), nullptr);
     EXPECT_NE(Log().find("= 18\nDas hat geklappt - 18 Bytes gelesen"), std::string::npos);
     ASSERT_EQ(BitmapImage.pixelBufferLength, 24);
-    EXPECT_EQ(BitmapImage.pixels[17], 0x55);
-    EXPECT_EQ(BitmapImage.pixels[18], 0);
-    EXPECT_EQ(BitmapImage.pixels[23], 0);
+    // The rows' fill bytes come from the file too, so the second row is whole.
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(BitmapImage.pixels), 24), f.pixels);
 }
 
 // A 24-bit picture as other writers make it: an info header of `infoSize` bytes
@@ -455,17 +469,19 @@ TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
         EXPECT_EQ(BitmapImage.infoAreaLength, c.infoSize) << c.name;
         EXPECT_EQ(BitmapImage.infoArea[0], c.infoSize) << c.name;
         EXPECT_EQ(BitmapImage.pixelBufferLength, stored) << c.name;
-        // The first row is red-green-blue after the exchange; a top-down file keeps
-        // the file's order (its pixel count is negative).
-        for (int x = 0; x < c.width; ++x) {
-            const unsigned char* p = pixels + 3 * x;
-            const int red = c.height > 0 ? p[0] : p[2], blue = c.height > 0 ? p[2] : p[0];
-            EXPECT_EQ(red, 30) << c.name << ", x " << x;
-            EXPECT_EQ(p[1], 20) << c.name << ", x " << x;
-            EXPECT_EQ(blue, 10 + x) << c.name << ", x " << x;
-        }
-        if (c.height < 0) {
-            EXPECT_EQ(memcmp(pixels, file.data() + 14 + c.infoSize, size_t(stored)), 0) << c.name;
+        // Every pixel is red-green-blue, bottom row first whatever the file's order,
+        // and the fill bytes at row ends stay as they were.
+        for (int row = 0; row < rows; ++row) {
+            const int fileRow = c.height > 0 ? row : rows - 1 - row;
+            const unsigned char* p = pixels + row * stride;
+            for (int x = 0; x < c.width; ++x, p += 3) {
+                EXPECT_EQ(p[0], 30) << c.name << ", row " << row << ", x " << x;
+                EXPECT_EQ(p[1], 20 + fileRow) << c.name << ", row " << row << ", x " << x;
+                EXPECT_EQ(p[2], 10 + x) << c.name << ", row " << row << ", x " << x;
+            }
+            for (int fill = 3 * c.width; fill < stride; ++fill) {
+                EXPECT_EQ(pixels[row * stride + fill], 0) << c.name << ", row " << row;
+            }
         }
     }
 }
