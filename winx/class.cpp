@@ -40,6 +40,7 @@ void RegisterBuiltInClasses() {
     RegisterBuiltInClass("edit", EditProc, CS_DBLCLKS);
     RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();
+    RegisterMenuClass();
 }
 
 }  // namespace winx

@@ -9,7 +9,7 @@ namespace winx {
 
 // The strip between the caption and the client area; the menu code draws the
 // bar's items into it.
-void PaintMenuBar(WindowRecord* window, const RECT& strip) { FillWholeRect(window, strip, FACE_COLOUR); }
+void PaintMenuBar(WindowRecord* window, const RECT& strip) { PaintMenuBarItems(window, strip); }
 
 void PaintNonClient(WindowRecord* window) {
     if (!window->xwhole || window->parent || !window->mapped) return;
@@ -44,6 +44,7 @@ extern "C" {
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = LookUpWindow(window);
     if (!record) return 0;
+    if (MenuKeyOrClick(window, message, wParam, lParam)) return 0;
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
@@ -63,6 +64,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         case SC_CLOSE: SendMessageA(window, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+        case SC_KEYMENU: StartMenuFromKey(window, char(lParam)); break;
         default: break;
         }
         return 0;

@@ -149,6 +149,11 @@ void DrawControlText(WindowRecord* window, const std::string& text, int x, int y
     DrawText(ClientTarget(window), state.controlFont, ToUtf8(text), x, y + state.controlFont->ascent, colour);
 }
 
+void DrawWholeText(WindowRecord* window, const std::string& text, int x, int y, Colour colour) {
+    if (!state.controlFont) return;
+    DrawText(WholeTarget(window), state.controlFont, ToUtf8(text), x, y + state.controlFont->ascent, colour);
+}
+
 // One large bold character centred in a square of the given size at (x, y).
 void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size, Colour colour) {
     XftFont* font = SymbolFont();

@@ -97,6 +97,7 @@ struct WindowRecord {
     // through ClientRectOf (position.cpp).
     RECT rect{};
     bool menuBar = false;         // a menu bar strip lies between the caption and the client area
+    HMENU menu = nullptr;         // the menu of that bar (menu.cpp)
     int clientWidth = 0;
     int clientHeight = 0;
     uint64_t stackOrder = 0;      // among siblings, the higher one lies on top
@@ -160,6 +161,31 @@ struct TimerRecord {
     TIMERPROC proc;
 };
 
+// ---- Menus (menu.cpp) ---------------------------------------------------------------
+struct MenuItemRecord {
+    UINT flags;                   // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED
+    UINT id;
+    std::string text;             // with its '&' marks
+    HMENU popup;                  // MF_POPUP items
+};
+
+struct MenuRecord {
+    bool used = false;
+    uint32_t generation = 0;
+    std::vector<MenuItemRecord> items;
+};
+
+// While the user works in a menu bar: which bar, what is selected, the popup.
+struct MenuTracking {
+    HWND owner = nullptr;         // null when no menu is tracked
+    int barItem = -1;             // the selected item of the bar
+    HWND popupWindow = nullptr;   // the open popup, or null
+    int popupItem = -1;           // the selected item of the popup
+    UINT chosen = 0;              // the command chosen, when `done`
+    bool done = false;
+    bool altAlone = false;        // Alt went down with no other key yet (menu mode on its release)
+};
+
 // ---- The library's state ---------------------------------------------------------------
 struct State {
     Display* display = nullptr;
@@ -181,6 +207,8 @@ struct State {
     std::vector<GlContextRecord> glContexts;
     std::vector<TimerRecord> timers;
     std::vector<IconRecord> icons;          // program icons (resource.cpp)
+    std::vector<MenuRecord> menus;          // menus and their popups (menu.cpp)
+    MenuTracking menuTracking;              // the menu the user works in, if any
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit
@@ -355,6 +383,7 @@ void DrawLine(WindowRecord* window, int x1, int y1, int x2, int y2, Colour colou
 void DrawThickLine(WindowRecord* window, int x1, int y1, int x2, int y2, int width, Colour colour);
 void DrawBevel(WindowRecord* window, int x, int y, int width, int height, bool sunken);
 void DrawControlText(WindowRecord* window, const std::string& text, int x, int y, Colour colour);
+void DrawWholeText(WindowRecord* window, const std::string& text, int x, int y, Colour colour);  // in the whole window
 void TextExtent(const std::string& text, int* width, int* height);
 void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour);
@@ -363,6 +392,16 @@ void DrawCaption(WindowRecord* window, const RECT& caption, bool active);  // in
 void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // in the whole window
 void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
+
+// ---- menu.cpp ------------------------------------------------------------------------
+// A top-level window's menu at creation: hMenu, or else the class menu resource.
+void AttachCreationMenu(WindowRecord* window, const ClassRecord& cls, HMENU menu);
+void PaintMenuBarItems(WindowRecord* window, const RECT& strip);   // strip in whole-window coordinates
+void RegisterMenuClass();
+bool IsMenuPopup(const WindowRecord* window);
+// DefWindowProcA's part: a press on the bar, Alt+letter, Alt alone or F10; true when taken.
+bool MenuKeyOrClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void StartMenuFromKey(HWND window, char letter);   // WM_SYSCOMMAND(SC_KEYMENU)
 
 // ---- trace.cpp: WINX_TRACE=1 ------------------------------------------------------------
 extern bool traceMessages;

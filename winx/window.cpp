@@ -149,9 +149,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         width = 640;
         height = 480;
     }
-    // A menu bar (the class menu or hMenu of a top-level window) is an input of
-    // the window/client mapping: set window->menuBar here, before the client
-    // rectangle and the X windows follow from it; SetMenuBarPresent changes it later.
+    // A top-level window takes hMenu or its class menu; the client rectangle and
+    // the X windows follow from it.
+    AttachCreationMenu(window, *cls, menu);
     SetWindowRectangle(window, RECT{x, y, x + width, y + height});
     HWND hwnd = window->handle;
 

@@ -138,6 +138,11 @@ bool CreateXWindow(WindowRecord* window) {
                            FocusChangeMask | PropertyChangeMask;
         window->xwhole = MakeXWindow(state.root, WholeRectOf(window, window->rect), 0, wholeEvents);
         if (window->xwhole) window->xwindow = MakeXWindow(window->xwhole, ClientInWhole(window), 0, ExposureMask);
+        // Menu popups are placed by winx and never take the focus: no window manager handles them.
+        XSetWindowAttributes popup{};
+        popup.override_redirect = True;
+        if (window->xwhole && IsMenuPopup(window))
+            XChangeWindowAttributes(state.display, window->xwhole, CWOverrideRedirect, &popup);
         if (window->xwindow) XMapWindow(state.display, window->xwindow);
     }
     if (UntrapXErrors() != 0 || !window->xwindow) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <X11/Xlib.h>
+
+#include "program_test_support.h"
 #include "robot.h"
 
 namespace {
@@ -16,10 +19,18 @@ struct Shot {
     const char* file;
     // What to do before the picture is taken (nothing for the first picture).
     std::function<void(robot::Window)> prepare;
+    // The whole window as the screen shows it (menu bar, open popup), not only the client area.
+    bool wholeWindow = false;
 };
 
 const std::vector<Shot> SHOTS = {
     {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
+    {"kx2", "Unser OpenGL- Programm KX2", "kx2-menu.png",
+     [](robot::Window window) {
+         robot::clickAt(window, 20, -10);   // "&Was_tun" on the menu bar
+         robot::waitWindow("Was_tun");
+     },
+     true},
     {"kx3", "Unser OpenGL- Programm KX3", "kx3.png", nullptr},
     {"kx4a", "Unser OpenGL- Programm KX4", "kx4.png", nullptr},
     {"kx4a", "Unser OpenGL- Programm KX4", "kx4-guess-who.png",
@@ -37,6 +48,16 @@ robot::Image SettledCapture(robot::Window window, robot::Process& process) {
             return same;
         },
         &process);
+}
+
+// The screen around the client area: the window's frame, menu bar and popups.
+// No window manager draws a frame under the gallery's Xvfb, winx does.
+robot::Image WholeWindow(robot::Window window) {
+    robot::Point client = programtest::screenPosition(window);
+    robot::Size size = robot::clientSize(window);
+    const int left = 4, top = 30 + 20, right = 4, bottom = 4;   // frame, caption, menu bar
+    return programtest::captureArea(DefaultRootWindow(XOpenDisplay(nullptr)), client.x - left, client.y - top,
+                                    size.width + left + right, size.height + top + bottom);
 }
 
 }  // namespace
@@ -57,7 +78,7 @@ int main(int argc, char** argv) {
             robot::Process process = robot::launch(robot::programPath(shot.program), folder.path(), data);
             robot::Window window = robot::waitWindow(shot.title, &process);
             if (shot.prepare) shot.prepare(window);
-            robot::Image image = SettledCapture(window, process);
+            robot::Image image = shot.wholeWindow ? WholeWindow(window) : SettledCapture(window, process);
             std::string path = out + "/" + shot.file;
             if (!robot::savePng(image, path)) throw robot::Failure("cannot write " + path);
             printf("%s\n", path.c_str());

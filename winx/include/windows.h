@@ -586,6 +586,15 @@ void WINAPI Sleep(DWORD milliseconds);
 
 // ---- Message boxes --------------------------------------------------------------
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// ---- Menus from resources ---------------------------------------------------------
+#define MF_ENABLED 0x0000
+#define MF_STRING 0x0000
+#define MF_DISABLED 0x0002
+HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name);
+HMENU WINAPI GetMenu(HWND window);
+BOOL WINAPI SetMenu(HWND window, HMENU menu);
+BOOL WINAPI DestroyMenu(HMENU menu);
 BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message);
 
 // ---- GDI: device contexts, pixel formats --------------------------------------------
