@@ -23,6 +23,24 @@ struct Shot {
     bool wholeWindow = false;
 };
 
+// Clicks the named buttons in turn, each once the picture has settled after the
+// click before, so that no two clicks fall into one repaint.
+std::function<void(robot::Window)> Click(std::vector<std::string> buttons) {
+    return [buttons](robot::Window window) {
+        for (const std::string& text : buttons) {
+            robot::Image before = robot::capture(window);
+            robot::click(robot::findChild(window, text));
+            robot::Image previous = before;
+            robot::waitCapture(window, "a new picture after \"" + text + "\" that no longer changes",
+                               [&](const robot::Image& image, std::string&) {
+                                   bool settled = image.rgb != before.rgb && image.rgb == previous.rgb;
+                                   previous = image;
+                                   return settled;
+                               });
+        }
+    };
+}
+
 const std::vector<Shot> SHOTS = {
     {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
     {"kx2", "Unser OpenGL- Programm KX2", "kx2-menu.png",
@@ -33,8 +51,11 @@ const std::vector<Shot> SHOTS = {
      true},
     {"kx3", "Unser OpenGL- Programm KX3", "kx3.png", nullptr},
     {"kx4a", "Unser OpenGL- Programm KX4", "kx4.png", nullptr},
-    {"kx4a", "Unser OpenGL- Programm KX4", "kx4-guess-who.png",
-     [](robot::Window window) { robot::click(robot::findChild(window, "Guess who")); }},
+    {"kx4a", "Unser OpenGL- Programm KX4", "kx4-guess-who.png", Click({"Guess who"})},
+    {"kx5", "Unser OpenGL- Programm KX5", "kx5.png", nullptr},
+    {"kx5", "Unser OpenGL- Programm KX5", "kx5-breite.png", Click({"Breite"})},
+    {"kx5", "Unser OpenGL- Programm KX5", "kx5-linienart.png", Click({"Linienart"})},
+    {"kx5", "Unser OpenGL- Programm KX5", "kx5-linienart-breite.png", Click({"Linienart", "Breite"})},
 };
 
 // The picture is taken once two captures in a row agree: the program has painted.
