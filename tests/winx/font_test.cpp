@@ -34,6 +34,7 @@ struct Ink {
     float rasterX = 0;   // the raster position after the drawing
 
     bool at(int x, int y) const { return on[size_t(y) * WIDTH + x]; }
+    bool operator==(const Ink& other) const { return on == other.on; }
     int count() const { return int(std::count(on.begin(), on.end(), true)); }
     bool empty() const { return count() == 0; }
     int top() const {   // rows above the base line that have ink
@@ -258,12 +259,12 @@ TEST_F(FontTest, HighCodesAreWindows1252AndMissingOnesTheDefaultGlyph) {
     // Codes the font has no glyph for (0x81 is undefined in Windows-1252, 0x01 a
     // control code) draw its default glyph; the euro sign at 0x80 is no such code.
     Ink missing = DrawList(lists.base + 0x81);
-    EXPECT_EQ(DrawList(lists.base + 0x01).on, missing.on);
+    EXPECT_TRUE(DrawList(lists.base + 0x01) == missing) << "0x01 and 0x81 draw different glyphs";
     EXPECT_EQ(lists.widths[0x01], lists.widths[0x81]);
     Ink euro = DrawList(lists.base + 0x80);
     EXPECT_FALSE(euro.empty());
-    EXPECT_NE(euro.on, missing.on) << "0x80 draws the default glyph, not the euro sign";
-    EXPECT_NE(euro.on, DrawList(lists.base + 'C').on);
+    EXPECT_FALSE(euro == missing) << "0x80 draws the default glyph, not the euro sign";
+    EXPECT_FALSE(euro == DrawList(lists.base + 'C')) << "0x80 draws a 'C'";
 }
 
 TEST_F(FontTest, AFaceNobodyHasStillGivesAFont) {
@@ -327,7 +328,7 @@ TEST_F(FontTest, TwoBitmapFontsHaveSeparateRunsOfLists) {
         ASSERT_TRUE(glIsList(value->listBase + i)) << i;
         ASSERT_TRUE(glIsList(greeting->listBase + i)) << i;
     }
-    EXPECT_EQ(Draw([&] { DrawBitmapText(value, "X= 3.141593"); }).on, before.on)
+    EXPECT_TRUE(Draw([&] { DrawBitmapText(value, "X= 3.141593"); }) == before)
         << "making the second font changed the lists of the first";
     EXPECT_EQ(value->charHeight, 24);
     EXPECT_EQ(greeting->charHeight, 20);
