@@ -58,9 +58,10 @@ static void ExpectModel(const LineLoopModel& reference, const char* how)
     ExpectSame(reference.vertexZ, StlModel.vertexZ, "vertexZ", how);
 }
 
-// The file each input is written to for LoadStlModel, one per process, removed
-// at exit.
-static char inputPath[64];
+// The file each input is written to for LoadStlModel, one per process, in
+// TMPDIR (the test command's own folder, gone even when a run is interrupted),
+// removed at exit.
+static char inputPath[4096];
 
 static void RemoveInput()
 {
@@ -70,7 +71,9 @@ static void RemoveInput()
 static const char* InputPath()
 {
     if (inputPath[0] == 0) {
-        snprintf(inputPath, sizeof inputPath, "/tmp/kx-stl-fuzz-%d.stl", int(getpid()));
+        const char* folder = getenv("TMPDIR");
+        snprintf(inputPath, sizeof inputPath, "%s/kx-stl-fuzz-%d.stl",
+                 folder != nullptr && folder[0] != 0 ? folder : "/tmp", int(getpid()));
         atexit(RemoveInput);
     }
     return inputPath;
