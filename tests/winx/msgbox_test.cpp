@@ -102,14 +102,19 @@ TEST_F(MessageBoxTest, OwnedBoxDisablesItsOwnerUntilAnswered) {
     HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
     ShowAndSettle(owner);
     bool enabledWhileOpen = true;
+    RECT box{}, under{};
     int result = RunBox(owner, MB_OK, {[&] {
                                            if (!BoxHasKeyboard()) return false;
                                            enabledWhileOpen = IsWindowEnabled(owner);
+                                           GetWindowRect(GetActiveWindow(), &box);
+                                           GetWindowRect(owner, &under);
                                            return true;
                                        },
                                        Key(XK_Return)});
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_NEAR((box.left + box.right) / 2, (under.left + under.right) / 2, 1) << "the box is centred on its owner";
+    EXPECT_NEAR((box.top + box.bottom) / 2, (under.top + under.bottom) / 2, 1);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner) << "the owner is active again";
     DestroyWindow(owner);
