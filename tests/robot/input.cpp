@@ -33,10 +33,27 @@ void movePointer(Point at) {
     XSync(d, False);
 }
 
+// Whether the server holds the button down, as its pointer state says.
+bool buttonHeld(Button which) {
+    Display* d = display();
+    ::Window rootReturn = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(d, root(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    return (mask & (Button1Mask << (which - 1))) != 0;
+}
+
 void button(Button which, bool down) {
     Display* d = display();
     XTestFakeButtonEvent(d, which, down ? True : False, CurrentTime);
     XSync(d, False);
+    // A window manager may hold pointer events back for a while (a press that
+    // focuses a window freezes the pointer until it lets it go): the button
+    // counts as pressed or released once the server has taken it, so that
+    // later input, from either device, comes after it.
+    waitUntil(std::string("the X server to take the ") + (down ? "press" : "release") + " of button " +
+                  std::to_string(int(which)),
+              [&] { return buttonHeld(which) == down; });
 }
 
 KeyCode keycodeOf(KeySym keysym) {

@@ -111,7 +111,7 @@ bool isViewable(Window window);
 // ---- Pointer and keyboard (XTest) --------------------------------------------
 // Pointer actions raise the window's top-level window first; coordinates are
 // relative to `window`'s top-left corner.
-enum Button { Left = 1, Middle = 2, Right = 3 };
+enum Button { Left = 1, Middle = 2, Right = 3, WheelUp = 4, WheelDown = 5 };   // a wheel notch is a click
 struct Point {
     int x, y;
 };

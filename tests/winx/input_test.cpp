@@ -117,8 +117,16 @@ TEST_F(InputTest, DragsGoToTheWindowUnderThePointerUnlessCaptured) {
         received.clear();
         if (c.capture) SetCapture(window);
         robot::drag(xwindow, robot::Left, {30, 30}, c.to, 10);
-        robot::clickAt(xwindow, 10, 200, robot::Right);   // a marker: the drag is over once it arrives
-        ASSERT_TRUE(PumpUntil([&] { return !Of(WM_RBUTTONUP).empty(); })) << c.what;
+        // A key marks the end; it leaves the pointer where the drag ended, in
+        // case a window manager holds the pointer events back for a while.
+        robot::key(XK_F2);
+        const WPARAM F2 = VK_F1 + 1;
+        auto over = [&] {
+            for (const Received& r : received)
+                if (r.message == WM_KEYUP && r.wParam == F2) return !c.upTo || CountOf(c.upTo, WM_LBUTTONUP) > 0;
+            return false;
+        };
+        ASSERT_TRUE(PumpUntil(over)) << c.what;
         if (c.capture) ReleaseCapture();
         EXPECT_EQ(Of(WM_LBUTTONDOWN).size(), 1u) << c.what;
         for (const Received& move : Of(WM_MOUSEMOVE)) {
