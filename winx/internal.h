@@ -212,6 +212,7 @@ struct State {
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit
+    bool keysTakenByGrab = false;           // another client grabbed the keyboard since the last press
 
     std::deque<MSG> posted;
     std::deque<MSG> input;

@@ -96,6 +96,12 @@ static void TranslateKey(XKeyEvent& event) {
     bool wasDown = state.keyDown[keycode];
     state.keyDown[keycode] = press;
     if (!vk) return;
+    // Alt whose companion key another client took (a window manager's Alt+F4 or
+    // Alt+Tab grabs the keyboard) was not pressed alone: its release is not
+    // passed on, or it would open the menu bar.
+    bool interrupted = state.keysTakenByGrab;
+    if (press) state.keysTakenByGrab = false;
+    if (!press && vk == VK_MENU && interrupted) return;
 
     bool alt = (event.state & Mod1Mask) || vk == VK_MENU;
     LPARAM lParam = 1 | (LPARAM(keycode > 8 ? keycode - 8 : 0) & 0xFF) << 16;
@@ -220,6 +226,9 @@ static void HandleEvent(XEvent& event) {
     case KeyPress:
     case KeyRelease: TranslateKey(event.xkey); break;
     case ClientMessage: HandleClientMessage(event.xclient); break;
+    case FocusOut:
+        if (event.xfocus.mode == NotifyGrab && TopLevelOfWhole(event.xfocus.window)) state.keysTakenByGrab = true;
+        break;
     case FocusIn:
         if (event.xfocus.mode == NotifyNormal && state.windowManager) {
             WindowRecord* window = TopLevelOfWhole(event.xfocus.window);
