@@ -1,0 +1,141 @@
+// Menus from fixtures/resources.rc: the class menu's strip above the client area,
+// SetMenu and DestroyMenu, and the commands the mouse and the keys choose, each
+// arriving after the popup has closed.
+#include <gtest/gtest.h>
+
+#include "winx_test_support.h"
+#include "fixtures/resource_ids.h"
+
+namespace {
+
+using namespace winxtest;
+
+const char MENU_CLASS[] = "MenuTest";
+const char TITLE[] = "Window with a menu";
+
+struct Command {
+    WPARAM wParam;
+    LPARAM lParam;
+    bool menuStillTracking;   // the pointer was still captured by the menu
+};
+std::vector<Command> commands;
+
+struct Size {
+    int width, height;
+    bool operator==(const Size&) const = default;
+};
+
+LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class MenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        commands.clear();
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = MenuTestProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszMenuName = "TestMenu";   // found without regard to case
+        windowClass.lpszClassName = MENU_CLASS;
+        RegisterClassExA(&windowClass);
+        window = CreateWindowExA(0, MENU_CLASS, TITLE, WS_OVERLAPPEDWINDOW, 80, 80, 400, 300, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override { DestroyWindow(window); }
+
+    Size clientSize() {
+        RECT rect;
+        GetClientRect(window, &rect);
+        return {int(rect.right), int(rect.bottom)};
+    }
+
+    HWND window = nullptr;
+};
+
+TEST_F(MenuTest, TheMenuBarTakesItsStripFromTheClientArea) {
+    EXPECT_NE(GetMenu(window), nullptr);
+    EXPECT_EQ(clientSize(), (Size{392, 246})) << "300 less caption, frame and the 20-pixel bar";
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);
+    SetMenu(window, nullptr);
+    EXPECT_EQ(GetMenu(window), nullptr);
+    EXPECT_EQ(clientSize(), (Size{392, 266}));
+    HMENU other = LoadMenuA(GetModuleHandleA(nullptr), "OTHER");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(SetMenu(window, other));
+    EXPECT_EQ(clientSize(), (Size{392, 246}));
+    EXPECT_TRUE(DestroyMenu(other));
+    EXPECT_EQ(GetMenu(window), nullptr) << "a destroyed menu leaves its window";
+    EXPECT_EQ(clientSize(), (Size{392, 266}));
+    EXPECT_FALSE(DestroyMenu(other)) << "twice";
+
+    EXPECT_EQ(LoadMenuA(GetModuleHandleA(nullptr), "NOSUCHMENU"), nullptr);
+    EXPECT_EQ(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCE(10)), nullptr) << "an icon is not a menu";
+    EXPECT_FALSE(SetMenu(window, HMENU(intptr_t(0x1234))));
+    HWND child = CreateWindowExA(0, "button", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window,
+                                 HMENU(intptr_t(7)), nullptr, nullptr);
+    EXPECT_EQ(GetMenu(child), nullptr) << "a child's hMenu is its identifier";
+}
+
+// The input is posted as the queue would deliver it (the pointer captured by the
+// window while the menu is open), so the menu's geometry and keys are what is
+// checked here; kx2's tests drive a menu through the X server.
+TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    // "&Datei" is the bar's first item, just above the client area; its popup
+    // opens right below it: a 3-pixel edge, 20-pixel items, an 8-pixel separator.
+    auto barClick = [&] {
+        PostMessageA(window, WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(client.x + 10, client.y - 10));
+        PostMessageA(window, WM_NCLBUTTONUP, HTMENU, MAKELPARAM(client.x + 10, client.y - 10));
+    };
+    auto click = [&](int x, int y) {
+        PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    };
+    auto key = [&](UINT vk) { PostMessageA(window, WM_KEYDOWN, vk, 1); };
+    auto altKey = [&](UINT vk, bool up = false) {
+        PostMessageA(window, up ? WM_SYSKEYUP : WM_SYSKEYDOWN, vk, LPARAM(1) | LPARAM(1) << 29 | (up ? LPARAM(3) << 30 : 0));
+    };
+    auto altLetter = [&](char letter) { PostMessageA(window, WM_SYSCHAR, WPARAM(letter), LPARAM(1) << 29); };
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        std::vector<WPARAM> expected;
+    } cases[] = {
+        {"a click on the bar, a click on the first item", [&] { barClick(); click(30, 13); }, {IDM_OPEN}},
+        {"a click on the third item, past the separator", [&] { barClick(); click(30, 41); }, {IDM_END}},
+        {"a click on the separator chooses nothing", [&] { barClick(); click(30, 27); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
+        {"Alt+D, then E", [&] { altLetter('d'); key('E'); }, {IDM_END}},
+        {"F10, Down, Down over the separator, Enter", [&] { altKey(VK_F10); key(VK_DOWN); key(VK_DOWN); key(VK_RETURN); },
+         {IDM_END}},
+        {"Alt alone, Right to the second popup and back, Enter",
+         [&] { altKey(VK_MENU); altKey(VK_MENU, true); key(VK_RIGHT); key(VK_DOWN); key(VK_LEFT); key(VK_RETURN); },
+         {IDM_OPEN}},
+        {"a grayed item chooses nothing", [&] { altLetter('h'); key('I'); key(VK_RETURN); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
+        {"Esc twice after a click", [&] { barClick(); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
+        {"a click into the client area", [&] { barClick(); click(200, 150); }, {}},
+        {"Alt with a letter no item has", [&] { altLetter('q'); }, {}},
+    };
+    for (const auto& c : cases) {
+        commands.clear();
+        c.input();
+        PumpUntil([] { return !commands.empty(); }, 300);
+        EXPECT_EQ(GetCapture(), nullptr) << c.what << ": the menu is still open";
+        std::vector<WPARAM> seen;
+        for (const Command& command : commands) {
+            seen.push_back(command.wParam);
+            EXPECT_EQ(command.lParam, 0) << c.what;
+            EXPECT_FALSE(command.menuStillTracking) << c.what << ": the command came before the menu closed";
+        }
+        EXPECT_EQ(seen, c.expected) << c.what;
+    }
+}
+
+}  // namespace
