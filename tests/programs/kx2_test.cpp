@@ -135,12 +135,24 @@ TEST_F(Kx2Test, AltWThenBAsksAndAbbrechenKeepsItAnimating) {
     expectAnimating("after Abbrechen");
 }
 
+// Waits until the popup shows the selection (white on dark blue) on the item at `item`.
+void waitSelected(Window popup, Point item, Process& process) {
+    waitCapture(popup, "the selection on the item at y = " + std::to_string(item.y),
+                [&](const Image& image, std::string& why) {
+                    why = "the item's face is " + toString(pixel(image, 8, item.y));
+                    return near(pixel(image, 8, item.y), Rgb{10, 36, 106});
+                },
+                &process);
+}
+
 TEST_F(Kx2Test, ArrowKeysAndEnterChooseFromTheMenuModeOfAltAlone) {
     waitFocus(window);
     key(XK_Alt_L);                      // the menu mode: "&Was_tun" selected
     key(XK_Down);                       // opens it, "&Info" selected
-    waitWindow("Was_tun", &process);
+    Window popup = waitWindow("Was_tun", &process);
+    waitSelected(popup, INFO, process);
     key(XK_Down);                       // over the separator to "&Bye"
+    waitSelected(popup, BYE, process);
     key(XK_Return);
     click(findChild(box("KX2 beenden ?"), "OK"));
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
