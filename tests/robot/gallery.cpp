@@ -41,6 +41,48 @@ std::function<void(robot::Window)> Click(std::vector<std::string> buttons) {
     };
 }
 
+void ClickButton(robot::Window window, const char* text) { robot::click(robot::findChild(window, text)); }
+
+// A left drag, then a wait until the picture of its last move is drawn: the
+// viewers compute the view when they paint, and a click before that paint
+// would leave the view of an earlier move.
+void DragAndSettle(robot::Window window, robot::Point from, robot::Point to) {
+    robot::drag(window, robot::Left, from, to, 20);
+    robot::Image previous;
+    robot::waitCapture(window, "the picture after the drag", [&](const robot::Image& image, std::string&) {
+        bool same = image.rgb == previous.rgb;
+        previous = image;
+        return same;
+    });
+}
+
+// The viewers turned in rotate mode so that their models show depth: the pointer
+// position gives the angles (x: degrees about the x axis, y: about the y axis).
+void Turn(robot::Window window, robot::Point pointer) {
+    ClickButton(window, "Rotieren");
+    DragAndSettle(window, {346, 300}, pointer);
+}
+
+// kx6 zoomed out a little and tilted, then the graphics mode button clicked
+// `clicks` times.
+std::function<void(robot::Window)> Kx6InMode(int clicks) {
+    return [clicks](robot::Window window) {
+        DragAndSettle(window, {346, 300}, {250, 300});
+        Turn(window, {30, 20});
+        const std::vector<std::string> texts = {"Grafikmode 1", "Grafikmode 2"};
+        Click({texts.begin(), texts.begin() + clicks})(window);
+    };
+}
+
+// kx7b with the model turned, then the lights turned by a second drag while the
+// model stands still.
+void MoveKx7bLights(robot::Window window) {
+    Turn(window, {120, 400});
+    ClickButton(window, "Bewege Teil ");
+    robot::findChild(window, "Bewege Licht");
+    DragAndSettle(window, {120, 400}, {60, 330});
+}
+
 const std::vector<Shot> SHOTS = {
     {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
     {"kx2", "Unser OpenGL- Programm KX2", "kx2-menu.png",
@@ -56,6 +98,11 @@ const std::vector<Shot> SHOTS = {
     {"kx5", "Unser OpenGL- Programm KX5", "kx5-breite.png", Click({"Breite"})},
     {"kx5", "Unser OpenGL- Programm KX5", "kx5-linienart.png", Click({"Linienart"})},
     {"kx5", "Unser OpenGL- Programm KX5", "kx5-linienart-breite.png", Click({"Linienart", "Breite"})},
+    {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode1.png", Kx6InMode(0)},
+    {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode2.png", Kx6InMode(1)},
+    {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode3.png", Kx6InMode(2)},
+    {"kx7a", "Unser OpenGL- Programm KX7", "kx7a.png", [](robot::Window w) { Turn(w, {120, 400}); }},
+    {"kx7b", "Unser OpenGL- Programm KX7", "kx7b-lights-moved.png", MoveKx7bLights},
 };
 
 // The picture is taken once two captures in a row agree: the program has painted.
