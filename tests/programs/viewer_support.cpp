@@ -1,6 +1,8 @@
 #include "viewer_support.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 // After GoogleTest: Xlib defines None and Bool.
@@ -119,10 +121,23 @@ Image SettledCapture(Window window, Process& process) {
         &process);
 }
 
+Process LaunchViewer(const std::string& program, const std::string& folder,
+                     const std::vector<std::string>& files) {
+    static TempFolder suppressions("viewer-lsan");
+    static const std::string options = [] {
+        std::string file = suppressions.file("buttons.supp");
+        std::ofstream(file) << "leak:winx::ButtonProc\n";
+        const char* old = getenv("LSAN_OPTIONS");
+        return std::string(old ? old : "") + ":suppressions=" + file;
+    }();
+    setenv("LSAN_OPTIONS", options.c_str(), 1);
+    return launch(programPath(program), folder, files);
+}
+
 void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
                                  const std::string& text) {
     TempFolder folder(program + "-no-input");
-    Process process = launch(programPath(program), folder.path());
+    Process process = LaunchViewer(program, folder.path());
     Window box = waitWindow(caption, &process);
     findChild(box, text);
     click(findChild(box, "OK"));

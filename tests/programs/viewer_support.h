@@ -50,6 +50,15 @@ Image WaitSilhouette(Window window, Process& process, const std::string& what,
 // Waits until two captures in a row are the same: the program has drawn.
 Image SettledCapture(Window window, Process& process);
 
+// Starts a viewer as robot::launch does.
+// NOTE: "Exit" ends the message loop without destroying the window, as the
+// viewers must; winx then leaves its buttons' records to the end of the process,
+// which LeakSanitizer reports as leaks (winx frees them only when a window is
+// destroyed). Until winx releases them at exit, the viewers run with that one
+// allocation suppressed; the programs themselves allocate nothing.
+Process LaunchViewer(const std::string& program, const std::string& folder,
+                     const std::vector<std::string>& files = {});
+
 // Starts `program` in `folder` without its input file and checks the fatal stop:
 // a box captioned `caption` with `text`, OK, status 1.
 void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
