@@ -52,9 +52,24 @@ void SetViewport(int width, int height);
 // FALSE (and nothing stored) when the size leaves no drawing area.
 BOOL StoreViewport(int width, int height);
 
+// One button of the strip: class "button", extended style 0, child of the main
+// window, its command identifier as child identifier.
+struct StripButtonRow {
+    const char* text;
+    int x, y, width, height;
+    int id;
+    DWORD style;   // one of the two below
+};
+const DWORD PUSH_BUTTON_STYLE = WS_CHILD | WS_VISIBLE;
+const DWORD RADIO_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON;   // checked by the program
+// Creates the buttons of `rows` in order and keeps their handles in `handles`.
+void CreateStripButtons(HWND window, const StripButtonRow rows[], int count, HWND handles[]);
+
 void CreateModeButtons(HWND window);
 LRESULT OnModeCommand(int id);
 LRESULT OnMouseMove(HWND window, WPARAM keyState, LPARAM position);
+// WM_SIZE: stores the client size in WindowSize and sets the viewport from it.
+LRESULT OnViewerSize(LPARAM size);
 
 // The value of the current mode from the stored pointer position.
 void UpdateNavigation();

@@ -7,17 +7,12 @@
 #include "frame/frame.h"
 #include "viewers/navigation.h"
 
-struct ModeButtonRow {
-    const char* text;
-    int x, y, width, height;
-    int id;
-    int mode;
+static const StripButtonRow MODE_BUTTONS[3] = {
+    {"Zoomen", 20, 40, 80, 30, ID_MODE_ZOOM, RADIO_BUTTON_STYLE},
+    {"Schieben", 120, 40, 80, 30, ID_MODE_PAN, RADIO_BUTTON_STYLE},
+    {"Rotieren", 220, 40, 80, 30, ID_MODE_ROTATE, RADIO_BUTTON_STYLE},
 };
-static const ModeButtonRow MODE_BUTTONS[] = {
-    {"Zoomen", 20, 40, 80, 30, ID_MODE_ZOOM, MODE_ZOOM},
-    {"Schieben", 120, 40, 80, 30, ID_MODE_PAN, MODE_PAN},
-    {"Rotieren", 220, 40, 80, 30, ID_MODE_ROTATE, MODE_ROTATE},
-};
+static const int BUTTON_MODES[3] = {MODE_ZOOM, MODE_PAN, MODE_ROTATE};
 static HWND modeButtons[3];
 
 void SetViewport(int width, int height) {
@@ -29,13 +24,16 @@ void SetViewport(int width, int height) {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void CreateModeButtons(HWND window) {
-    for (int i = 0; i < 3; ++i) {
-        const ModeButtonRow& row = MODE_BUTTONS[i];
-        modeButtons[i] = CreateWindowExA(0, "button", row.text, WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, row.x,
-                                         row.y, row.width, row.height, window, (HMENU)(INT_PTR)row.id,
-                                         FrameState.instance, NULL);
+void CreateStripButtons(HWND window, const StripButtonRow rows[], int count, HWND handles[]) {
+    for (int i = 0; i < count; ++i) {
+        const StripButtonRow& row = rows[i];
+        handles[i] = CreateWindowExA(0, "button", row.text, row.style, row.x, row.y, row.width, row.height, window,
+                                     (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
     }
+}
+
+void CreateModeButtons(HWND window) {
+    CreateStripButtons(window, MODE_BUTTONS, 3, modeButtons);
     SendMessageA(modeButtons[0], BM_SETCHECK, BST_CHECKED, 0);
 }
 
@@ -43,8 +41,8 @@ LRESULT OnModeCommand(int id) {
     for (int i = 0; i < 3; ++i) {
         if (MODE_BUTTONS[i].id != id) continue;
         // The button of the mode in effect changes nothing; no mode change repaints.
-        if (ViewState.mode == MODE_BUTTONS[i].mode) return 0;
-        ViewState.mode = MODE_BUTTONS[i].mode;
+        if (ViewState.mode == BUTTON_MODES[i]) return 0;
+        ViewState.mode = BUTTON_MODES[i];
         for (int j = 0; j < 3; ++j)
             SendMessageA(modeButtons[j], BM_SETCHECK, j == i ? BST_CHECKED : BST_UNCHECKED, 0);
     }
@@ -57,6 +55,13 @@ LRESULT OnMouseMove(HWND window, WPARAM keyState, LPARAM position) {
         ViewState.mouseY = HIWORD(position);
         InvalidateRect(window, NULL, TRUE);
     }
+    return 0;
+}
+
+LRESULT OnViewerSize(LPARAM size) {
+    WindowSize.width = LOWORD(size);
+    WindowSize.height = HIWORD(size);
+    SetViewport(WindowSize.width, WindowSize.height);
     return 0;
 }
 

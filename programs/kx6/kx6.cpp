@@ -22,25 +22,17 @@ const int ID_GRAPHICS_MODE = 110;
 static int graphicsMode = 1;
 static const char* const GRAPHICS_MODE_TEXTS[3] = {"Grafikmode 1", "Grafikmode 2", "Grafikmode 3"};
 
-struct ButtonRow {
-    const char* text;
-    int x, y, width, height;
-    int id;
-};
 // Created after the mode buttons, in this order.
-static const ButtonRow BUTTONS[] = {
-    {"Grafikmode 1", 320, 40, 120, 30, ID_GRAPHICS_MODE},
-    {"Exit", 470, 40, 80, 30, ID_EXIT},
+static const StripButtonRow BUTTONS[] = {
+    {"Grafikmode 1", 320, 40, 120, 30, ID_GRAPHICS_MODE, PUSH_BUTTON_STYLE},
+    {"Exit", 470, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
 };
-static HWND graphicsModeButton;
+static HWND buttons[2];
+static HWND& graphicsModeButton = buttons[0];
 
 static void CreateButtons(HWND window) {
     CreateModeButtons(window);
-    for (const ButtonRow& row : BUTTONS) {
-        HWND button = CreateWindowExA(0, "button", row.text, WS_CHILD | WS_VISIBLE, row.x, row.y, row.width,
-                                      row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
-        if (row.id == ID_GRAPHICS_MODE) graphicsModeButton = button;
-    }
+    CreateStripButtons(window, BUTTONS, 2, buttons);
 }
 
 static void OnCreate(HWND window) {
@@ -107,11 +99,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CREATE: OnCreate(window); return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_COMMAND: return OnCommand(LOWORD(wParam));
-    case WM_SIZE:
-        WindowSize.width = LOWORD(lParam);
-        WindowSize.height = HIWORD(lParam);
-        SetViewport(WindowSize.width, WindowSize.height);
-        return 0;
+    case WM_SIZE: return OnViewerSize(lParam);
     case WM_MOUSEMOVE: return OnMouseMove(window, wParam, lParam);
     case WM_DESTROY: QuitProgram(); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);

@@ -44,19 +44,14 @@ static const LightSetup LIGHT_TABLE[3] = {
 
 const int ID_EXIT = 100;
 
-struct ButtonRow {
-    const char* text;
-    int x, y, width, height;
-    int id;
-};
 // Created after the mode buttons, in this order.
-static const ButtonRow BUTTONS[] = {
-    {"Lichter 0+1+2", 320, 40, 120, 30, ID_LIGHT_CYCLE},
+static const StripButtonRow BUTTONS[] = {
+    {"Lichter 0+1+2", 320, 40, 120, 30, ID_LIGHT_CYCLE, PUSH_BUTTON_STYLE},
 #if HAS_MOVE_SWITCH
-    {"Bewege Teil ", 460, 40, 120, 30, ID_MOVE_SWITCH},
-    {"Exit", 600, 40, 80, 30, ID_EXIT},
+    {"Bewege Teil ", 460, 40, 120, 30, ID_MOVE_SWITCH, PUSH_BUTTON_STYLE},
+    {"Exit", 600, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
 #else
-    {"Exit", 470, 40, 80, 30, ID_EXIT},
+    {"Exit", 470, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
 #endif
 };
 const int BUTTON_COUNT = sizeof BUTTONS / sizeof BUTTONS[0];
@@ -70,11 +65,7 @@ static HWND ButtonWithId(int id) {
 
 static void CreateButtons(HWND window) {
     CreateModeButtons(window);
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        const ButtonRow& row = BUTTONS[i];
-        buttons[i] = CreateWindowExA(0, "button", row.text, WS_CHILD | WS_VISIBLE, row.x, row.y, row.width,
-                                     row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
-    }
+    CreateStripButtons(window, BUTTONS, BUTTON_COUNT, buttons);
 }
 
 static void OnCreate(HWND window) {
@@ -134,11 +125,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CREATE: OnCreate(window); return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_COMMAND: return OnCommand(LOWORD(wParam));
-    case WM_SIZE:
-        WindowSize.width = LOWORD(lParam);
-        WindowSize.height = HIWORD(lParam);
-        SetViewport(WindowSize.width, WindowSize.height);
-        return 0;
+    case WM_SIZE: return OnViewerSize(lParam);
     case WM_MOUSEMOVE: return OnMouseMove(window, wParam, lParam);
     case WM_DESTROY: QuitProgram(); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);
