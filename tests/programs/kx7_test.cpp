@@ -364,6 +364,35 @@ TEST_P(Kx7Test, MinimisingAndALowWindowLeaveThePictureRight) {
     EXPECT_TRUE(near(pixel(after, probe.x, probe.y), pixel(before, probe.x, probe.y), 8));
 }
 
+TEST_P(Kx7Test, DragLeavingTheDrawingAreaDoesNotChangeTheView) {
+    Start();
+    // Over a button the moves go to the button, outside the window to nobody;
+    // back in the drawing area the zoom follows the pointer again.
+    const struct {
+        Point at;
+        double zoomOfX;   // the pointer x whose zoom must show
+        const char* where;
+    } path[] = {
+        {{350, 300}, 350, "pressed"},
+        {{200, 300}, 200, "inside"},
+        {{380, 55}, 200, "over the light button"},
+        {{250, 300}, 250, "back inside"},
+        {{CLIENT.width + 60, 300}, 250, "outside the window"},
+        {{520, 400}, 520, "back inside at x 520"},
+    };
+    std::vector<Point> points;
+    for (const auto& step : path) points.push_back(step.at);
+    HeldDrag(window, points, [&](int i) {
+        double expected = start.width() * ZoomAt(path[i].zoomOfX) / START_ZOOM;
+        std::string what = std::string("the zoom with the pointer ") + path[i].where;
+        Image image = WaitSilhouette(window, process, what, [&](const Silhouette& s, std::string& why) {
+            why = "expected " + std::to_string(expected) + " pixels wide";
+            return std::abs(s.width() - expected) < 5;
+        });
+        if (path[i].zoomOfX != path[i].at.x) ExpectPictureStays(image, what);
+    });
+}
+
 TEST_P(Kx7Test, PressInTheAreaAndReleaseOverExitIsNoClick) {
     Start();
     drag(window, Left, {300, 300}, {GetParam().exitX + 40, 55});
