@@ -126,7 +126,7 @@ Process LaunchViewer(const std::string& program, const std::string& folder,
     static TempFolder suppressions("viewer-lsan");
     static const std::string options = [] {
         std::string file = suppressions.file("buttons.supp");
-        std::ofstream(file) << "leak:winx::ButtonProc\nleak:add_to_global_resize\n";
+        std::ofstream(file) << "leak:add_to_global_resize\n";
         const char* old = getenv("LSAN_OPTIONS");
         return std::string(old ? old : "") + ":use_tls=0:suppressions=" + file;
     }();

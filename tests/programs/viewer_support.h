@@ -50,16 +50,12 @@ Image WaitSilhouette(Window window, Process& process, const std::string& what,
 // Waits until two captures in a row are the same: the program has drawn.
 Image SettledCapture(Window window, Process& process);
 
-// Starts a viewer as robot::launch does, with two workarounds for sanitizer
-// builds (the programs themselves allocate nothing):
-// NOTE: "Exit" ends the message loop without destroying the window, as the
-// viewers must; winx then leaves its buttons' records to the end of the process,
-// which LeakSanitizer reports as leaks (winx frees them only when a window is
-// destroyed), so that one allocation is suppressed until winx releases them at exit.
-// HACK: LeakSanitizer's thread tracer often crashes at the viewers' exit on a
-// bogus dynamic-TLS entry ("Tracer caught signal 11", "DTLS ... at 0x...aad");
-// thread-local storage is left out of its root set (use_tls=0), and the dlopen
-// table that is reachable only from there is suppressed.
+// Starts a viewer as robot::launch does.
+// HACK: in sanitizer builds LeakSanitizer's thread tracer often crashes at the
+// viewers' exit on a bogus dynamic-TLS entry ("Tracer caught signal 11", "DTLS
+// ... at 0x...aad"), which ends them with status 1. Thread-local storage is left
+// out of its root set (use_tls=0), and the dlopen table reachable only from
+// there is suppressed. The programs themselves allocate nothing.
 Process LaunchViewer(const std::string& program, const std::string& folder,
                      const std::vector<std::string>& files = {});
 
