@@ -32,7 +32,7 @@ class Kx6Test : public EndToEndTest {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
-        process = LaunchViewer("kx6", folder.path(), {dataFile("q47i1.txt")});
+        process = launch(programPath("kx6"), folder.path(), {dataFile("q47i1.txt")});
         window = waitWindow(TITLE, &process);
     }
 

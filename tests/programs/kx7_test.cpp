@@ -94,7 +94,7 @@ protected:
         std::string copy = folder.file("kx7.stl");
         std::ifstream in(model, std::ios::binary);
         std::ofstream(copy, std::ios::binary) << in.rdbuf();
-        process = LaunchViewer(GetParam().program, folder.path());
+        process = launch(programPath(GetParam().program), folder.path());
         window = waitWindow(TITLE, &process);
         ASSERT_EQ(clientSize(window), CLIENT);
         WaitSilhouette(window, process, "the model after start",

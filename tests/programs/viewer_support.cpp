@@ -1,8 +1,6 @@
 #include "viewer_support.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 
 #include <gtest/gtest.h>
 // After GoogleTest: Xlib defines None and Bool.
@@ -121,23 +119,10 @@ Image SettledCapture(Window window, Process& process) {
         &process);
 }
 
-Process LaunchViewer(const std::string& program, const std::string& folder,
-                     const std::vector<std::string>& files) {
-    static TempFolder suppressions("viewer-lsan");
-    static const std::string options = [] {
-        std::string file = suppressions.file("buttons.supp");
-        std::ofstream(file) << "leak:add_to_global_resize\n";
-        const char* old = getenv("LSAN_OPTIONS");
-        return std::string(old ? old : "") + ":use_tls=0:suppressions=" + file;
-    }();
-    setenv("LSAN_OPTIONS", options.c_str(), 1);
-    return launch(programPath(program), folder, files);
-}
-
 void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
                                  const std::string& text) {
     TempFolder folder(program + "-no-input");
-    Process process = LaunchViewer(program, folder.path());
+    Process process = launch(programPath(program), folder.path());
     Window box = waitWindow(caption, &process);
     findChild(box, text);
     click(findChild(box, "OK"));

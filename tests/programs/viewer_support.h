@@ -50,15 +50,6 @@ Image WaitSilhouette(Window window, Process& process, const std::string& what,
 // Waits until two captures in a row are the same: the program has drawn.
 Image SettledCapture(Window window, Process& process);
 
-// Starts a viewer as robot::launch does.
-// HACK: in sanitizer builds LeakSanitizer's thread tracer often crashes at the
-// viewers' exit on a bogus dynamic-TLS entry ("Tracer caught signal 11", "DTLS
-// ... at 0x...aad"), which ends them with status 1. Thread-local storage is left
-// out of its root set (use_tls=0), and the dlopen table reachable only from
-// there is suppressed. The programs themselves allocate nothing.
-Process LaunchViewer(const std::string& program, const std::string& folder,
-                     const std::vector<std::string>& files = {});
-
 // Starts `program` in `folder` without its input file and checks the fatal stop:
 // a box captioned `caption` with `text`, OK, status 1.
 void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
