@@ -27,6 +27,7 @@ bench_packages=(
   libbenchmark-dev
   time                                # peak memory in bench/whole-process.sh
   xvfb                                # the font benchmark's display (scripts/with-xvfb.sh)
+  libxtst-dev libxdamage-dev          # the viewer benchmark: XTest drags, frames counted by DAMAGE
 )
 
 case ${1:-all} in

@@ -1,0 +1,24 @@
+// What the viewer benchmark and the bare GLX program share: the window and
+// viewport of kx7b, and the scripted drag both follow.
+#pragma once
+
+#include <cmath>
+
+namespace viewer_bench {
+
+// kx7b's client area (700 x 600 outer) and its drawing viewport below the strip.
+const int CLIENT_WIDTH = 692, CLIENT_HEIGHT = 566;
+const int VIEWPORT_WIDTH = 692, VIEWPORT_HEIGHT = 466;
+const int STRIP = 100;
+
+// The pointer of a continuous drag in rotate mode, in client pixels, t seconds
+// after it began: an ellipse around the drawing area's middle every 4 s.
+struct PointerPosition {
+    int x, y;
+};
+inline PointerPosition DragPointer(double t) {
+    const double turn = 2 * M_PI * t / 4;
+    return {int(346 + 200 * std::cos(turn)), int(STRIP + 233 + 150 * std::sin(turn))};
+}
+
+}  // namespace viewer_bench
