@@ -22,6 +22,7 @@ test_packages=(
   xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
+  wine64                              # the Windows builds run beside the winx builds
 )
 bench_packages=(
   libbenchmark-dev
