@@ -155,7 +155,8 @@ enum class Do {
     Controls,   // the main window's controls: texts and places
     Click,      // a click in the middle of the main window's control `text`
     Box,        // a message box titled `text`: its texts; then a click on its button `answer`
-    Key,        // the key `keysym`, with the keyboard focus on the main window
+    Key,        // the key `keysym` with `modifiers`, the keyboard focus on the main window
+                // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
     Close,      // the window manager's close request
 };
 
@@ -164,6 +165,7 @@ struct Step {
     std::string text = "";
     std::string answer = "";
     KeySym keysym = 0;
+    unsigned modifiers = NoModifier;
 };
 
 struct Program {
@@ -186,7 +188,7 @@ const Step CONTROLS{Do::Controls};
 const Step CLOSE{Do::Close};
 Step click(const std::string& text) { return {Do::Click, text}; }
 Step box(const std::string& caption, const std::string& answer) { return {Do::Box, caption, answer}; }
-Step press(KeySym keysym) { return {Do::Key, "", "", keysym}; }
+Step press(KeySym keysym, unsigned modifiers = NoModifier) { return {Do::Key, "", "", keysym, modifiers}; }
 
 const std::vector<Step> KX4_STEPS = {
     CONTROLS,         PICTURE,  click("Guess who"),  PICTURE,          click("Guess who"), PICTURE,
@@ -196,6 +198,8 @@ const std::vector<Step> KX4_STEPS = {
 
 const Program PROGRAMS[] = {
     {"kx1", "Unser OpenGL- Programm KX1", {640, 440}, {}, {PICTURE, CLOSE}},
+    {"kx2", "Unser OpenGL- Programm KX2", {600, 400}, {},
+     {press('w', Alt), press('i'), box("KX2", "OK"), press('w', Alt), press('b'), box("KX2", "Abbrechen"), CLOSE}},
     {"kx3", "Unser OpenGL- Programm KX3", {0, 0}, std::chrono::milliseconds(3500), {PICTURE, press(XK_Escape)}},
     {"kx4a", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
     {"kx4b", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
@@ -241,23 +245,46 @@ Point middleOf(const View& view, const std::string& text) {
     throw Failure("no control \"" + text + "\" in the window");
 }
 
-// A picture step waits for the program to settle: it waits until two captures
-// a short while apart agree.
+// A picture step waits for the program to settle: until three captures in a
+// row, 150 ms apart, are the same.
 Image settledPicture(const View& view, Process& process) {
-    Image before = clientPicture(view);
-    Image now;
+    Image before = clientPicture(view), now;
+    int same = 0;
     waitUntil("the picture to settle", [&] {
         if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         now = clientPicture(view);
-        bool same = now.rgb == before.rgb;
+        same = now.rgb == before.rgb ? same + 1 : 0;
         before = now;
-        return same;
+        return same >= 2;
     });
     return now;
 }
 
-Record play(System& system, const Program& program) {
+std::string pictureDifferences(const Image& winx, const Image& wine, const std::vector<Control>& controls);
+
+// The second run's picture of a still step: the first capture that agrees with
+// the first run's, or the last one taken when none does by the deadline (the
+// comparison then tells how they differ). The second run need not be quicker
+// than the first to show the result of a click.
+Image agreeingPicture(const View& view, Process& process, const Image& reference,
+                      const std::vector<Control>& controls) {
+    Image now;
+    try {
+        waitUntil("the picture to agree with the first run's", [&] {
+            if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
+            now = clientPicture(view);
+            return pictureDifferences(reference, now, controls).empty();
+        });
+    } catch (const Failure&) {
+        if (!isRunning(process)) throw;
+    }
+    return now;
+}
+
+// Plays the row's steps on one system. With the first run's record, the
+// second run's still pictures are taken once they agree with it.
+Record play(System& system, const Program& program, const Record* first = nullptr) {
     Record record;
     TempFolder folder{std::string("kx-wine-") + program.name};
     Process process = system.start(program.name, folder.path());
@@ -276,6 +303,10 @@ Record play(System& system, const Program& program) {
             main = system.view(program.title, process);
             if (program.animation.count() > 0) {
                 record.pictures.push_back(steadyPictures(main, program.animation));
+            } else if (first && record.pictures.size() < first->pictures.size()) {
+                size_t index = record.pictures.size();
+                record.pictures.push_back({agreeingPicture(main, process, first->pictures[index].front(),
+                                                           first->pictureControls[index])});
             } else {
                 record.pictures.push_back({settledPicture(main, process)});
             }
@@ -307,8 +338,9 @@ Record play(System& system, const Program& program) {
             break;
         }
         case Do::Key:
-            focus(main.xwindow);
-            key(step.keysym);
+            // Only when the focus is elsewhere: focusing again could end an open menu.
+            if (!hasFocus(main.xwindow)) focus(main.xwindow);
+            key(step.keysym, step.modifiers);
             break;
         case Do::Close:
             requestClose(main.xwindow);
@@ -397,7 +429,7 @@ TEST_P(WineTest, WindowsBuildUnderWineAgreesWithTheWinxBuild) {
     Winx winx;
     Wine wine;
     Record winxRecord = play(winx, program);
-    Record wineRecord = play(wine, program);
+    Record wineRecord = play(wine, program, &winxRecord);
 
     EXPECT_EQ(wineRecord.lines, winxRecord.lines) << "what the two showed, step by step";
     ASSERT_EQ(wineRecord.pictures.size(), winxRecord.pictures.size());
