@@ -157,6 +157,7 @@ enum class Do {
     Box,        // a message box titled `text`: its texts; then a click on its button `answer`
     Key,        // the key `keysym` with `modifiers`, the keyboard focus on the main window
                 // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
+    Resize,     // the main window's client area to `size`, as a user dragging the frame
     Close,      // the window manager's close request
 };
 
@@ -166,6 +167,7 @@ struct Step {
     std::string answer = "";
     KeySym keysym = 0;
     unsigned modifiers = NoModifier;
+    Size size{0, 0};
 };
 
 struct Program {
@@ -189,11 +191,13 @@ const Step CLOSE{Do::Close};
 Step click(const std::string& text) { return {Do::Click, text}; }
 Step box(const std::string& caption, const std::string& answer) { return {Do::Box, caption, answer}; }
 Step press(KeySym keysym, unsigned modifiers = NoModifier) { return {Do::Key, "", "", keysym, modifiers}; }
+Step resizeTo(Size size) { return {Do::Resize, "", "", 0, NoModifier, size}; }
 
 const std::vector<Step> KX4_STEPS = {
     CONTROLS,         PICTURE,  click("Guess who"),  PICTURE,          click("Guess who"), PICTURE,
     click("Info"),    box("KX4", "OK"),              click("Exit"),    box("KX4", "Abbrechen"),
-    PICTURE,          click("Exit"),                 box("KX4", "OK"),
+    PICTURE,          resizeTo({700, 380}),          CONTROLS,         PICTURE,
+    click("Exit"),    box("KX4", "OK"),
 };
 
 const Program PROGRAMS[] = {
@@ -289,14 +293,23 @@ Record play(System& system, const Program& program, const Record* first = nullpt
     TempFolder folder{std::string("kx-wine-") + program.name};
     Process process = system.start(program.name, folder.path());
     View main = system.view(program.title, process);
-    if (program.client.width > 0) {
-        Size whole = clientSize(main.xwindow);
-        resize(main.xwindow, program.client.width + whole.width - main.client.width,
-               program.client.height + whole.height - main.client.height);
-        main = system.view(program.title, process);
-    }
-    record.lines.push_back("client area " + std::to_string(main.client.width) + " x " +
-                           std::to_string(main.client.height));
+    // The X window is larger than the client area by what the system draws in
+    // it (Wine's menu bar), the top-level window by its frame.
+    auto setClientSize = [&](Size size) {
+        if (!(size == main.client)) {
+            Size whole = clientSize(main.xwindow);
+            resize(main.xwindow, size.width + whole.width - main.client.width,
+                   size.height + whole.height - main.client.height);
+            // The API may learn of the new size a little after the X server.
+            waitUntil("the client area to take the size", [&] {
+                main = system.view(program.title, process);
+                return main.client == size;
+            });
+        }
+        record.lines.push_back("client area " + std::to_string(main.client.width) + " x " +
+                               std::to_string(main.client.height));
+    };
+    setClientSize(program.client.width > 0 ? program.client : main.client);
     for (const Step& step : program.steps) {
         switch (step.what) {
         case Do::Picture:
@@ -341,6 +354,9 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             // Only when the focus is elsewhere: focusing again could end an open menu.
             if (!hasFocus(main.xwindow)) focus(main.xwindow);
             key(step.keysym, step.modifiers);
+            break;
+        case Do::Resize:
+            setClientSize(step.size);
             break;
         case Do::Close:
             requestClose(main.xwindow);
