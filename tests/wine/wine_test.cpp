@@ -181,6 +181,9 @@ struct Program {
     // on the other.
     std::chrono::milliseconds animation{0};
     std::vector<Step> steps;
+    // Parts of the client area (at the row's client size) where the program
+    // draws text in a system font: the glyphs differ, so probes keep clear.
+    std::vector<Control> textAreas = {};
 };
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
@@ -208,6 +211,10 @@ const Program PROGRAMS[] = {
     {"kx4a", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
     {"kx4b", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
     {"kx4c", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
+    {"kx5", "Unser OpenGL- Programm KX5", {600, 500}, {},
+     {CONTROLS, PICTURE, click("Linienart"), PICTURE, click("Breite"), PICTURE, click("Linienart"), PICTURE,
+      resizeTo({640, 420}), CONTROLS, click("Exit")},
+     {{"Hi Fans", 175, 100, 160, 45}, {"X= 3.141593", 150, 435, 240, 55}}},
 };
 
 // ---- Playing a row on one system ---------------------------------------------
@@ -216,7 +223,7 @@ const Program PROGRAMS[] = {
 struct Record {
     std::vector<std::string> lines;           // texts and places, in the order seen
     std::vector<std::vector<Image>> pictures;  // per picture step: its steady pictures
-    std::vector<std::vector<Control>> pictureControls;
+    std::vector<std::vector<Control>> keepClear;   // per picture step: what its probes keep clear of
     int status = -1;
 };
 
@@ -319,11 +326,13 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             } else if (first && record.pictures.size() < first->pictures.size()) {
                 size_t index = record.pictures.size();
                 record.pictures.push_back({agreeingPicture(main, process, first->pictures[index].front(),
-                                                           first->pictureControls[index])});
+                                                           first->keepClear[index])});
             } else {
                 record.pictures.push_back({settledPicture(main, process)});
             }
-            record.pictureControls.push_back(main.controls);
+            record.keepClear.push_back(main.controls);
+            record.keepClear.back().insert(record.keepClear.back().end(), program.textAreas.begin(),
+                                                 program.textAreas.end());
             break;
         case Do::Controls: {
             main = system.view(program.title, process);
@@ -452,8 +461,8 @@ TEST_P(WineTest, WindowsBuildUnderWineAgreesWithTheWinxBuild) {
     for (size_t step = 0; step < winxRecord.pictures.size(); ++step) {
         const auto& winxPictures = winxRecord.pictures[step];
         const auto& winePictures = wineRecord.pictures[step];
-        std::string problems = unmatched(winxPictures, winePictures, winxRecord.pictureControls[step], "winx", "Wine") +
-                               unmatched(winePictures, winxPictures, winxRecord.pictureControls[step], "Wine", "winx");
+        std::string problems = unmatched(winxPictures, winePictures, winxRecord.keepClear[step], "winx", "Wine") +
+                               unmatched(winePictures, winxPictures, winxRecord.keepClear[step], "Wine", "winx");
         if (winxPictures.empty() || winePictures.empty()) problems += "no steady picture on one side\n";
         EXPECT_EQ(problems, "") << "picture step " << step + 1;
         if (!problems.empty()) savePictures(program, step, winxRecord, wineRecord);
