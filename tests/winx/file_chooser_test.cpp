@@ -1,0 +1,88 @@
+// The image programs' file choosers: the dialog record each kind is set up with,
+// and what ChooseFile hands on (or keeps) after the dialog.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/file_chooser.h"
+#include "robot.h"
+
+namespace {
+
+std::vector<std::string> FilterEntries(const char* list) {
+    std::vector<std::string> entries;
+    for (; *list; list += strlen(list) + 1) entries.push_back(list);
+    return entries;
+}
+
+TEST(FileChooser, EachKindIsSetUpWithItsFiltersDefaultNameAndExtension) {
+    char target[CHOOSER_PATH_LENGTH] = "unchanged";
+    struct Case {
+        FileKind kind;
+        const char* defaultName;
+        std::vector<std::string> filters;
+        const char* extension;
+    } cases[] = {
+        {FILE_KIND_STL, "kx10.stl", {"STL-Dateien (*.STL)", "*.stl", "Alle Dateien (*.*)", "*.*"}, "stl"},
+        {FILE_KIND_BMP, "KX11.bmp", {"BMP-Dateien (*.BMP)", "*.bmp", "Alle Dateien (*.*)", "*.*"}, "bmp"},
+    };
+    for (const Case& c : cases) {
+        FileChooserRecord chooser = {c.kind, c.defaultName, target, {}, {}, {}};
+        HWND owner = HWND(uintptr_t(0x1234));
+        SetUpFileChooser(&chooser, owner);
+        const OPENFILENAMEA& record = chooser.dialog;
+        EXPECT_EQ(record.lStructSize, OPENFILENAME_SIZE_VERSION_400A);
+        EXPECT_EQ(record.hwndOwner, owner);
+        EXPECT_EQ(FilterEntries(record.lpstrFilter), c.filters);
+        EXPECT_EQ(record.nFilterIndex, 0u);
+        EXPECT_EQ(record.nMaxFile, 260u);
+        EXPECT_EQ(record.nMaxFileTitle, 260u);
+        EXPECT_STREQ(record.lpstrDefExt, c.extension);
+        EXPECT_EQ(record.Flags, 0u);
+        EXPECT_EQ(record.lpstrInitialDir, nullptr);
+        EXPECT_EQ(record.lpstrTitle, nullptr);
+        EXPECT_STREQ(chooser.file, c.defaultName);
+        EXPECT_STREQ(target, "unchanged") << "setting up copies nothing to the target";
+    }
+}
+
+// Once the dialog has the keyboard, a thread timer inside its loop gives it the keys.
+std::function<void()> keys;
+void CALLBACK GiveKeys(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (robot::windowText(robot::focusedWindow()) != "Oeffnen") return;
+    KillTimer(nullptr, timer);
+    keys();
+}
+
+int ChooseWithKeys(FileChooserRecord* chooser, std::function<void()> give) {
+    keys = std::move(give);
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, GiveKeys);
+    int result = ChooseFile(chooser, nullptr);
+    KillTimer(nullptr, timer);
+    return result;
+}
+
+TEST(FileChooser, ConfirmedPathGoesToTheTargetAndCancelKeepsIt) {
+    robot::TempFolder folder("chooser-test");
+    std::string typed = folder.file("model");
+    fclose(fopen((typed + ".stl").c_str(), "w"));   // an existing file: no create prompt
+    char target[CHOOSER_PATH_LENGTH] = "kx9.stl";
+    FileChooserRecord chooser = {FILE_KIND_STL, "kx9.stl", target, {}, {}, {}};
+    SetUpFileChooser(&chooser, nullptr);
+
+    ASSERT_EQ(ChooseWithKeys(&chooser, [&] { robot::typeText(typed + "\n"); }), 1);
+    EXPECT_EQ(std::string(target), typed + ".stl");
+    EXPECT_EQ(chooser.dialog.Flags, DWORD(OFN_CREATEPROMPT));
+
+    EXPECT_EQ(ChooseWithKeys(&chooser, [] { robot::key(XK_Escape); }), 0);
+    EXPECT_EQ(std::string(target), typed + ".stl") << "a cancelled dialog leaves the target";
+    EXPECT_EQ(std::string(chooser.file), typed + ".stl") << "and the field's last choice";
+}
+
+}  // namespace
