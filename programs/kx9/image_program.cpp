@@ -1,0 +1,143 @@
+// The pieces kx9, kx10 and kx11 share (see image_program.h).
+#include "programs/kx9/image_program.h"
+
+#include <GL/gl.h>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/frame.h"
+#include "readers/bitmap_reader.h"
+#include "viewers/navigation.h"
+
+int lightOn[FOUR_LIGHTS];
+unsigned char* image;
+
+const ControlRow LIGHT_SWITCHES[FOUR_LIGHTS] = {
+    {"Licht 0", BS_AUTOCHECKBOX, 260, 10, 80, 30, ID_LIGHT_0},
+    {"Licht 1", BS_AUTOCHECKBOX, 260, 50, 80, 30, ID_LIGHT_0 + 2},
+    {"Licht 2", BS_AUTOCHECKBOX, 360, 10, 80, 30, ID_LIGHT_0 + 4},
+    {"Licht 3", BS_AUTOCHECKBOX, 360, 50, 100, 30, ID_LIGHT_0 + 6},
+};
+
+static const GLenum LIGHTS[FOUR_LIGHTS] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2, GL_LIGHT3};
+
+void CreateControls(HWND window, const ControlRow* rows, int count, HWND* handles) {
+    for (int i = 0; i < count; ++i) {
+        const ControlRow& row = rows[i];
+        handles[i] = CreateWindowExA(0, "button", row.text, WS_CHILD | WS_VISIBLE | row.style, row.x, row.y,
+                                     row.width, row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance,
+                                     NULL);
+    }
+}
+
+HWND FindControl(const ControlRow* rows, const HWND* handles, int count, int id) {
+    for (int i = 0; i < count; ++i)
+        if (rows[i].id == id) return handles[i];
+    return NULL;
+}
+
+LRESULT OnSize(LPARAM size) {
+    WindowSize.width = LOWORD(size);
+    WindowSize.height = HIWORD(size);
+    SetViewport(WindowSize.width, WindowSize.height);
+    return 0;
+}
+
+void OpenInfoLog(const char* name) {
+    infoLog = fopen(name, "w");
+    if (!infoLog) FatalStop(NULL, "Kann Info-Datei nicht oeffnen - Stop", MB_ICONERROR);
+}
+
+void LoadPicture(HWND window) {
+    image = ReadBitmapFile();
+    if (!image) FatalStop(window, "Bitmap-Datei nicht geladen - Stop", MB_ICONINFORMATION);
+}
+
+void ApplyFourLights(const LightSetup table[FOUR_LIGHTS]) {
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_LIGHTING);
+    for (int i = 0; i < FOUR_LIGHTS; ++i) {
+        glLightfv(LIGHTS[i], GL_POSITION, table[i].position);
+        glLightfv(LIGHTS[i], GL_SPECULAR, table[i].specular);
+        glLightfv(LIGHTS[i], GL_DIFFUSE, table[i].diffuse);
+        glLightfv(LIGHTS[i], GL_AMBIENT, table[i].ambient);
+    }
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, VIEWER_MATERIAL.ambientAndDiffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, VIEWER_MATERIAL.specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, VIEWER_MATERIAL.shininess);
+    for (int i = 0; i < FOUR_LIGHTS; ++i) glDisable(LIGHTS[i]);
+    for (int i = 0; i < FOUR_LIGHTS; ++i)
+        if (lightOn[i] == 1) glEnable(LIGHTS[i]);
+}
+
+void PlaceFourLightsAndModel(const LightSetup table[FOUR_LIGHTS]) {
+    UpdateNavigation();
+    if (MoveMode == MovePart)
+        partPose = {ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX};
+    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY,
+                       ViewState.rotationX);
+    glPushMatrix();
+    if (MoveMode == MovePart)
+        glLoadIdentity();   // the lights stay fixed to the viewer
+    else
+        glPopMatrix();      // the lights follow the navigation
+    ApplyFourLights(table);
+    if (MoveMode == MovePart) {
+        glPopMatrix();
+    } else {
+        glLoadIdentity();
+        ApplyViewTransform(partPose.scale, partPose.shiftX, partPose.shiftY, partPose.rotationY, partPose.rotationX);
+    }
+}
+
+BOOL OnLightSwitch(HWND window, int id) {
+    int light = (id - ID_LIGHT_0) / 2;
+    if (id < ID_LIGHT_0 || (id - ID_LIGHT_0) % 2 != 0 || light >= FOUR_LIGHTS) return FALSE;
+    lightOn[light] = lightOn[light] == 0 ? 1 : 0;
+    InvalidateRect(window, NULL, TRUE);
+    return TRUE;
+}
+
+// OpenGL reads a picture as |imageHeight| rows of 3 * imageWidth bytes, each row
+// starting at a multiple of 4 (the default unpack alignment); the reader keeps them
+// bottom row first whatever the file's order. The rows it may be given are those
+// the buffer holds whole: all of them for every buffer the reader could pad, fewer
+// only when the file itself was short.
+static int RowsHeld() {
+    if (!image || BitmapImage.imageWidth <= 0 || BitmapImage.imageHeight == 0) return 0;
+    int64_t rowBytes = (3 * int64_t(BitmapImage.imageWidth) + 3) / 4 * 4;
+    int64_t rows = PictureHeight();
+    int64_t held = BitmapImage.pixelBufferLength / rowBytes;
+    return int(rows < held ? rows : held);
+}
+
+int PictureHeight() {
+    return BitmapImage.imageHeight == INT_MIN ? INT_MAX : std::abs(BitmapImage.imageHeight);
+}
+
+void DrawPicture() {
+    int rows = RowsHeld();
+    if (rows > 0) glDrawPixels(BitmapImage.imageWidth, rows, GL_RGB, GL_UNSIGNED_BYTE, image);
+}
+
+void UploadPictureTexture() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    int rows = RowsHeld();
+    // Without a picture (a failed read) the texture is given without data.
+    int width = rows ? BitmapImage.imageWidth : 0;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, rows, 0, GL_RGB, GL_UNSIGNED_BYTE, rows ? image : NULL);
+}
+
+void OnChoosePicture(HWND window, FileChooserRecord* chooser) {
+    if (!ChooseFile(chooser, window)) {
+        MessageBoxA(window, "keine BMP-Datei ausgewaehlt", ProgramName, MB_ICONINFORMATION);
+        return;
+    }
+    LoadPicture(window);
+    InvalidateRect(window, NULL, TRUE);
+}
