@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include "program_test_support.h"
 #include "robot.h"
@@ -21,6 +22,8 @@ struct Shot {
     std::function<void(robot::Window)> prepare;
     // The whole window as the screen shows it (menu bar, open popup), not only the client area.
     bool wholeWindow = false;
+    // The open-file dialog that `prepare` opened, not the main window.
+    bool ofDialog = false;
 };
 
 // Clicks the named buttons in turn, each once the picture has settled after the
@@ -83,6 +86,27 @@ void MoveKx7bLights(robot::Window window) {
     DragAndSettle(window, {120, 400}, {60, 330});
 }
 
+// The image programs lit and turned by a drag with the button that turns in each
+// (kx9: the left one in rotate mode).
+std::function<void(robot::Window)> LitAndTurned(std::vector<std::string> buttons, robot::Button turning) {
+    buttons.insert(buttons.end(), {"Licht 0", "Licht 1", "Licht 2"});
+    return [buttons, turning](robot::Window window) {
+        Click(buttons)(window);
+        robot::drag(window, turning, {346, 300}, {60, 330}, 20);
+    };
+}
+
+// The dialog takes the keyboard once it shows.
+robot::Window DialogOf(robot::Process& process) {
+    robot::Window dialog = 0;
+    robot::waitUntil("the open-file dialog", [&] {
+        if (!robot::isRunning(process)) throw robot::Failure("the program ended");
+        dialog = robot::focusedWindow();
+        return robot::windowText(dialog) == "Oeffnen";
+    });
+    return dialog;
+}
+
 const std::vector<Shot> SHOTS = {
     {"kx1", "Unser OpenGL- Programm KX1", "kx1.png", nullptr},
     {"kx2", "Unser OpenGL- Programm KX2", "kx2-menu.png",
@@ -103,6 +127,12 @@ const std::vector<Shot> SHOTS = {
     {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode3.png", Kx6InMode(2)},
     {"kx7a", "Unser OpenGL- Programm KX7", "kx7a.png", [](robot::Window w) { Turn(w, {120, 400}); }},
     {"kx7b", "Unser OpenGL- Programm KX7", "kx7b-lights-moved.png", MoveKx7bLights},
+    {"kx9", "Unser OpenGL- Programm KX9", "kx9.png", LitAndTurned({"Rotieren"}, robot::Left)},
+    {"kx9", "Unser OpenGL- Programm KX9", "open-dialog.png",
+     [](robot::Window window) { robot::click(robot::findChild(window, "STL-Datei")); }, false, true},
+    {"kx10", "Unser OpenGL- Programm KX10", "kx10-panel.png",
+     LitAndTurned(std::vector<std::string>(40, "Rot +"), robot::Right)},
+    {"kx11", "Unser OpenGL- Programm KX11", "kx11-turned.png", LitAndTurned({}, robot::Right)},
 };
 
 // The picture is taken once two captures in a row agree: the program has painted.
@@ -146,7 +176,14 @@ int main(int argc, char** argv) {
             robot::Process process = robot::launch(robot::programPath(shot.program), folder.path(), data);
             robot::Window window = robot::waitWindow(shot.title, &process);
             if (shot.prepare) shot.prepare(window);
-            robot::Image image = shot.wholeWindow ? WholeWindow(window) : SettledCapture(window, process);
+            robot::Window shown = shot.ofDialog ? DialogOf(process) : window;
+            robot::Image image = shot.wholeWindow ? WholeWindow(window) : SettledCapture(shown, process);
+            if (shot.ofDialog) {
+                // Cancelled, and the box that says so answered.
+                robot::key(XK_Escape);
+                robot::waitUntil("the box after the dialog", [&] { return robot::focusedWindow() != shown; });
+                robot::key(XK_Return);
+            }
             std::string path = out + "/" + shot.file;
             if (!robot::savePng(image, path)) throw robot::Failure("cannot write " + path);
             printf("%s\n", path.c_str());
