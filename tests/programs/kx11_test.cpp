@@ -108,8 +108,17 @@ TEST_F(Kx11Test, PanelStartsWhereKx10IsAfterFiftyPressesOfRotPlus) {
     ToggleAndWait(findChild(window, "Licht 3"));
     Image kx10Start = capture(window);
     EXPECT_FALSE(SameRegion(kx10Start, kx11, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT)) << "kx10 starts with red 0.00";
+    // Each press once the one before shows in the panel.
     Window redPlus = findChild(window, "Rot +");
-    for (int i = 0; i < 50; ++i) click(redPlus);
+    Image shown = kx10Start;
+    for (int i = 0; i < 50; ++i) {
+        click(redPlus);
+        shown = waitCapture(window, "the panel after " + std::to_string(i + 1) + " presses of Rot +",
+                            [&](const Image& image, std::string&) {
+                                return !SameRegion(image, shown, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT);
+                            },
+                            &process);
+    }
     ToggleAndWait(findChild(window, "Licht 3"));
     EXPECT_TRUE(SameRegion(capture(window), kx11, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT))
         << "red 0.50, green 0.50, blue 0.90";
