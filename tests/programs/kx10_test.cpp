@@ -73,9 +73,16 @@ protected:
         ToggleAndWait(findChild(window, "Licht 3"));
         return capture(window);
     }
-    void Press(const std::string& button, int times = 1) {
+    void Press(const std::string& button) { click(findChild(window, button)); }
+    // Presses a panel button `times` times, each once the one before shows in the panel.
+    void PressEach(const std::string& button, int times) {
         Window control = findChild(window, button);
-        for (int i = 0; i < times; ++i) click(control);
+        Image shown = capture(window);
+        for (int i = 0; i < times; ++i) {
+            click(control);
+            shown = waitCapture(window, "the panel after " + std::to_string(i + 1) + " presses of " + button,
+                                [&](const Image& image, std::string&) { return !SamePanel(image, shown); }, &process);
+        }
     }
     bool SamePanel(const Image& a, const Image& b) { return SameRegion(a, b, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT); }
 
@@ -131,11 +138,11 @@ TEST_F(Kx10Test, PanelLevelsMoveByOneStepAndHoldAtTheirBounds) {
     EXPECT_TRUE(SamePanel(start, redBack)) << "red 0.00 again";
     Image redHeld = PanelAfter([&] { Press("Rot -"); });
     EXPECT_TRUE(SamePanel(start, redHeld)) << "red stays at 0.00";
-    Image blueTop = PanelAfter([&] { Press("Blau +", 10); });
+    Image blueTop = PanelAfter([&] { PressEach("Blau +", 10); });
     EXPECT_FALSE(SamePanel(start, blueTop));
     Image blueHeld = PanelAfter([&] { Press("Blau +"); });
     EXPECT_TRUE(SamePanel(blueTop, blueHeld)) << "blue stays at 1.00";
-    Image blueDown = PanelAfter([&] { Press("Blau -", 10); });
+    Image blueDown = PanelAfter([&] { PressEach("Blau -", 10); });
     EXPECT_TRUE(SamePanel(start, blueDown)) << "blue 0.90 again";
 }
 
