@@ -311,7 +311,7 @@ TEST_F(FileDialogTest, WheelScrollsTheList) {
     int top = -1;
     EXPECT_FALSE(Run({Ready(), Do([] {
                           HWND list = GetDlgItem(GetActiveWindow(), ID_LIST);
-                          robot::clickAt(XWindowOf(list), 40, 40, robot::Button(5));
+                          robot::clickAt(XWindowOf(list), 40, 40, robot::WheelDown);
                       }),
                       Until([&] {
                           top = int(SendMessageA(GetDlgItem(GetActiveWindow(), ID_LIST), LB_GETTOPINDEX, 0, 0));
