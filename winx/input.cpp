@@ -1,6 +1,6 @@
 // The input router: every pointer event, in screen coordinates, goes to the
-// window under the pointer as Windows finds it (the topmost top-level window of
-// the Z-order list, then its topmost visible enabled child), or to the window
+// window under the pointer as Windows finds it (the top-level window shown on
+// top there, then its topmost visible enabled child), or to the window
 // that took the capture with SetCapture. X's own pointer grab from press to
 // release is not Windows' capture and plays no part. Events over none of the
 // program's windows are dropped. Double-clicks are made here for CS_DBLCLKS
@@ -8,6 +8,7 @@
 #include "internal.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace winx {
 
@@ -33,18 +34,56 @@ static int NonClientHit(const WindowRecord* window, int x, int y) {
     return HTBORDER;
 }
 
+// The child of the root window that holds an X window: a window manager's
+// frame around a top-level window, or the window itself; 0 on failure.
+static ::Window RootChildOf(::Window xwindow) {
+    for (;;) {
+        ::Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(state.display, xwindow, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || !parent) return xwindow;
+        xwindow = parent;
+    }
+}
+
+// Of several top-level windows under the pointer, the one X shows on top. The
+// user or a window manager may have restacked them behind winx's back, so the
+// stacking order of the root's children (bottom first) decides; winx's own
+// Z-order only when X cannot tell.
+static WindowRecord* TopmostOnScreen(const std::vector<WindowRecord*>& candidates) {
+    WindowRecord* topmost = candidates.front();
+    TrapXErrors();
+    ::Window root, parent, *stack = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(state.display, state.root, &root, &parent, &stack, &count)) {
+        long best = -1;
+        for (WindowRecord* candidate : candidates) {
+            ::Window holder = RootChildOf(candidate->xwhole);
+            for (unsigned i = 0; i < count; ++i)
+                if (stack[i] == holder && long(i) > best) {
+                    best = long(i);
+                    topmost = candidate;
+                }
+        }
+    }
+    if (stack) XFree(stack);
+    UntrapXErrors();
+    return topmost;
+}
+
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode) {
     *hitCode = HTNOWHERE;
-    WindowRecord* window = nullptr;
+    std::vector<WindowRecord*> under;
     for (HWND candidate : state.zOrder) {
         WindowRecord* top = LookUpWindow(candidate);
         if (top && top->visible && top->mapped && !top->minimized && !top->destroying &&
-            Contains(top->rect, screenX, screenY)) {
-            window = top;
-            break;
-        }
+            Contains(top->rect, screenX, screenY))
+            under.push_back(top);
     }
-    if (!window) return nullptr;
+    if (under.empty()) return nullptr;
+    // One window under the pointer (the common case) needs no question to X.
+    WindowRecord* window = under.size() == 1 ? under.front() : TopmostOnScreen(under);
     for (;;) {
         POINT origin = ClientOriginOnScreen(window);
         int x = screenX - origin.x, y = screenY - origin.y;

@@ -340,6 +340,7 @@ void SetXFocus(WindowRecord* window);
 void UpdateSizeHints(WindowRecord* window);
 void ProcessXEvents();                       // translate everything Xlib has queued
 void WaitForXEvents(int timeoutMs);          // poll the connection, -1 = no timeout
+void AwaitExposure(HWND window);             // a top-level window just mapped: until X exposes it
 void ReportError(const char* format, ...);   // one line on stderr, prefixed "winx: "
 void TrapXErrors();                          // remember X errors instead of logging them; nests
 int UntrapXErrors();                         // XSync, end the innermost trap; its first error or 0

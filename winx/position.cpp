@@ -243,8 +243,10 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
         else BringToTop(window);
         RaiseXWindow(record);
     }
-    if ((flags & SWP_SHOWWINDOW) && !record->visible) ShowRecord(record);
-    else if ((flags & SWP_HIDEWINDOW) && record->visible) HideRecord(record);
+    if ((flags & SWP_SHOWWINDOW) && !record->visible) {
+        ShowRecord(record);
+        AwaitExposure(window);
+    } else if ((flags & SWP_HIDEWINDOW) && record->visible) HideRecord(record);
     return TRUE;
 }
 

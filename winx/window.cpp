@@ -253,6 +253,7 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         if (!record->visible) ShowRecord(record);
         break;
     }
+    if (!wasVisible) AwaitExposure(window);
     return wasVisible;
 }
 

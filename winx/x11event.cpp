@@ -167,6 +167,10 @@ static void HandleConfigure(const XConfigureEvent& event) {
 static void HandleReparent(const XReparentEvent& event) {
     WindowRecord* window = LookUpWindow(event.window);
     if (!window || window->parent || event.window != window->xwhole) return;
+    // A manager takes a window into its frame before it maps it, and places the
+    // frame after that: where the window lies then is no place of its own, and
+    // the manager's ConfigureNotify tells the place it gets.
+    if (!window->mapped) return;
     int x = 0, y = 0;
     ::Window child;
     if (!XTranslateCoordinates(state.display, window->xwhole, state.root, 0, 0, &x, &y, &child)) return;
@@ -249,6 +253,31 @@ void ProcessXEvents() {
         XEvent event;
         XNextEvent(state.display, &event);
         HandleEvent(event);
+    }
+}
+
+// A top-level window just mapped is not viewable until the X server (or a
+// window manager, which maps it in its frame) has shown it, and GL drawing into
+// it before then is lost. So showing waits, a second at most, for the exposure
+// of its client X window, handling every event meanwhile as the queue does. That
+// exposure adds nothing to the update region the show made: the paint that
+// follows lands on a viewable window, and no second paint follows it.
+void AwaitExposure(HWND handle) {
+    uint64_t deadline = NowMs() + 1000;
+    for (;;) {
+        WindowRecord* window = LookUpWindow(handle);
+        if (!window || !window->visible || window->minimized || window->parent) return;
+        ::Window client = window->xwindow;
+        bool exposed = false;
+        while (!exposed && XPending(state.display)) {
+            XEvent event;
+            XNextEvent(state.display, &event);
+            exposed = event.type == Expose && event.xexpose.window == client && event.xexpose.count == 0;
+            HandleEvent(event);
+        }
+        uint64_t now = NowMs();
+        if (exposed || now >= deadline) return;
+        WaitForXEvents(int(deadline - now));
     }
 }
 

@@ -80,6 +80,21 @@ TEST_F(Kx3Test, CoversTheScreen) {
     waitFocus(window);   // and it has the keyboard
 }
 
+TEST_F(Kx3Test, FirstPictureIsTurnedThirtyDegrees) {
+    // Showing the window paints it once: the first picture with the flag's red
+    // band (before it the window shows what the screen held) is one turn on.
+    Size screen = clientSize(window);
+    int step = -1;
+    waitUntil("the first picture of the flag", [&] {
+        if (!isRunning(process)) throw Failure("kx3 ended: " + errorsForMessage(process));
+        Image centre = programtest::captureArea(window, screen.width / 2, screen.height / 2, 1, 1);
+        if (!near(pixel(centre, 0, 0), RED)) return false;
+        step = stepOf(flagWidth(programtest::captureArea(window, 0, screen.height / 2, screen.width, 1)), screen.width);
+        return true;
+    });
+    EXPECT_EQ(step, 1) << "the first picture shows |cos 30 degrees| of the screen's width";
+}
+
 TEST_F(Kx3Test, FlagTurnsThirtyDegreesAPaintWithBandsAtAThird) {
     // |cos 30n| runs 1, cos 30, 1/2, 0, 1/2, cos 30, 1, ...: each picture is one
     // step from the one before, and all four widths come round.

@@ -2,6 +2,7 @@
 // messages, their coordinates and key-state flags, and where they go.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include "robot.h"
@@ -279,6 +280,74 @@ TEST(PopupTest, ScreenCoveringPopupHasNoFrameAndTakesTheKeyboard) {
         return false;
     }));
     DestroyWindow(popup);
+}
+
+}  // namespace
+
+namespace {
+
+// The child of the root that holds an X window (a manager's frame, or the window).
+::Window RootChildOf(Display* display, ::Window window) {
+    for (;;) {
+        ::Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root) return window;
+        window = parent;
+    }
+}
+
+// Whether X shows the top-level window holding `a` above the one holding `b`.
+bool ShownAbove(Display* display, ::Window a, ::Window b) {
+    ::Window topA = RootChildOf(display, a), topB = RootChildOf(display, b);
+    ::Window root, parent, *stack = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &stack, &count);
+    int indexA = -1, indexB = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (stack[i] == topA) indexA = int(i);
+        if (stack[i] == topB) indexB = int(i);
+    }
+    if (stack) XFree(stack);
+    return indexA > indexB && indexB >= 0;
+}
+
+// Another client (a user's pager, the manager) raises the lower of two
+// overlapping windows; winx hears nothing of it but the stacking itself.
+TEST(StackingTest, AClickWhereWindowsOverlapGoesToTheOneXShowsOnTop) {
+    using namespace winxtest;
+    received.clear();
+    paintValidates = true;
+    HWND lower = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    SetWindowTextA(lower, "winx lower");
+    ShowAndSettle(lower);
+    HWND upper = CreateTestWindow(WS_OVERLAPPEDWINDOW, 250, 150, 300, 200);
+    SetWindowTextA(upper, "winx upper");
+    ShowAndSettle(upper);
+    robot::Window lowerClient = robot::waitWindow("winx lower"), upperClient = robot::waitWindow("winx upper");
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ShownAbove(display, upperClient, lowerClient); }));
+    ::Window root, whole, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, lowerClient, &root, &whole, &children, &count);
+    if (children) XFree(children);
+    XRaiseWindow(display, whole);
+    XSync(display, False);
+    EXPECT_TRUE(PumpUntil([&] { return ShownAbove(display, lowerClient, upperClient); }, 3000))
+        << "the lower window was never raised";
+    XCloseDisplay(display);
+
+    // (200, 100) in the lower window's client area lies inside the upper window too.
+    received.clear();
+    robot::clickAt(lowerClient, 200, 100);
+    ASSERT_TRUE(PumpUntil([&] { return CountOf(lower, WM_LBUTTONUP) + CountOf(upper, WM_LBUTTONUP) > 0; }));
+    EXPECT_EQ(CountOf(lower, WM_LBUTTONDOWN), 1) << "the window shown on top takes the click";
+    EXPECT_EQ(CountOf(upper, WM_LBUTTONDOWN), 0);
+    DestroyWindow(upper);
+    DestroyWindow(lower);
 }
 
 }  // namespace

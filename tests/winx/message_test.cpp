@@ -67,6 +67,27 @@ TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
     DestroyWindow(window);
 }
 
+TEST_F(MessageTest, ShowAndUpdateGiveOnePaintAndAnUncoveredWindowAnother) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    received.clear();
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    PumpFor(500);
+    EXPECT_EQ(CountOf(window, WM_PAINT), 1) << "the exposure of the first map is the invalidation of the show";
+
+    // A window over it goes away: X exposes what it covered, and that repaints.
+    HWND cover = CreateTestWindow(WS_POPUP, 150, 150, 100, 80);
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+    UpdateWindow(cover);
+    PumpFor(100);
+    received.clear();
+    DestroyWindow(cover);
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(window, WM_PAINT) > 0; }, 2000)) << "the uncovered part is repainted";
+    PumpFor(200);
+    EXPECT_EQ(CountOf(window, WM_PAINT), 1);
+    DestroyWindow(window);
+}
+
 TEST_F(MessageTest, SetWindowPosSendsTheNewClientSize) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 700, 500);
     HWND child = CreateTestWindow(WS_CHILD, 10, 10, 50, 20, window);

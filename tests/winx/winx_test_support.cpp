@@ -63,10 +63,10 @@ void PumpFor(int milliseconds) {
 }
 
 void ShowAndSettle(HWND window) {
+    // ShowWindow returns once X has shown and exposed the window; UpdateWindow paints it.
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    // X maps the window and exposes it; the expose brings one more paint.
-    ASSERT_TRUE(PumpUntil([&] { return CountOf(window, WM_PAINT) >= 2; })) << "the window was never exposed";
+    ASSERT_TRUE(PumpUntil([&] { return CountOf(window, WM_PAINT) >= 1; })) << "the window never painted";
     PumpFor(100);
 }
 
