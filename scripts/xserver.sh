@@ -9,10 +9,13 @@ window_manager_pid=""
 
 # Starts Xvfb on a display number it picks itself (so a busy number is never
 # mistaken for ours) and exports DISPLAY; the number comes back through a pipe.
+# The server's key auto-repeat is off (-r): on a loaded machine the robot can be
+# held up between a key's press and its release for longer than the repeat delay,
+# and the server would then type the key twice.
 start_x_server() {
   local fifo="$work/xvfb-display" log="$work/xvfb.log" num=""
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -r 3>"$fifo" >"$log" 2>&1 &
   x_server_pid=$!
   read -r -t 20 num <"$fifo" || true
   rm -f "$fifo"
