@@ -7,6 +7,9 @@
 //   O  stops with an information box owned by the main window;
 //   Q  asks whether to quit (ConfirmQuit); I  shows the program information;
 //   S  shrinks its own window and says what is left to repaint.
+// With a file refuse-window in its folder its main window cannot be created:
+// WM_NCCREATE refuses it, and the end of a window that never was the program's
+// main window does not quit.
 #include <windows.h>
 #include <GL/gl.h>
 
@@ -37,6 +40,8 @@ extern "C" int WINAPI __wrap_MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption
     return answer;
 }
 
+static bool windowRefused = false;
+
 static void ShrinkItself(HWND window) {
     RECT outer;
     GetWindowRect(window, &outer);
@@ -53,6 +58,13 @@ static void ShrinkItself(HWND window) {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_NCCREATE:
+        if (FILE* refuse = fopen("refuse-window", "r")) {
+            fclose(refuse);
+            windowRefused = true;
+            return FALSE;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
         CreateGlContext(window);
         return 0;
@@ -87,7 +99,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         }
         return 0;
     case WM_DESTROY:
-        QuitProgram();
+        if (!windowRefused) QuitProgram();
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

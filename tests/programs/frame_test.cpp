@@ -132,4 +132,18 @@ TEST_F(FrameTest, FatalStopFlushesOpenFiles) {
     EXPECT_EQ(contents(folder.file("probe.log")), "written before the stop\n");
 }
 
+// A main window that cannot be created: the frame's box and status 0, with
+// nothing shown before it (no WM_SIZE told) and no message loop after it.
+TEST(FrameCreationTest, NoMainWindowShowsTheBoxAndEndsWithStatusZero) {
+    TempFolder folder{"frame-test"};
+    std::ofstream(folder.file("refuse-window")) << "";
+    Process process = launch(programPath("frame_probe"), folder.path());
+    Window box = waitWindow(CAPTION, &process);
+    findChild(box, "Hauptfenster kann nicht erzeugt werden!");
+    click(findChild(box, "OK"));
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+    EXPECT_EQ(output(process), std::string("box \"") + CAPTION +
+                                   "\" \"Hauptfenster kann nicht erzeugt werden!\" no owner type 0x40\nanswer 1\n");
+}
+
 }  // namespace
