@@ -6,8 +6,11 @@
 #include <X11/keysym.h>
 
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "internal.h"
@@ -108,6 +111,37 @@ bool BoxShows(const std::string& text) {
 }
 std::function<bool()> Answer(const char* button) {
     return Do([button] { robot::click(robot::findChild(XWindowOf(GetActiveWindow()), button)); });
+}
+
+// While it lives, the calling thread is held to permission bits even as root:
+// it lays down the capabilities that override them, from its effective set
+// only, so that they are taken up again at the end. Capabilities belong to a
+// thread, and the dialog runs on this one.
+class HeldToPermissionBits {
+public:
+    HeldToPermissionBits() {
+        if (syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered[1].effective = saved[1].effective;
+        held = syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~HeldToPermissionBits() {
+        if (held) syscall(SYS_capset, &header, saved);
+    }
+    HeldToPermissionBits(const HeldToPermissionBits&) = delete;
+    HeldToPermissionBits& operator=(const HeldToPermissionBits&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
+    bool held = false;
+};
+
+bool CanOpenFolder(const std::string& path) {
+    DIR* directory = opendir(path.c_str());
+    if (directory) closedir(directory);
+    return directory != nullptr;
 }
 
 class FileDialogTest : public testing::Test {
@@ -270,17 +304,21 @@ TEST_F(FileDialogTest, FolderThatCannotBeReadListsNothing) {
     EXPECT_TRUE(winx::ListFolder(folder.file("file.stl"), "*.*").empty()) << "a file is no folder";
     MakeFolder("locked");
     std::ofstream(folder.file("locked/inside.stl")) << "x";
-    chmod(folder.file("locked").c_str(), 0);
-    if (access(folder.file("locked").c_str(), R_OK) == 0) {
-        chmod(folder.file("locked").c_str(), 0755);
-        GTEST_SKIP() << "permissions do not keep this user out of a folder";
-    }
-    // Entering it shows an empty list instead of failing.
-    std::vector<std::string> items{"unread"};
     std::string locked = folder.file("locked");
-    EXPECT_FALSE(Run({Ready(), Type("locked\n"), Until([&] { return FolderShown() == locked; }),
-                      Do([&] { items = Items(ID_LIST); }), Key(XK_Escape)}));
-    chmod(folder.file("locked").c_str(), 0755);
+    chmod(locked.c_str(), 0);
+    std::vector<std::string> items{"unread"};
+    {
+        // Root reads any folder unless held to the permission bits.
+        HeldToPermissionBits heldBack;
+        if (CanOpenFolder(locked)) {
+            chmod(locked.c_str(), 0755);
+            GTEST_SKIP() << "permissions do not keep this user out of a folder";
+        }
+        // Entering it shows an empty list instead of failing.
+        EXPECT_FALSE(Run({Ready(), Type("locked\n"), Until([&] { return FolderShown() == locked; }),
+                          Do([&] { items = Items(ID_LIST); }), Key(XK_Escape)}));
+    }
+    chmod(locked.c_str(), 0755);
     EXPECT_TRUE(items.empty());
 }
 
