@@ -204,6 +204,14 @@ void PointerEntered(int screenX, int screenY, WPARAM keyState) {
 
 void PointerLeft() { state.pointerWindow = nullptr; }
 
+POINT PointerPosition() {
+    ::Window rootReturn = 0, child = 0;
+    int x = 0, y = 0, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(state.display, state.root, &rootReturn, &child, &x, &y, &windowX, &windowY, &mask);
+    return POINT{x, y};
+}
+
 void ForgetInputWindow(HWND window) {
     if (state.capture == window) state.capture = nullptr;
     if (state.pointerWindow == window) state.pointerWindow = nullptr;

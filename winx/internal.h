@@ -184,6 +184,7 @@ struct MenuTracking {
     UINT chosen = 0;              // the command chosen, when `done`
     bool done = false;
     bool altAlone = false;        // Alt went down with no other key yet (menu mode on its release)
+    POINT pointer{};              // where the pointer was last seen, on the screen
 };
 
 // ---- The library's state ---------------------------------------------------------------
@@ -317,6 +318,7 @@ void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState);
 void RoutePointerMotion(int screenX, int screenY, WPARAM keyState);
 void PointerEntered(int screenX, int screenY, WPARAM keyState);
 void PointerLeft();                           // the pointer left all of the program's windows
+POINT PointerPosition();                      // where the pointer is now, on the screen
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 

@@ -251,6 +251,10 @@ int PopupItemAt(POINT screen) {
 
 void PointerMoved(POINT screen) {
     MenuTracking& t = Tracking();
+    // A window appearing under the resting pointer (a popup opened from the
+    // keyboard) reports it where it was: no move, the keyboard's selection stays.
+    if (screen.x == t.pointer.x && screen.y == t.pointer.y) return;
+    t.pointer = screen;
     int bar = BarItemAt(t.owner, screen);
     if (bar >= 0 && bar != t.barItem && t.popupWindow) {
         SelectBarItem(bar, true);
@@ -394,6 +398,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     if (t.owner || !bar || item < 0 || item >= int(bar->items.size())) return;
     t = MenuTracking{};
     t.owner = owner;
+    t.pointer = PointerPosition();
     SendMessageA(owner, WM_INITMENU, WPARAM(LookUpWindow(owner)->menu), 0);
     SetCapture(owner);
     SelectBarItem(item, open);
