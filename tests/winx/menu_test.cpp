@@ -3,6 +3,7 @@
 // arriving after the popup has closed.
 #include <gtest/gtest.h>
 
+#include "robot.h"
 #include "winx_test_support.h"
 #include "fixtures/resource_ids.h"
 
@@ -135,6 +136,43 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
             EXPECT_FALSE(command.menuStillTracking) << c.what << ": the command came before the menu closed";
         }
         EXPECT_EQ(seen, c.expected) << c.what;
+    }
+}
+
+// A popup opened from the keyboard under the resting pointer hears of the
+// pointer where it rests: that is no move, and the keyboard's selection stays.
+// A move to the same item from elsewhere selects it.
+TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);   // X maps the window while its messages are pumped
+    robot::Window xwindow = robot::waitWindow(TITLE);
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT client{0, 0};
+        ClientToScreen(window, &client);
+        robot::Point shown = robot::screenPosition(xwindow);
+        return client.x == shown.x && client.y == shown.y;
+    })) << "the window's position never matched where X shows it";
+    const struct {
+        const char* what;
+        POINT resting;
+        WPARAM expected;
+    } cases[] = {
+        {"the pointer resting on the third item", {30, 41}, IDM_OPEN},
+        {"the pointer resting in the client area", {200, 150}, IDM_END},
+    };
+    for (const auto& c : cases) {
+        robot::moveTo(xwindow, c.resting.x, c.resting.y);
+        commands.clear();
+        // F10 and Down open the first popup with its first item selected; then
+        // a move onto the third item, as the server reports it, and Enter.
+        PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
+        PostMessageA(window, WM_KEYDOWN, VK_DOWN, 1);
+        PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 41));
+        PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
+        PumpUntil([] { return !commands.empty(); });
+        std::vector<WPARAM> seen;
+        for (const Command& command : commands) seen.push_back(command.wParam);
+        EXPECT_EQ(seen, std::vector<WPARAM>{c.expected}) << c.what;
     }
 }
 
