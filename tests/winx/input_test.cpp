@@ -23,6 +23,8 @@ protected:
         ShowAndSettle(window);
         xwindow = robot::waitWindow(TITLE);
         ASSERT_TRUE(PumpUntil([&] { return robot::hasFocus(xwindow); })) << "the window never took the focus";
+        ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow); }))
+            << "winx never had the window where X shows it";
         received.clear();
     }
     void TearDown() override { DestroyWindow(window); }

@@ -3,7 +3,6 @@
 // arriving after the popup has closed.
 #include <gtest/gtest.h>
 
-#include "robot.h"
 #include "winx_test_support.h"
 #include "fixtures/resource_ids.h"
 
@@ -146,12 +145,8 @@ TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
     ShowWindow(window, SW_SHOW);
     PumpFor(200);   // X maps the window while its messages are pumped
     robot::Window xwindow = robot::waitWindow(TITLE);
-    ASSERT_TRUE(PumpUntil([&] {
-        POINT client{0, 0};
-        ClientToScreen(window, &client);
-        robot::Point shown = robot::screenPosition(xwindow);
-        return client.x == shown.x && client.y == shown.y;
-    })) << "the window's position never matched where X shows it";
+    ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow); }))
+        << "winx never had the window where X shows it";
     const struct {
         const char* what;
         POINT resting;

@@ -70,6 +70,13 @@ void ShowAndSettle(HWND window) {
     PumpFor(100);
 }
 
+bool PlacedAsXShows(HWND window, robot::Window xwindow) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    robot::Point shown = robot::screenPosition(xwindow);
+    return origin.x == shown.x && origin.y == shown.y;
+}
+
 std::string Name(UINT message) {
     switch (message) {
 #define NAME(m) \

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "robot.h"
+
 namespace winxtest {
 
 struct Received {
@@ -34,6 +36,10 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000);
 void PumpFor(int milliseconds);
 // Shows the window and waits until X has shown and exposed it and it has painted.
 void ShowAndSettle(HWND window);
+
+// Whether the window's client area lies, as winx has it, where X shows `xwindow`:
+// until then winx would route the pointer by an old position.
+bool PlacedAsXShows(HWND window, robot::Window xwindow);
 
 std::string Name(UINT message);
 
