@@ -146,16 +146,27 @@ void waitSelected(Window popup, Point item, Process& process) {
 }
 
 TEST_F(Kx2Test, ArrowKeysAndEnterChooseFromTheMenuModeOfAltAlone) {
-    waitFocus(window);
-    key(XK_Alt_L);                      // the menu mode: "&Was_tun" selected
-    key(XK_Down);                       // opens it, "&Info" selected
-    Window popup = waitWindow("Was_tun", &process);
-    waitSelected(popup, INFO, process);
-    key(XK_Down);                       // over the separator to "&Bye"
-    waitSelected(popup, BYE, process);
-    key(XK_Return);
-    click(findChild(box("KX2 beenden ?"), "OK"));
-    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+    // Wherever the pointer rests, in the client area or where the popup opens
+    // (on "&Bye", on the separator), the keys alone choose.
+    const Point resting[] = {{300, 300}, BYE, {BYE.x, BYE.y - 14}};
+    for (size_t at = 0; at < std::size(resting); ++at) {
+        SCOPED_TRACE("the pointer at (" + std::to_string(resting[at].x) + ", " + std::to_string(resting[at].y) + ")");
+        if (at > 0) {
+            process = launch(programPath("kx2"), folder.path());
+            window = waitWindow(TITLE, &process);
+        }
+        moveTo(window, resting[at].x, resting[at].y);
+        waitFocus(window);
+        key(XK_Alt_L);                      // the menu mode: "&Was_tun" selected
+        key(XK_Down);                       // opens it, "&Info" selected
+        Window popup = waitWindow("Was_tun", &process);
+        waitSelected(popup, INFO, process);
+        key(XK_Down);                       // over the separator to "&Bye"
+        waitSelected(popup, BYE, process);
+        key(XK_Return);
+        click(findChild(box("KX2 beenden ?"), "OK"));
+        EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+    }
 }
 
 TEST_F(Kx2Test, EscAndAClickElsewhereCloseThePopupWithoutACommand) {
