@@ -339,6 +339,11 @@ void FitClientXWindow(WindowRecord* window); // the client X window to the clien
 void RaiseXWindow(WindowRecord* window);
 void SetXWindowText(WindowRecord* window);
 void SetXFocus(WindowRecord* window);
+// An active pointer grab on the window's whole X window, so that presses
+// outside all of the program's windows reach it too; false when X refused it.
+bool GrabPointer(WindowRecord* window);
+void UngrabPointer();
+bool XFocusOnOwnWindow();                    // X has the keyboard focus on one of the program's windows
 void UpdateSizeHints(WindowRecord* window);
 void ProcessXEvents();                       // translate everything Xlib has queued
 void WaitForXEvents(int timeoutMs);          // poll the connection, -1 = no timeout
@@ -406,6 +411,7 @@ bool IsMenuPopup(const WindowRecord* window);
 // DefWindowProcA's part: a press on the bar, Alt+letter, Alt alone or F10; true when taken.
 bool MenuKeyOrClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void StartMenuFromKey(HWND window, char letter);   // WM_SYSCOMMAND(SC_KEYMENU)
+void CancelMenu();                                  // the program lost the keyboard focus: no command
 
 // ---- trace.cpp: WINX_TRACE=1 ------------------------------------------------------------
 extern bool traceMessages;

@@ -1,8 +1,10 @@
 // Menus: templates from the program's resources (LoadMenuA), the menu bar in a
 // strip of the whole window above the client area, and its popups, drawn in the
 // classic look. Working in a menu runs the one modal loop with the pointer
-// captured by the menu's window, so timers and paints go on behind it; the
-// chosen command is posted as WM_COMMAND once the popup has closed.
+// captured by the menu's window (and grabbed from X), so timers and paints go
+// on behind it; the chosen command is posted as WM_COMMAND once the popup has
+// closed. A press outside the menu, or the program losing the focus, ends it
+// without one.
 #include "internal.h"
 
 #include <algorithm>
@@ -374,6 +376,7 @@ bool FilterMenuMessage(MSG& msg) {
     case WM_SYSKEYUP:
     case WM_CHAR:
     case WM_SYSCHAR: return true;
+    case WM_NULL: return msg.hwnd == Tracking().owner;   // CancelMenu's wake-up
     default: return false;
     }
     switch (msg.message) {
@@ -401,6 +404,9 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     t.pointer = PointerPosition();
     SendMessageA(owner, WM_INITMENU, WPARAM(LookUpWindow(owner)->menu), 0);
     SetCapture(owner);
+    // The capture alone sees only what X reports to the program; the grab brings
+    // presses on other clients' windows and the root too, which end the menu.
+    bool grabbed = GrabPointer(LookUpWindow(owner));
     SelectBarItem(item, open);
     MenuRecord* popup = OpenPopupMenu();
     if (selectFirst && popup) SelectPopupItem(FirstSelectable(popup, 0, 1));
@@ -408,6 +414,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     UINT chosen = t.done ? t.chosen : 0;
     ClosePopup();
     t = MenuTracking{};
+    if (grabbed) UngrabPointer();
     if (GetCapture() == owner) ReleaseCapture();
     RedrawBar(owner);
     if (chosen && IsWindow(owner)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
@@ -550,6 +557,14 @@ void StartMenuFromKey(HWND window, char letter) {
     for (size_t i = 0; i < bar->items.size(); ++i)
         if (AccessKey(bar->items[i].text) == char(toupper((unsigned char)letter)))
             return TrackMenu(top, int(i), true, true);
+}
+
+void CancelMenu() {
+    MenuTracking& t = Tracking();
+    if (!t.owner || t.done) return;
+    End(0);
+    // The modal loop waits for a message before it looks again.
+    PostMessageA(t.owner, WM_NULL, 0, 0);
 }
 
 }  // namespace winx

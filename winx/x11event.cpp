@@ -231,7 +231,13 @@ static void HandleEvent(XEvent& event) {
     case KeyRelease: TranslateKey(event.xkey); break;
     case ClientMessage: HandleClientMessage(event.xclient); break;
     case FocusOut:
-        if (event.xfocus.mode == NotifyGrab && TopLevelOfWhole(event.xfocus.window)) state.keysTakenByGrab = true;
+        if (!TopLevelOfWhole(event.xfocus.window)) break;
+        if (event.xfocus.mode == NotifyGrab) state.keysTakenByGrab = true;
+        // The focus went to another client (a window manager gave it away, or
+        // Alt+Tab): the program is no longer active, and an open menu ends.
+        else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior &&
+                 event.xfocus.detail != NotifyPointer && !XFocusOnOwnWindow())
+            CancelMenu();
         break;
     case FocusIn:
         if (event.xfocus.mode == NotifyNormal && state.windowManager) {

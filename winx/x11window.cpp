@@ -204,6 +204,27 @@ void RaiseXWindow(WindowRecord* window) {
     if (window->xwhole && window->xwhole != state.root) XRaiseWindow(state.display, window->xwhole);
 }
 
+bool GrabPointer(WindowRecord* window) {
+    // owner_events: over the program's own windows the pointer is reported as
+    // usual; anywhere else (another client's window, the root) to this window.
+    if (!window->mapped || !window->xwhole || window->xwhole == state.root) return false;
+    unsigned events = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    return XGrabPointer(state.display, window->xwhole, True, events, GrabModeAsync, GrabModeAsync, None, None,
+                        CurrentTime) == GrabSuccess;
+}
+
+void UngrabPointer() {
+    XUngrabPointer(state.display, CurrentTime);
+    XFlush(state.display);
+}
+
+bool XFocusOnOwnWindow() {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(state.display, &focus, &revert);
+    return focus != None && focus != PointerRoot && LookUpWindow(focus) != nullptr;
+}
+
 void SetXFocus(WindowRecord* window) {
     // A window manager gives the focus itself (and tells us with FocusIn).
     if (state.windowManager || !window->mapped || !window->xwhole) return;

@@ -1,7 +1,10 @@
 // Menus from fixtures/resources.rc: the class menu's strip above the client area,
 // SetMenu and DestroyMenu, and the commands the mouse and the keys choose, each
-// arriving after the popup has closed.
+// arriving after the popup has closed; what ends a menu from outside the
+// program.
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
 
 #include "winx_test_support.h"
 #include "fixtures/resource_ids.h"
@@ -28,6 +31,71 @@ struct Size {
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A plain X window of another client, right of the test window, that counts
+// the presses it gets.
+class ForeignWindow {
+public:
+    ForeignWindow() {
+        display = XOpenDisplay(nullptr);
+        if (!display) return;
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 600, 100, 200, 150, 0, 0, 0x3060C0);
+        XStoreName(display, window, "Another client");
+        XSelectInput(display, window, ButtonPressMask);
+        XMapWindow(display, window);
+        XSync(display, False);
+    }
+    ~ForeignWindow() {
+        if (display) XCloseDisplay(display);
+    }
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    int presses() {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ButtonPress) ++pressCount;
+        }
+        return pressCount;
+    }
+
+    Display* display = nullptr;
+    ::Window window = 0;
+
+private:
+    int pressCount = 0;
+};
+
+// What a thread timer does once the menu is open (the pointer captured): the
+// action from outside; and when the menu is still open seconds later, Esc
+// twice, so that a failing case ends.
+struct WhileOpen {
+    std::function<void()> action;
+    bool taken = false;
+    DWORD takenAt = 0;
+    bool stayedOpen = false;
+    std::string failure;   // what the robot reported, if it failed
+};
+WhileOpen whileOpen;
+
+void CALLBACK ActWhileMenuOpen(HWND, UINT, UINT_PTR, DWORD) {
+    HWND owner = GetCapture();
+    if (!owner) return;
+    if (!whileOpen.taken) {
+        whileOpen.taken = true;
+        whileOpen.takenAt = GetTickCount();
+        try {
+            whileOpen.action();
+        } catch (const std::exception& error) {
+            whileOpen.failure = error.what();
+        }
+    } else if (!whileOpen.stayedOpen && GetTickCount() - whileOpen.takenAt > 3000) {
+        whileOpen.stayedOpen = true;
+        PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 1);
+    }
 }
 
 class MenuTest : public testing::Test {
@@ -168,6 +236,47 @@ TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
         std::vector<WPARAM> seen;
         for (const Command& command : commands) seen.push_back(command.wParam);
         EXPECT_EQ(seen, std::vector<WPARAM>{c.expected}) << c.what;
+    }
+}
+
+// A press anywhere outside the program's windows (another client's window, the
+// root window) ends an open menu without a command, and so does the focus
+// going to another client; afterwards the pointer belongs to the others again.
+TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
+    ForeignWindow other;   // before the test window: a window manager focuses a new window
+    ASSERT_NE(other.display, nullptr);
+    ASSERT_NO_THROW(robot::waitUntil("the other client's window", [&] { return robot::isViewable(other.window); }));
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);
+    robot::Window xwindow = robot::waitWindow(TITLE);
+    const struct {
+        const char* what;
+        std::function<void()> action;
+    } cases[] = {
+        {"a press on another client's window", [&] { robot::clickAt(other.window, 50, 50); }},
+        {"a press on the root window", [&] { robot::clickAt(other.window, -60, 200); }},
+        {"the focus given to another client", [&] { robot::focus(other.window); }},
+    };
+    for (const auto& c : cases) {
+        robot::focus(xwindow);
+        ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow) && GetActiveWindow() == window; }))
+            << c.what << ": the window never was where X shows it, active";
+        commands.clear();
+        whileOpen = WhileOpen{};
+        whileOpen.action = c.action;
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, ActWhileMenuOpen);
+        robot::clickAt(xwindow, 10, -10);   // "&Datei", in the bar above the client area
+        bool ended = PumpUntil([] { return whileOpen.taken && !GetCapture(); }, 15000);
+        KillTimer(nullptr, timer);
+        EXPECT_TRUE(ended && whileOpen.taken) << c.what << ": the menu never opened";
+        EXPECT_EQ(whileOpen.failure, "") << c.what;
+        EXPECT_FALSE(whileOpen.stayedOpen) << c.what << ": the menu stayed open";
+        PumpFor(100);
+        EXPECT_TRUE(commands.empty()) << c.what << ": a command came";
+        int before = other.presses();
+        robot::clickAt(other.window, 100, 100);
+        EXPECT_NO_THROW(robot::waitUntil("a press on the other client's window", [&] { return other.presses() > before; }))
+            << c.what << ": the pointer stayed grabbed";
     }
 }
 
