@@ -106,6 +106,7 @@ struct WindowRecord {
     bool minimized = false;
     bool destroying = false;
     bool sizeSent = false;        // the first WM_SIZE has been sent
+    bool createSent = false;      // WM_NCCREATE let it be created: destroying it sends WM_DESTROY
 
     bool updatePending = false;   // the update region is non-empty
     RECT update{};                // bounding box of the update region, client coordinates

@@ -69,6 +69,7 @@ static bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     }
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, LPARAM(create))) return false;
     if (!(window = LookUpWindow(hwnd))) return false;
+    window->createSent = true;
     NCCALCSIZE_PARAMS calc{};
     calc.rgrc[0] = window->rect;
     SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, LPARAM(&calc.rgrc[0]));
@@ -175,6 +176,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     create.lpszClass = className;
     create.dwExStyle = exStyle;
     if (!SendCreateMessages(window, &create)) {
+        // Refused by WM_NCCREATE, the window hears only WM_NCDESTROY; by WM_CREATE,
+        // WM_DESTROY and WM_NCDESTROY.
         if (LookUpWindow(hwnd)) DestroyWindow(hwnd);
         return nullptr;
     }
@@ -275,7 +278,7 @@ BOOL WINAPI DestroyWindow(HWND window) {
     FocusLeavesWindow(window);
     ForgetInputWindow(window);
 
-    SendMessageA(window, WM_DESTROY, 0, 0);
+    if ((record = LookUpWindow(window)) && record->createSent) SendMessageA(window, WM_DESTROY, 0, 0);
     std::vector<HWND> children;
     for (WindowRecord& other : state.windows)
         if (other.used && other.parent == window) children.push_back(other.handle);

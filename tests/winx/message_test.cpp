@@ -1,7 +1,8 @@
-// The messages a window receives while it is created and shown, paint
+// The messages a window receives while it is created (or refused) and shown, paint
 // synthesis, the order of retrieval, and the quit message.
 #include <gtest/gtest.h>
 
+#include "internal.h"
 #include "winx_test_support.h"
 
 namespace {
@@ -43,6 +44,82 @@ TEST_F(MessageTest, CreateSendsTheSequenceOfItsKind) {
             EXPECT_EQ(CountOf(parent, WM_PARENTNOTIFY), 1) << "the parent hears of its new child";
         }
         DestroyWindow(window);
+    }
+    DestroyWindow(parent);
+}
+
+// A window procedure that refuses its creation: FALSE from WM_NCCREATE or -1
+// from WM_CREATE, after making a child of its own there when asked to.
+struct Refusal {
+    UINT message;
+    bool makesChild;
+};
+Refusal refusal;
+const char REFUSING_CLASS[] = "WinxRefusing";
+
+LRESULT CALLBACK RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    received.push_back(Received{window, message, wParam, lParam});
+    if (message == WM_CREATE && refusal.makesChild)
+        CreateTestWindow(WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, window);
+    if (message == refusal.message) return message == WM_NCCREATE ? FALSE : -1;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+size_t LiveWindows() {
+    size_t count = 0;
+    for (const winx::WindowRecord& record : winx::state.windows) count += record.used;
+    return count;
+}
+
+TEST_F(MessageTest, RefusedCreationReturnsNullAndLeavesNoWindow) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = RefusingProc;
+    windowClass.lpszClassName = REFUSING_CLASS;
+    RegisterClassExA(&windowClass);
+    HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    struct Case {
+        const char* what;
+        DWORD style;
+        Refusal refusal;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"overlapped, WM_NCCREATE FALSE", WS_OVERLAPPEDWINDOW, {WM_NCCREATE, false},
+         {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCDESTROY}},
+        {"overlapped, WM_CREATE -1", WS_OVERLAPPEDWINDOW, {WM_CREATE, false},
+         {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+        {"visible popup, WM_CREATE -1", WS_POPUP | WS_VISIBLE, {WM_CREATE, false},
+         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+        {"child, WM_NCCREATE FALSE", WS_CHILD | WS_VISIBLE, {WM_NCCREATE, false}, {WM_NCCREATE, WM_NCDESTROY}},
+        {"child, WM_CREATE -1 after making a child", WS_CHILD, {WM_CREATE, true},
+         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_PARENTNOTIFY, WM_DESTROY, WM_NCDESTROY}},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        refusal = c.refusal;
+        size_t before = LiveWindows();
+        HWND window = CreateWindowExA(0, REFUSING_CLASS, "refused", c.style, 10, 20, 200, 100,
+                                      (c.style & WS_CHILD) ? parent : nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(window, nullptr) << c.what;
+        std::vector<UINT> seen;
+        HWND refused = nullptr;
+        for (const Received& r : received) {
+            if (r.window == parent) continue;
+            if (!refused) refused = r.window;
+            if (r.window == refused) seen.push_back(r.message);
+            EXPECT_FALSE(IsWindow(r.window)) << c.what << ": a window it saw is still alive";
+        }
+        EXPECT_EQ(Names(seen), Names(c.expected)) << c.what;
+        for (const Received& r : received)
+            EXPECT_FALSE(r.window == parent && r.message == WM_PARENTNOTIFY && HWND(r.lParam) == refused)
+                << c.what << ": the parent heard of a child never made";
+        EXPECT_EQ(LiveWindows(), before) << c.what;
+        if (c.refusal.makesChild) {
+            EXPECT_EQ(CountOf(refused, WM_NCDESTROY), 1);
+            size_t children = 0;
+            for (const Received& r : received) children += r.window != refused && r.message == WM_NCDESTROY;
+            EXPECT_EQ(children, 1u) << c.what << ": the child made in WM_CREATE goes with it";
+        }
     }
     DestroyWindow(parent);
 }
