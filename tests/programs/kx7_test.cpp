@@ -97,9 +97,44 @@ protected:
         process = launch(programPath(GetParam().program), folder.path());
         window = waitWindow(TITLE, &process);
         ASSERT_EQ(clientSize(window), CLIENT);
-        WaitSilhouette(window, process, "the model after start",
-                       [](const Silhouette& s, std::string&) { return s.count > 0; });
-        start = SilhouetteOf(SettledCapture(window, process));
+        // A picture that no longer changes need not be the started one: before
+        // its first paint the window may show anything, a black area or a frame
+        // drawn for another size, and a loaded machine may hold the paint back.
+        waitCapture(window, "the lit model centred in the drawing area with background on all sides",
+                    [&](const Image& image, std::string& why) { return IsStartedPicture(image, why); }, &process);
+        Image settled = SettledCapture(window, process);
+        std::string why;
+        ASSERT_TRUE(IsStartedPicture(settled, why)) << "the started picture changed: " << why;
+        start = SilhouetteOf(settled);
+    }
+
+    // The picture the program starts with: the model lit by all three lights
+    // (most of what shows faces the viewer and so takes only their ambient
+    // colours), in the middle of the drawing area, background all round it.
+    bool IsStartedPicture(const Image& image, std::string& why) const {
+        Silhouette s = SilhouetteOf(image);
+        why = s.describe();
+        if (s.count == 0) return false;
+        const int MARGIN = 8;   // beyond the frame rectangle's
+        if (s.left < MARGIN || s.right >= image.width - MARGIN || s.top < STRIP + MARGIN ||
+            s.bottom >= image.height - MARGIN) {
+            why += ": it reaches the edge of the drawing area";
+            return false;
+        }
+        if (std::abs(s.centreX() - AREA_WIDTH / 2.0) > 3 || std::abs(s.centreY() - (STRIP + AREA_HEIGHT / 2.0)) > 3) {
+            why += ": not centred on (" + std::to_string(AREA_WIDTH / 2) + ", " +
+                   std::to_string(STRIP + AREA_HEIGHT / 2) + ")";
+            return false;
+        }
+        int lit = 0;
+        for (int y = s.top; y <= s.bottom; ++y)
+            for (int x = s.left; x <= s.right; ++x)
+                lit += s.mask[size_t(y) * image.width + x] && near(pixel(image, x, y), AllLightsColour(), 10);
+        if (2 * lit < s.count) {
+            why += ": " + std::to_string(lit) + " of them " + toString(AllLightsColour()) + ", the lights' ambient colour";
+            return false;
+        }
+        return true;
     }
 
     // A point on the flange's flat ring, which faces the viewer and so no light:
