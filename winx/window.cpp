@@ -289,12 +289,15 @@ BOOL WINAPI DestroyWindow(HWND window) {
     DropWindowMessages(window);
     std::erase(state.zOrder, window);
     if (state.focus == window) state.focus = nullptr;
+    HMENU menu = nullptr;   // the window's menu goes with it
     if ((record = LookUpWindow(window))) {
+        menu = record->parent ? nullptr : record->menu;
         if (state.currentDc && state.currentDc == record->dc) wglMakeCurrent(nullptr, nullptr);
         ReleaseWindowDc(record);
         DestroyXWindow(record);
         FreeWindowSlot(record);
     }
+    if (menu) DestroyMenu(menu);
     return TRUE;
 }
 

@@ -149,6 +149,27 @@ TEST_F(MenuTest, TheMenuBarTakesItsStripFromTheClientArea) {
     EXPECT_EQ(GetMenu(child), nullptr) << "a child's hMenu is its identifier";
 }
 
+// DestroyWindow destroys the window's menu; a menu taken off the window first
+// is the program's to destroy.
+TEST_F(MenuTest, AWindowsMenuGoesWithTheWindow) {
+    const struct {
+        const char* what;
+        bool detached;
+    } cases[] = {{"the window's menu", false}, {"a menu taken off the window", true}};
+    for (const auto& c : cases) {
+        HWND other = CreateWindowExA(0, MENU_CLASS, "another", WS_OVERLAPPEDWINDOW, 80, 80, 400, 300, nullptr,
+                                     nullptr, nullptr, nullptr);
+        ASSERT_NE(other, nullptr);
+        HMENU menu = GetMenu(other);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_NE(menu, GetMenu(window)) << "each window loads its class menu";
+        if (c.detached) SetMenu(other, nullptr);
+        DestroyWindow(other);
+        EXPECT_EQ(DestroyMenu(menu), BOOL(c.detached)) << c.what;
+    }
+    EXPECT_NE(GetMenu(window), nullptr) << "the other window keeps its own";
+}
+
 // The input is posted as the queue would deliver it (the pointer captured by the
 // window while the menu is open), so the menu's geometry and keys are what is
 // checked here; kx2's tests drive a menu through the X server.
