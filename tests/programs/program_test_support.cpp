@@ -17,6 +17,18 @@ Display* display() {
     return connection;
 }
 
+
+void forEachWindow(::Window window, const std::function<void(::Window)>& visit) {
+    visit(window);
+    ::Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display(), window, &root, &parent, &children, &count)) return;
+    for (unsigned int i = 0; i < count; ++i) forEachWindow(children[i], visit);
+    if (children) XFree(children);
+}
+
+}  // namespace
+
 long pidOf(::Window window) {
     Atom property = XInternAtom(display(), "_NET_WM_PID", False);
     while (window) {
@@ -38,17 +50,6 @@ long pidOf(::Window window) {
     }
     return 0;
 }
-
-void forEachWindow(::Window window, const std::function<void(::Window)>& visit) {
-    visit(window);
-    ::Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display(), window, &root, &parent, &children, &count)) return;
-    for (unsigned int i = 0; i < count; ++i) forEachWindow(children[i], visit);
-    if (children) XFree(children);
-}
-
-}  // namespace
 
 robot::Point positionIn(robot::Window window, robot::Window ancestor) {
     int x = 0, y = 0;

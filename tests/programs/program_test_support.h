@@ -18,6 +18,9 @@ robot::Size screenSize();
 robot::Image captureArea(robot::Window window, int x, int y, int width, int height);
 // The X window's size (for a control: its own size).
 robot::Size sizeOf(robot::Window window);
+// The process that owns the window: the _NET_WM_PID of the window or of its
+// nearest ancestor that has one; 0 when none does.
+long pidOf(robot::Window window);
 // Viewable windows of the process whose WM_NAME is `title` (message boxes).
 int countWindows(const std::string& title, const robot::Process& owner);
 

@@ -80,6 +80,8 @@ const struct {
 
 void moveTo(Window window, int x, int y) { movePointer(toRoot(window, x, y)); }
 
+void setButton(Button which, bool down) { button(which, down); }
+
 void clickAt(Window window, int x, int y, Button which) {
     movePointer(toRoot(window, x, y));
     button(which, true);

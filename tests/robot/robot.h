@@ -119,6 +119,9 @@ void click(Window window, Button button = Left);   // in the middle of the windo
 void clickAt(Window window, int x, int y, Button button = Left);
 void moveTo(Window window, int x, int y);
 void drag(Window window, Button button, Point from, Point to, int steps = 10);
+// Presses or releases the button alone (a drag held through moves of one's
+// own); returns once the X server has taken it.
+void setButton(Button button, bool down);
 
 enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2, Alt = 4 };
 // Presses and releases a key with the modifiers held (e.g. key(XK_F4, Alt)).

@@ -10,6 +10,10 @@
 // one line each, fields separated by tabs. Window and menu coordinates are on
 // the screen; a control's are in its parent's client area. Controls are the
 // window's visible children in Z order, menu items the items of its menu bar.
+//
+// inspect_windows without a title keeps running: it reads titles from stdin,
+// one a line, and answers each as above, followed by a line "end", until stdin
+// ends. Asking a running program is much quicker than starting one under Wine.
 #include <windows.h>
 
 #include <cstdio>
@@ -61,11 +65,22 @@ BOOL CALLBACK visitTopLevel(HWND window, LPARAM) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: inspect_windows <title>\n");
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: inspect_windows [<title>]\n");
         return 2;
     }
-    wantedTitle = argv[1];
-    EnumWindows(visitTopLevel, 0);
+    if (argc == 2) {
+        wantedTitle = argv[1];
+        EnumWindows(visitTopLevel, 0);
+        return 0;
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, stdin)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        wantedTitle = line;
+        EnumWindows(visitTopLevel, 0);
+        std::printf("end\n");
+        std::fflush(stdout);
+    }
     return 0;
 }

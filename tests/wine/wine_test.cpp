@@ -12,6 +12,9 @@
 #include <sstream>
 #include <thread>
 
+#include <cstdio>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "program_test_support.h"
@@ -59,7 +62,9 @@ class System {
 public:
     virtual ~System() = default;
     virtual std::string name() const = 0;
-    virtual Process start(const std::string& program, const std::string& folder) = 0;
+    // Starts the program in `folder` with copies of `files` (paths) there.
+    virtual Process start(const std::string& program, const std::string& folder,
+                          const std::vector<std::string>& files) = 0;
     // The window with that title, once it is viewable (and, under Wine, once the
     // API knows it).
     virtual View view(const std::string& title, Process& process) = 0;
@@ -68,8 +73,9 @@ public:
 class Winx : public System {
 public:
     std::string name() const override { return "winx"; }
-    Process start(const std::string& program, const std::string& folder) override {
-        return launch(programPath(program), folder);
+    Process start(const std::string& program, const std::string& folder,
+                  const std::vector<std::string>& files) override {
+        return launch(programPath(program), folder, files);
     }
     View view(const std::string& title, Process& process) override {
         View view;
@@ -88,11 +94,65 @@ public:
 
 };
 
+// inspect_windows.exe kept running in the prefix for the whole row: a title
+// written to its stdin, its answer read back up to the line "end".
+class Inspector {
+public:
+    Inspector() = default;
+    Inspector(const Inspector&) = delete;
+    Inspector& operator=(const Inspector&) = delete;
+    ~Inspector() {
+        if (pid <= 0) return;
+        std::fclose(requests);   // the end of its input ends it
+        std::fclose(answers);
+        waitpid(pid, nullptr, 0);
+    }
+
+    std::vector<std::string> ask(const std::string& title) {
+        if (pid <= 0) start();
+        std::fprintf(requests, "%s\n", title.c_str());
+        std::fflush(requests);
+        std::vector<std::string> lines;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, answers)) {
+            std::string line = buffer;
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            if (line == "end") return lines;
+            lines.push_back(line);
+        }
+        throw Failure("inspect_windows.exe ended without answering");
+    }
+
+private:
+    void start() {
+        int toInspector[2], fromInspector[2];
+        if (pipe(toInspector) != 0 || pipe(fromInspector) != 0) throw Failure("no pipes for inspect_windows.exe");
+        pid = fork();
+        if (pid < 0) throw Failure("cannot start inspect_windows.exe");
+        if (pid == 0) {
+            dup2(toInspector[0], 0);
+            dup2(fromInspector[1], 1);
+            for (int fd : {toInspector[0], toInspector[1], fromInspector[0], fromInspector[1]}) close(fd);
+            execl(KX_WINE_SCRIPT, KX_WINE_SCRIPT, KX_WINE_PREFIX, "run", KX_WINE_INSPECT, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toInspector[0]);
+        close(fromInspector[1]);
+        requests = fdopen(toInspector[1], "w");
+        answers = fdopen(fromInspector[0], "r");
+    }
+
+    pid_t pid = 0;
+    FILE* requests = nullptr;
+    FILE* answers = nullptr;
+};
+
 class Wine : public System {
 public:
     std::string name() const override { return "Wine"; }
-    Process start(const std::string& program, const std::string& folder) override {
-        return launch(KX_WINE_SCRIPT, folder, {}, {KX_WINE_PREFIX, "run", exePath(program)});
+    Process start(const std::string& program, const std::string& folder,
+                  const std::vector<std::string>& files) override {
+        return launch(KX_WINE_SCRIPT, folder, files, {KX_WINE_PREFIX, "run", exePath(program)});
     }
     View view(const std::string& title, Process& process) override {
         View view;
@@ -115,20 +175,12 @@ private:
         return path;
     }
 
-    // Runs inspect_windows.exe for the title; fills the view's client size and
-    // controls from the first window it lists. False when it lists none.
+    // Asks inspect_windows.exe about the title; fills the view's client size
+    // and controls from the first window it lists. False when it lists none.
     bool inspect(const std::string& title, View& view) {
-        TempFolder folder{"kx-wine-inspect"};
-        Process inspector = launch(KX_WINE_SCRIPT, folder.path(), {}, {KX_WINE_PREFIX, "run", KX_WINE_INSPECT, title});
-        int status = waitExit(inspector);
-        if (status != 0) throw Failure("inspect_windows.exe ended with " + std::to_string(status) + "; " +
-                                       errorsForMessage(inspector));
-        std::istringstream lines(output(inspector));
-        std::string line;
         bool found = false;
         view.controls.clear();
-        while (std::getline(lines, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (const std::string& line : inspector.ask(title)) {
             std::vector<std::string> fields;
             std::istringstream split(line);
             for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
@@ -145,6 +197,7 @@ private:
         return found;
     }
 
+    Inspector inspector;
     Point apiClient{0, 0};   // the client area's top-left corner on the screen, as the API says
 };
 
@@ -157,6 +210,9 @@ enum class Do {
     Box,        // a message box titled `text`: its texts; then a click on its button `answer`
     Key,        // the key `keysym` with `modifiers`, the keyboard focus on the main window
                 // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
+    Drag,       // a drag with `button` held from `from` to `to` (client points)
+    Dialog,     // in the open-file dialog that took the focus: the file name `text` typed
+                // over the name shown, then Enter; with no text, Esc
     Resize,     // the main window's client area to `size`, as a user dragging the frame
     Close,      // the window manager's close request
 };
@@ -168,6 +224,8 @@ struct Step {
     KeySym keysym = 0;
     unsigned modifiers = NoModifier;
     Size size{0, 0};
+    Button button = Left;
+    Point from{0, 0}, to{0, 0};
 };
 
 struct Program {
@@ -184,6 +242,8 @@ struct Program {
     // Parts of the client area (at the row's client size) where the program
     // draws text in a system font: the glyphs differ, so probes keep clear.
     std::vector<Control> textAreas = {};
+    // Bundled sample files copied into the program's folder before it starts.
+    std::vector<std::string> files = {};
 };
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
@@ -195,6 +255,11 @@ Step click(const std::string& text) { return {Do::Click, text}; }
 Step box(const std::string& caption, const std::string& answer) { return {Do::Box, caption, answer}; }
 Step press(KeySym keysym, unsigned modifiers = NoModifier) { return {Do::Key, "", "", keysym, modifiers}; }
 Step resizeTo(Size size) { return {Do::Resize, "", "", 0, NoModifier, size}; }
+Step dragWith(Button button, Point from, Point to) {
+    return {Do::Drag, "", "", 0, NoModifier, {0, 0}, button, from, to};
+}
+Step chooseFile(const std::string& name) { return {Do::Dialog, name}; }
+const Step CANCEL_DIALOG = chooseFile("");
 
 const std::vector<Step> KX4_STEPS = {
     CONTROLS,         PICTURE,  click("Guess who"),  PICTURE,          click("Guess who"), PICTURE,
@@ -202,6 +267,27 @@ const std::vector<Step> KX4_STEPS = {
     PICTURE,          resizeTo({700, 380}),          CONTROLS,         PICTURE,
     click("Exit"),    box("KX4", "OK"),
 };
+
+// The model viewers at a client size both systems can give a window of theirs:
+// the button strip, then the drawing area from y = 100.
+const Size VIEWER_CLIENT{680, 540};
+const Point MIDDLE{340, 320};
+
+// Zoom by a drag to the right, then three light set-ups, then a turn.
+std::vector<Step> kx7Steps(bool moveSwitch) {
+    std::vector<Step> steps = {
+        CONTROLS, PICTURE, dragWith(Left, MIDDLE, {520, 330}), PICTURE,
+        click("Lichter 0+1+2"), PICTURE, click("Lichter 0 + 1"), click("Lichter 0 + 2"), PICTURE,
+        click("Rotieren"), dragWith(Left, MIDDLE, {400, 380}), PICTURE,
+    };
+    if (moveSwitch)   // the lights turn instead of the model
+        steps.insert(steps.end(), {click("Bewege Teil "), dragWith(Left, MIDDLE, {280, 250}), PICTURE});
+    steps.push_back(click("Exit"));
+    return steps;
+}
+
+// The light-colour panel's three lines in the top left corner of the drawing area.
+const Control COLOUR_PANEL{"panel", 0, 100, 190, 70};
 
 const Program PROGRAMS[] = {
     {"kx1", "Unser OpenGL- Programm KX1", {640, 440}, {}, {PICTURE, CLOSE}},
@@ -215,6 +301,29 @@ const Program PROGRAMS[] = {
      {CONTROLS, PICTURE, click("Linienart"), PICTURE, click("Breite"), PICTURE, click("Linienart"), PICTURE,
       resizeTo({640, 420}), CONTROLS, click("Exit")},
      {{"Hi Fans", 175, 100, 160, 45}, {"X= 3.141593", 150, 435, 240, 55}}},
+    {"kx6", "Unser OpenGL- Programm KX6", VIEWER_CLIENT, {},
+     {CONTROLS, PICTURE, dragWith(Left, MIDDLE, {170, 330}), PICTURE, click("Grafikmode 1"), PICTURE,
+      click("Grafikmode 2"), PICTURE, click("Rotieren"), dragWith(Left, MIDDLE, {370, 350}), PICTURE,
+      click("Schieben"), dragWith(Left, MIDDLE, {320, 300}), PICTURE, click("Exit")},
+     {}, {"q47i1.txt"}},
+    {"kx7a", "Unser OpenGL- Programm KX7", VIEWER_CLIENT, {}, kx7Steps(false), {}, {"kx7.stl"}},
+    {"kx7b", "Unser OpenGL- Programm KX7", VIEWER_CLIENT, {}, kx7Steps(true), {}, {"kx7.stl"}},
+    {"kx7c", "Unser OpenGL- Programm KX7", VIEWER_CLIENT, {}, kx7Steps(true), {}, {"kx7.stl"}},
+    // A new model through the dialog: kx7.stl, typed into its file-name field.
+    {"kx9", "Unser OpenGL- Programm KX9", VIEWER_CLIENT, {},
+     {CONTROLS, PICTURE, click("Licht 0"), click("Licht 3"), PICTURE, click("Rotieren"),
+      dragWith(Left, MIDDLE, {400, 370}), PICTURE, click("STL-Datei"), CANCEL_DIALOG,
+      box("KX9", "OK"), click("STL-Datei"), chooseFile("kx7.stl"), PICTURE, click("Exit")},
+     {}, {"kx9.stl", "kx9.bmp", "kx7.stl"}},
+    {"kx10", "Unser OpenGL- Programm KX10", VIEWER_CLIENT, {},
+     {CONTROLS, PICTURE, click("Licht 0"), click("Rot +"), click("Blau -"), PICTURE,
+      dragWith(Right, MIDDLE, {400, 380}), PICTURE, click("BMP-Datei"), CANCEL_DIALOG, box("KX10", "OK"),
+      click("BMP-Datei"), chooseFile("KX11.bmp"), PICTURE, click("Exit")},
+     {COLOUR_PANEL}, {"kx10.stl", "kx10.bmp", "KX11.bmp"}},
+    {"kx11", "Unser OpenGL- Programm KX11", VIEWER_CLIENT, {},
+     {CONTROLS, PICTURE, click("Licht 1"), click("Gruen -"), PICTURE, dragWith(Right, MIDDLE, {420, 260}), PICTURE,
+      dragWith(Middle, MIDDLE, {380, 350}), PICTURE, click("Exit")},
+     {COLOUR_PANEL}, {"KX11.bmp"}},
 };
 
 // ---- Playing a row on one system ---------------------------------------------
@@ -298,7 +407,9 @@ Image agreeingPicture(const View& view, Process& process, const Image& reference
 Record play(System& system, const Program& program, const Record* first = nullptr) {
     Record record;
     TempFolder folder{std::string("kx-wine-") + program.name};
-    Process process = system.start(program.name, folder.path());
+    std::vector<std::string> files;
+    for (const std::string& name : program.files) files.push_back(dataFile(name));
+    Process process = system.start(program.name, folder.path(), files);
     View main = system.view(program.title, process);
     // The X window is larger than the client area by what the system draws in
     // it (Wine's menu bar), the top-level window by its frame.
@@ -317,7 +428,8 @@ Record play(System& system, const Program& program, const Record* first = nullpt
                                std::to_string(main.client.height));
     };
     setClientSize(program.client.width > 0 ? program.client : main.client);
-    for (const Step& step : program.steps) {
+    for (size_t index = 0; index < program.steps.size(); ++index) try {
+        const Step& step = program.steps[index];
         switch (step.what) {
         case Do::Picture:
             main = system.view(program.title, process);
@@ -342,7 +454,12 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             break;
         }
         case Do::Click: {
-            main = system.view(program.title, process);
+            // A button's text may be the one the click before gave it.
+            waitUntil("a control \"" + step.text + "\" in the main window", [&] {
+                main = system.view(program.title, process);
+                return std::any_of(main.controls.begin(), main.controls.end(),
+                                   [&](const Control& control) { return control.text == step.text; });
+            });
             Point at = middleOf(main, step.text);
             clickAt(main.xwindow, at.x, at.y);
             break;
@@ -364,6 +481,39 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             if (!hasFocus(main.xwindow)) focus(main.xwindow);
             key(step.keysym, step.modifiers);
             break;
+        case Do::Drag: {
+            main = system.view(program.title, process);
+            auto onScreen = [&](Point at) { return Point{main.clientOffset.x + at.x, main.clientOffset.y + at.y}; };
+            // As a hand does, the pointer rests a moment before the button goes up.
+            Point from = onScreen(step.from), to = onScreen(step.to);
+            const int moves = 10;
+            moveTo(main.xwindow, from.x, from.y);
+            setButton(step.button, true);
+            for (int move = 1; move <= moves; ++move)
+                moveTo(main.xwindow, from.x + (to.x - from.x) * move / moves, from.y + (to.y - from.y) * move / moves);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            setButton(step.button, false);
+            break;
+        }
+        case Do::Dialog: {
+            // The dialog is the program's window that takes the keyboard focus
+            // from the main window; its file-name field has the focus then.
+            Window dialog = 0;
+            waitUntil("the open-file dialog to take the keyboard focus", [&] {
+                if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
+                dialog = focusedWindow();
+                return dialog > 1 && !hasFocus(main.xwindow) && programtest::pidOf(dialog) == process.pid;
+            });
+            if (step.text.empty()) {
+                key(XK_Escape);
+            } else {
+                key(XK_End);
+                key(XK_Home, Shift);
+                typeText(step.text + "\n");
+            }
+            waitUntil("the open-file dialog to close", [&] { return !hasFocus(dialog) || !isRunning(process); });
+            break;
+        }
         case Do::Resize:
             setClientSize(step.size);
             break;
@@ -371,8 +521,14 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             requestClose(main.xwindow);
             break;
         }
+    } catch (const Failure& failure) {
+        throw Failure("under " + system.name() + ", step " + std::to_string(index + 1) + ": " + failure.what());
     }
-    record.status = waitExit(process);
+    try {
+        record.status = waitExit(process);
+    } catch (const Failure& failure) {
+        throw Failure("under " + system.name() + ", after the last step: " + failure.what());
+    }
     return record;
 }
 
