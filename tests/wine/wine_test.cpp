@@ -207,6 +207,8 @@ enum class Do {
     Picture,    // the client area's picture
     Controls,   // the main window's controls: texts and places
     Click,      // a click in the middle of the main window's control `text`
+    ClickPoint, // a click at the client point `to`; above the client area (y < 0) the
+                // menu bar
     Box,        // a message box titled `text`: its texts; then a click on its button `answer`
     Key,        // the key `keysym` with `modifiers`, the keyboard focus on the main window
                 // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
@@ -259,6 +261,7 @@ Step dragWith(Button button, Point from, Point to) {
     return {Do::Drag, "", "", 0, NoModifier, {0, 0}, button, from, to};
 }
 Step chooseFile(const std::string& name) { return {Do::Dialog, name}; }
+Step clickPoint(Point at) { return {Do::ClickPoint, "", "", 0, NoModifier, {0, 0}, Left, {0, 0}, at}; }
 const Step CANCEL_DIALOG = chooseFile("");
 
 const std::vector<Step> KX4_STEPS = {
@@ -289,10 +292,17 @@ std::vector<Step> kx7Steps(bool moveSwitch) {
 // The light-colour panel's three lines in the top left corner of the drawing area.
 const Control COLOUR_PANEL{"panel", 0, 100, 190, 70};
 
+// Points inside the first title of a menu bar, just above the client area, and
+// inside the first item of the menu it opens, just below.
+const Point MENU_TITLE{12, -9}, FIRST_MENU_ITEM{24, 9};
+
 const Program PROGRAMS[] = {
     {"kx1", "Unser OpenGL- Programm KX1", {640, 440}, {}, {PICTURE, CLOSE}},
     {"kx2", "Unser OpenGL- Programm KX2", {600, 400}, {},
-     {press('w', Alt), press('i'), box("KX2", "OK"), press('w', Alt), press('b'), box("KX2", "Abbrechen"), CLOSE}},
+     {press('w', Alt), press('i'), box("KX2", "OK"), press('w', Alt), press('b'), box("KX2", "Abbrechen"),
+      // The menu by the mouse: its title at the left end of the bar, then the
+      // first item, right below the bar.
+      clickPoint(MENU_TITLE), clickPoint(FIRST_MENU_ITEM), box("KX2", "OK"), CLOSE}},
     {"kx3", "Unser OpenGL- Programm KX3", {0, 0}, std::chrono::milliseconds(3500), {PICTURE, press(XK_Escape)}},
     {"kx4a", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
     {"kx4b", "Unser OpenGL- Programm KX4", {520, 440}, {}, KX4_STEPS},
@@ -464,6 +474,10 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             clickAt(main.xwindow, at.x, at.y);
             break;
         }
+        case Do::ClickPoint:
+            main = system.view(program.title, process);
+            clickAt(main.xwindow, main.clientOffset.x + step.to.x, main.clientOffset.y + step.to.y);
+            break;
         case Do::Box: {
             View box = system.view(step.text, process);
             std::string line = "box \"";
