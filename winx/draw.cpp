@@ -57,6 +57,17 @@ int TextWidth(XftFont* font, const std::string& utf8) {
     return extents.xOff;
 }
 
+// The control font is opened when text is first measured or drawn, not when the
+// display opens: loading the font configuration and the face costs about 10 ms,
+// which a GL program's first frame need not wait for.
+XftFont* ControlFont() {
+    XftFont*& font = state.controlFont;
+    if (!font)
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
+                           XftTypeDouble, 12.0, nullptr);
+    return font;
+}
+
 XftFont* SymbolFont() {
     XftFont*& font = state.symbolFont;
     if (!font)
@@ -139,19 +150,22 @@ std::string ToUtf8(const std::string& text) {
 }
 
 void TextExtent(const std::string& text, int* width, int* height) {
-    *width = TextWidth(state.controlFont, ToUtf8(text));
-    *height = state.controlFont ? state.controlFont->ascent + state.controlFont->descent : 0;
+    XftFont* font = ControlFont();
+    *width = TextWidth(font, ToUtf8(text));
+    *height = font ? font->ascent + font->descent : 0;
 }
 
 // Draws text with its top-left corner at (x, y).
 void DrawControlText(WindowRecord* window, const std::string& text, int x, int y, Colour colour) {
-    if (!state.controlFont) return;
-    DrawText(ClientTarget(window), state.controlFont, ToUtf8(text), x, y + state.controlFont->ascent, colour);
+    XftFont* font = ControlFont();
+    if (!font) return;
+    DrawText(ClientTarget(window), font, ToUtf8(text), x, y + font->ascent, colour);
 }
 
 void DrawWholeText(WindowRecord* window, const std::string& text, int x, int y, Colour colour) {
-    if (!state.controlFont) return;
-    DrawText(WholeTarget(window), state.controlFont, ToUtf8(text), x, y + state.controlFont->ascent, colour);
+    XftFont* font = ControlFont();
+    if (!font) return;
+    DrawText(WholeTarget(window), font, ToUtf8(text), x, y + font->ascent, colour);
 }
 
 // One large bold character centred in a square of the given size at (x, y).
@@ -169,10 +183,11 @@ void DrawCaption(WindowRecord* window, const RECT& caption, bool active) {
     Target target = WholeTarget(window);
     Fill(target, caption.left, caption.top, caption.right - caption.left, caption.bottom - caption.top,
          active ? activeBar : inactiveBar);
-    if (!state.controlFont) return;
-    int height = state.controlFont->ascent + state.controlFont->descent;
-    int baseline = caption.top + (caption.bottom - caption.top - height) / 2 + state.controlFont->ascent;
-    DrawText(target, state.controlFont, ToUtf8(window->text), caption.left + 4, baseline, LIGHT_COLOUR);
+    XftFont* font = ControlFont();
+    if (!font) return;
+    int height = font->ascent + font->descent;
+    int baseline = caption.top + (caption.bottom - caption.top - height) / 2 + font->ascent;
+    DrawText(target, font, ToUtf8(window->text), caption.left + 4, baseline, LIGHT_COLOUR);
 }
 
 void ReleaseDrawing(WindowRecord* window) {

@@ -236,7 +236,7 @@ struct State {
     } lastPress{};
     std::vector<HWND> zOrder;               // top-level windows, topmost first
     uint64_t nextStackOrder = 1;
-    XftFont* controlFont = nullptr;         // the system font of the controls
+    XftFont* controlFont = nullptr;         // the system font of the controls (opened when first used)
     XftFont* symbolFont = nullptr;          // large bold glyphs of the message box icons
     GC gc = nullptr;                        // for the controls' Xlib drawing
     std::vector<int> trappedErrors;         // one per open trap, innermost last: its first error

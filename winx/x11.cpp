@@ -60,32 +60,43 @@ void ScreenSize(int* width, int* height) {
     *height = DisplayHeight(state.display, state.screen);
 }
 
-static Atom Intern(const char* name) { return XInternAtom(state.display, name, False); }
-
-static void InternAtoms() {
-    state.wmProtocols = Intern("WM_PROTOCOLS");
-    state.wmDeleteWindow = Intern("WM_DELETE_WINDOW");
-    state.netWmName = Intern("_NET_WM_NAME");
-    state.netWmPid = Intern("_NET_WM_PID");
-    state.netWmPing = Intern("_NET_WM_PING");
-    state.netWmState = Intern("_NET_WM_STATE");
-    state.netWmStateFullscreen = Intern("_NET_WM_STATE_FULLSCREEN");
-    state.netWmStateModal = Intern("_NET_WM_STATE_MODAL");
-    state.netWmWindowType = Intern("_NET_WM_WINDOW_TYPE");
-    state.netWmWindowTypeDialog = Intern("_NET_WM_WINDOW_TYPE_DIALOG");
-    state.motifWmHints = Intern("_MOTIF_WM_HINTS");
-    state.utf8String = Intern("UTF8_STRING");
+// The atoms winx uses, interned in one request: one round trip, not one each.
+static void InternAtoms(Atom* supportingWmCheck) {
+    struct {
+        const char* name;
+        Atom* atom;
+    } const table[] = {
+        {"WM_PROTOCOLS", &state.wmProtocols},
+        {"WM_DELETE_WINDOW", &state.wmDeleteWindow},
+        {"_NET_WM_NAME", &state.netWmName},
+        {"_NET_WM_PID", &state.netWmPid},
+        {"_NET_WM_PING", &state.netWmPing},
+        {"_NET_WM_STATE", &state.netWmState},
+        {"_NET_WM_STATE_FULLSCREEN", &state.netWmStateFullscreen},
+        {"_NET_WM_STATE_MODAL", &state.netWmStateModal},
+        {"_NET_WM_WINDOW_TYPE", &state.netWmWindowType},
+        {"_NET_WM_WINDOW_TYPE_DIALOG", &state.netWmWindowTypeDialog},
+        {"_MOTIF_WM_HINTS", &state.motifWmHints},
+        {"UTF8_STRING", &state.utf8String},
+        {"_NET_SUPPORTING_WM_CHECK", supportingWmCheck},
+    };
+    const int count = int(sizeof table / sizeof table[0]);
+    char* names[count];
+    Atom atoms[count] = {};
+    for (int i = 0; i < count; ++i) names[i] = const_cast<char*>(table[i].name);
+    XInternAtoms(state.display, names, count, False, atoms);
+    for (int i = 0; i < count; ++i) *table[i].atom = atoms[i];
 }
 
 // The window a _NET_SUPPORTING_WM_CHECK property of `window` names, or 0.
-static ::Window SupportingWindow(::Window window) {
+static ::Window SupportingWindow(::Window window, Atom supportingWmCheck) {
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
     ::Window found = 0;
     TrapXErrors();
-    int status = XGetWindowProperty(state.display, window, Intern("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
+    int status = XGetWindowProperty(state.display, window, supportingWmCheck, 0, 1, False,
                                     XA_WINDOW, &type, &format, &count, &after, &data);
     bool failed = UntrapXErrors() != 0;
     if (!failed && status == Success && data && format == 32 && count == 1)
@@ -97,9 +108,9 @@ static ::Window SupportingWindow(::Window window) {
 // A manager announces itself with a window whose own property points back at
 // itself; a leftover property of a manager that has gone names a window that
 // no longer exists (or another one), and then nobody manages the windows.
-static bool DetectWindowManager() {
-    ::Window check = SupportingWindow(state.root);
-    return check != 0 && SupportingWindow(check) == check;
+static bool DetectWindowManager(Atom supportingWmCheck) {
+    ::Window check = SupportingWindow(state.root, supportingWmCheck);
+    return check != 0 && SupportingWindow(check, supportingWmCheck) == check;
 }
 
 // Picks the one visual every winx window uses: double-buffered RGB with a depth
@@ -163,13 +174,12 @@ void OpenDisplay() {
     XSetIOErrorExitHandler(state.display, OnXIoErrorExit, nullptr);
     state.screen = DefaultScreen(state.display);
     state.root = RootWindow(state.display, state.screen);
-    InternAtoms();
-    state.windowManager = DetectWindowManager();
+    Atom supportingWmCheck = None;
+    InternAtoms(&supportingWmCheck);
+    state.windowManager = DetectWindowManager(supportingWmCheck);
     Bool supported = False;
     XkbSetDetectableAutoRepeat(state.display, True, &supported);
     ChooseVisual();
-    state.controlFont = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans",
-                                    XFT_PIXEL_SIZE, XftTypeDouble, 12.0, nullptr);
 
     // Slot 0 of the window table is the desktop: the root window.
     WindowRecord desktop;
