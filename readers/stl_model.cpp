@@ -10,6 +10,9 @@
 
 StlModelRecord StlModel;
 
+// Vertex lines converted in the current read (stl_scan.h).
+static StlLineCache LineCache;
+
 // The record stays in zero-filled static storage; only the scales start at 1.
 [[maybe_unused]] static const bool SCALES_START_AT_ONE =
     (StlModel.scaleX = StlModel.scaleY = StlModel.scaleZ = 1.0, true);
@@ -23,9 +26,7 @@ struct StlReadState {
 
 // Huge pages for the model arrays pay only for large models: a huge page costs
 // its 2 MB of zero-filling at the first touch, where small pages cost one fault
-// per 4 KB actually used (the break-even is at STL_HUGE_PAGE_FILE_BYTES). The
-// block a file is read through asks for them itself when it is 4 MB, which it is
-// only for files that fill it.
+// per 4 KB actually used (the break-even is at STL_HUGE_PAGE_FILE_BYTES).
 static void AdviseModelPages(unsigned long long fileSize)
 {
     static bool asked = false;
@@ -38,6 +39,7 @@ static void AdviseModelPages(unsigned long long fileSize)
 static StlReadState StartReading(unsigned long long fileSize)
 {
     AdviseModelPages(fileSize);
+    StartLineCache(&LineCache);
     return StlReadState{0, 0, fegetround() == FE_TONEAREST};
 }
 
@@ -53,25 +55,18 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
                           const char* readable)
 {
     const bool fastPath = state->fastPath;
-    int facet = state->facet;
-    int vertexLine = state->vertexLine;
+    StlLineSink sink = {{StlModel.normalX, StlModel.normalY, StlModel.normalZ},
+                        {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ},
+                        state->facet, STL_FACET_SLOTS - 1, state->vertexLine, STL_VERTEX_SLOTS - 1};
+    int& facet = sink.facet;
+    int& vertexLine = sink.vertexLine;
     while (p < stop) {
         // Most lines of an exported file have one of a few layouts, taken in one pass.
-        StlCommonLine common;
-        if (fastPath && ScanCommonStlLine(first, p, readable, &common)) {
-            if (common.kind == StlLineKind::Facet && facet < STL_FACET_SLOTS - 1) {
-                ++facet;
-                StlModel.normalX[facet] = common.values[0];
-                StlModel.normalY[facet] = common.values[1];
-                StlModel.normalZ[facet] = common.values[2];
-            } else if (common.kind == StlLineKind::Vertex && vertexLine < STL_VERTEX_SLOTS - 1) {
-                ++vertexLine;
-                StlModel.vertexX[vertexLine] = common.values[0];
-                StlModel.vertexY[vertexLine] = common.values[1];
-                StlModel.vertexZ[vertexLine] = common.values[2];
+        if (fastPath) {
+            p = ScanCommonStlLines(first, p, stop, readable, &LineCache, &sink);
+            if (p >= stop) {
+                break;
             }
-            p = common.end;
-            continue;
         }
         StlChunkRecord chunk = ScanStlChunk(p, stop);
         const char* seenEnd = chunk.end;

@@ -20,9 +20,12 @@ static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1,
 const unsigned STL_BINARY_HEADER_LENGTH = 84;
 const unsigned STL_BINARY_RECORD_LENGTH = 50;
 
-// LoadStlModel takes a file through one block of at most this many bytes.
+// LoadStlModel takes a file through one block of at most this many bytes. Small
+// enough to stay in the processor's second-level cache between the read that fills
+// it and the scan, and few fresh pages to fault in (each costs about as much as
+// scanning 4 KB); a 4 MB block was 5-10 % slower on the 25 MB files.
 #ifndef STL_READ_BLOCK_BYTES
-#define STL_READ_BLOCK_BYTES (size_t(4) << 20)
+#define STL_READ_BLOCK_BYTES (size_t(256) << 10)
 #endif
 
 // Files from this size on are read with huge pages for the model arrays. Whole-

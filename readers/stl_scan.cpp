@@ -678,7 +678,69 @@ static inline bool StartsWith(const char* s, const char* word, size_t length)
     return memcmp(s, word, length) == 0;
 }
 
-bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line)
+void StartLineCache(StlLineCache* cache)
+{
+    if (++cache->generation == 0) {
+        memset(cache->slots, 0, sizeof cache->slots);   // no slot may carry over from long ago
+        cache->generation = 1;
+    }
+    cache->lookups = cache->hits = 0;
+    cache->enabled = true;
+}
+
+// The '\n' among the STL_CACHED_TEXT_BYTES bytes at s, or null.
+static inline const char* NewlineNear(const char* s)
+{
+#if KX_SSE2
+    const __m128i newline = _mm_set1_epi8('\n');
+    uint64_t ends = 0;
+    for (int i = 0; i < STL_CACHED_TEXT_BYTES / 16; ++i) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * i));
+        ends |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(text, newline)))) << (16 * i);
+    }
+    return ends != 0 ? s + LowestBit64(ends) : nullptr;
+#else
+    return static_cast<const char*>(memchr(s, '\n', STL_CACHED_TEXT_BYTES));
+#endif
+}
+
+// Whether the first `length` (< STL_CACHED_TEXT_BYTES) bytes at a and b agree;
+// STL_CACHED_TEXT_BYTES bytes are loaded from both.
+static inline bool SameText(const char* a, const char* b, unsigned length)
+{
+#if KX_SSE2
+    uint64_t same = 0;
+    for (int i = 0; i < STL_CACHED_TEXT_BYTES / 16; ++i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * i));
+        same |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))) << (16 * i);
+    }
+    const uint64_t counted = (uint64_t(1) << length) - 1;
+    return (~same & counted) == 0;
+#else
+    return memcmp(a, b, length) == 0;
+#endif
+}
+
+// Texts shorter than this are cheap to convert and not cached; from this length
+// on, the four words hashed lie inside the text.
+const unsigned STL_CACHED_TEXT_MIN = 24;
+
+static inline StlCachedLine* CacheSlot(StlLineCache* cache, const char* text, unsigned length)
+{
+    const uint64_t h = (LoadWord(text + 7) * 0x9E3779B97F4A7C15u) ^ (LoadWord(text + length / 2 - 4) * 0xC2B2AE3D27D4EB4Fu) ^
+                       (LoadWord(text + length - 16) * 0x165667B19E3779F9u) ^ LoadWord(text + length - 8) ^ length;
+    static_assert((STL_LINE_CACHE_SLOTS & (STL_LINE_CACHE_SLOTS - 1)) == 0, "a power of two");
+    return &cache->slots[(h * 0xD6E8FEB86659FD93u) >> 52 & (STL_LINE_CACHE_SLOTS - 1)];
+}
+
+// After this many look-ups, a cache that found fewer than one line in eight
+// again is switched off for the rest of the read (a file without shared corners
+// would only pay for it).
+const unsigned STL_CACHE_TRIAL_LOOKUPS = 8192;
+
+static inline bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line,
+                                     StlLineCache* cache)
 {
     if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || readable - p < STL_COMMON_LINE_ROOM || p - first < 16) {
         return false;
@@ -690,6 +752,28 @@ bool ScanCommonStlLine(const char* first, const char* p, const char* readable, S
     const char* s = SkipGaps(p, limit);
     if (s >= limit) {
         return false;
+    }
+    // A facet or vertex line seen before in this read is taken from the cache.
+    StlCachedLine* slot = nullptr;   // to fill once the line is taken
+    const char* const text = s;
+    unsigned length = 0;
+    if (cache != nullptr && cache->enabled && (*s == 'v' || *s == 'f') && readable - s >= STL_CACHED_TEXT_BYTES) {
+        const char* newline = NewlineNear(s);
+        length = newline != nullptr ? unsigned(newline - s) : 0;
+        if (newline != nullptr && newline < limit && length >= STL_CACHED_TEXT_MIN) {
+            slot = CacheSlot(cache, s, length);
+            ++cache->lookups;
+            if (slot->generation == cache->generation && slot->length == length && SameText(slot->text, s, length)) {
+                ++cache->hits;
+                line->kind = *s == 'v' ? StlLineKind::Vertex : StlLineKind::Facet;
+                memcpy(line->values, slot->values, sizeof line->values);
+                line->end = newline + 1;
+                return true;
+            }
+            if (cache->lookups == STL_CACHE_TRIAL_LOOKUPS && cache->hits < STL_CACHE_TRIAL_LOOKUPS / 8) {
+                cache->enabled = false;
+            }
+        }
     }
     int numbers;
     if (StartsWith(s, "vertex", 6) && IsGap(s[6])) {
@@ -744,5 +828,32 @@ bool ScanCommonStlLine(const char* first, const char* p, const char* readable, S
         return false;
     }
     line->end = s + 1;
+    if (slot != nullptr && numbers == 3) {
+        memcpy(slot->text, text, STL_CACHED_TEXT_BYTES);
+        memcpy(slot->values, line->values, sizeof slot->values);
+        slot->length = length;
+        slot->generation = cache->generation;
+    }
     return true;
+}
+
+const char* ScanCommonStlLines(const char* first, const char* p, const char* stop, const char* readable,
+                               StlLineCache* cache, StlLineSink* sink)
+{
+    StlCommonLine line;
+    while (p < stop && ScanCommonStlLine(first, p, readable, &line, cache)) {
+        if (line.kind == StlLineKind::Facet && sink->facet < sink->facetLimit) {
+            const int f = ++sink->facet;
+            sink->normal[0][f] = line.values[0];
+            sink->normal[1][f] = line.values[1];
+            sink->normal[2][f] = line.values[2];
+        } else if (line.kind == StlLineKind::Vertex && sink->vertexLine < sink->vertexLimit) {
+            const int k = ++sink->vertexLine;
+            sink->vertex[0][k] = line.values[0];
+            sink->vertex[1][k] = line.values[1];
+            sink->vertex[2][k] = line.values[2];
+        }
+        p = line.end;
+    }
+    return p;
 }

@@ -54,6 +54,47 @@ struct StlCommonLine {
 // Bytes from `first` up to `readable` may be loaded; a line is only taken when it
 // starts 16 bytes or more after `first` and ends more than 32 bytes before
 // `readable`, and nothing is taken when fewer than STL_COMMON_LINE_ROOM bytes are
-// there. Needs round-to-nearest.
+// there. Needs round-to-nearest. (ScanCommonStlLines below takes them in a row.)
 const ptrdiff_t STL_COMMON_LINE_ROOM = 160;
-bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line);
+
+// Facet and vertex lines already taken by the common-line path, by their text
+// from "facet" or "vertex" to the line's end. An ASCII STL writes each corner once
+// per facet that shares it, so in a closed triangle mesh the same vertex line comes
+// about six times, mostly within a few hundred lines; the facets of a flat face
+// share their normal line. A line found here is not converted again: its three
+// numbers depend on nothing but its text, so the result is the same bit for bit.
+// Direct-mapped; a slot counts only in the read (generation) that filled it.
+const int STL_CACHED_TEXT_BYTES = 64;   // the text and the bytes after it, as loaded
+const int STL_LINE_CACHE_SLOTS = 4096;
+struct StlCachedLine {
+    char text[STL_CACHED_TEXT_BYTES];
+    double values[3];
+    unsigned length;       // bytes of text that count, up to the '\n'
+    unsigned generation;
+};
+struct StlLineCache {
+    unsigned generation;
+    unsigned lookups, hits;   // since the read began
+    bool enabled;             // off once few lines were found again
+    StlCachedLine slots[STL_LINE_CACHE_SLOTS];
+};
+
+// Begins a read: forgets every slot and turns the cache on.
+void StartLineCache(StlLineCache* cache);
+
+// Where the common-line path stores what it takes: the model's facet normals and
+// vertices (1-based), the last slot of each kind used so far and the last usable.
+struct StlLineSink {
+    double* normal[3];
+    double* vertex[3];
+    int facet, facetLimit;
+    int vertexLine, vertexLimit;
+};
+
+// Takes common lines one after another from p on while p < stop, as
+// ScanCommonStlLine would, storing facet and vertex lines through `sink` (lines
+// past the last usable slot are passed over, as the line loop passes over them).
+// Returns where it stopped: at or past stop, or at the start of a line it does
+// not take. `cache` may be null.
+const char* ScanCommonStlLines(const char* first, const char* p, const char* stop, const char* readable,
+                               StlLineCache* cache, StlLineSink* sink);

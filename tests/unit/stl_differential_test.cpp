@@ -257,6 +257,45 @@ TEST(StlDifferential, LinesCloseToTheCommonLayout)
     }
 }
 
+// Facet and vertex lines met again are taken from a cache of the lines already
+// converted: a line that differs from an earlier one in any single byte, or that
+// no longer fits one chunk, must still read as the line loop reads it.
+TEST(StlDifferential, LinesMetAgainWithOneByteChangedOrTooLong)
+{
+    const std::string more = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
+                             "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
+                             "  endfacet\n" + std::string(160, ' ') + "\n";
+    const std::vector<std::string> seen = {
+        "      vertex 1.780000e+02 -2.000000e+01 0.000000e+00",
+        "  facet normal 9.994869e-01 6.280044e-03 3.141014e-02",
+        "\t\t\tvertex\t178.000000\t-19.019849\t1.130229",
+        "facet normal 0.999486899 0.00628004409 0.0314101335",
+        "vertex   1.780000E+02   -2.000000E+01   0.000000E+00   ",
+    };
+    for (const std::string& line : seen) {
+        const size_t start = line.find_first_not_of(" \t");
+        std::vector<std::string> again;
+        for (size_t at = start; at < line.size(); ++at) {
+            for (char other : {'0', '7', ' ', '\t', 'e', '.', '-', '\0', '\r'}) {
+                if (other != line[at]) {
+                    again.push_back(line.substr(0, at) + other + line.substr(at + 1));
+                }
+            }
+            again.push_back(line.substr(0, at) + line.substr(at + 1));
+            again.push_back(line.substr(0, at) + '5' + line.substr(at));
+        }
+        for (size_t cut : {0, 1, 3, 8}) {   // the chunk ends this many bytes before the line does
+            again.push_back(std::string(253 + cut - line.size(), ' ') + line);
+        }
+        again.push_back(line + "\r");
+        again.push_back(line + "5");
+        for (const std::string& other : again) {
+            const std::string text = more + line + "\n" + other + "\n" + line + "\n" + other + "\n" + more;
+            ExpectSameAsLineLoop(text, "\"" + line + "\" and then \"" + other + "\"");
+        }
+    }
+}
+
 // One random number-like word: a mix of the forms the two conversions treat alike
 // and the ones where they do not.
 std::string RandomToken(std::mt19937& random)
