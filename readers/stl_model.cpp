@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 StlModelRecord StlModel;
 
 // Vertex lines converted in the current read (stl_scan.h).
@@ -257,20 +261,51 @@ bool LoadStlModel(const char* path)
     return true;
 }
 
+// The bounds of v[1 ... count] as the plain loop finds them: both start at v[1],
+// and a value replaces a bound only when it lies strictly beyond it (so a NaN
+// never does, and of -0 and +0 the earlier one stays).
+static void Bounds(const double* v, int count, double* low, double* high)
+{
+    double lo = v[1], hi = v[1];
+    int k = 2;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Two lanes, each the plain loop over every other value: min_pd(x, lo) is
+    // x < lo ? x : lo, max_pd(x, hi) is x > hi ? x : hi. The lanes agree with the
+    // plain loop unless their bounds compare equal with other bits (-0 and +0),
+    // where only the order of the values can tell: then the plain loop decides.
+    if (count >= 3) {
+        __m128d lanesLow = _mm_set1_pd(lo), lanesHigh = lanesLow;
+        for (; k + 1 <= count; k += 2) {
+            const __m128d x = _mm_loadu_pd(v + k);
+            lanesLow = _mm_min_pd(x, lanesLow);
+            lanesHigh = _mm_max_pd(x, lanesHigh);
+        }
+        double l[2], h[2];
+        _mm_storeu_pd(l, lanesLow);
+        _mm_storeu_pd(h, lanesHigh);
+        if ((l[0] == l[1] && memcmp(&l[0], &l[1], sizeof l[0]) != 0) ||
+            (h[0] == h[1] && memcmp(&h[0], &h[1], sizeof h[0]) != 0)) {
+            k = 2;   // signed zeros at a bound
+        } else {
+            lo = l[1] < l[0] ? l[1] : l[0];
+            hi = h[1] > h[0] ? h[1] : h[0];
+        }
+    }
+#endif
+    for (; k <= count; ++k) {
+        if (v[k] < lo) lo = v[k];
+        if (v[k] > hi) hi = v[k];
+    }
+    *low = lo;
+    *high = hi;
+}
+
 void FitModel()
 {
     StlModelRecord& m = StlModel;
-    m.minX = m.maxX = m.vertexX[1];
-    m.minY = m.maxY = m.vertexY[1];
-    m.minZ = m.maxZ = m.vertexZ[1];
-    for (int k = 1; k <= m.vertexCount; ++k) {
-        if (m.vertexX[k] < m.minX) m.minX = m.vertexX[k];
-        if (m.vertexX[k] > m.maxX) m.maxX = m.vertexX[k];
-        if (m.vertexY[k] < m.minY) m.minY = m.vertexY[k];
-        if (m.vertexY[k] > m.maxY) m.maxY = m.vertexY[k];
-        if (m.vertexZ[k] < m.minZ) m.minZ = m.vertexZ[k];
-        if (m.vertexZ[k] > m.maxZ) m.maxZ = m.vertexZ[k];
-    }
+    Bounds(m.vertexX, m.vertexCount, &m.minX, &m.maxX);
+    Bounds(m.vertexY, m.vertexCount, &m.minY, &m.maxY);
+    Bounds(m.vertexZ, m.vertexCount, &m.minZ, &m.maxZ);
     double dx = m.maxX - m.minX;
     double dy = m.maxY - m.minY;
     double dz = m.maxZ - m.minZ;

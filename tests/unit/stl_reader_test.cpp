@@ -281,6 +281,46 @@ TEST(StlFit, ScaleAndCentreFollowTheExtents)
     }
 }
 
+// The bounds are those of the plain loop that starts at vertex 1 and lets a value
+// replace a bound only when it lies strictly beyond it: a NaN never replaces one,
+// a NaN first stays, and of -0 and +0 at a bound the earlier one stays. Every
+// count from 0 to 9 with the special value at every place.
+TEST(StlFit, BoundsAreThoseOfThePlainLoopWithSignedZerosAndNaNs)
+{
+    const double nan = std::nan("");
+    const std::vector<std::vector<double>> patterns = {
+        {1, 2, 3}, {0.0, -0.0}, {-0.0, 0.0}, {nan}, {nan, -0.0, 0.0}, {0.0, nan, -0.0}, {5, -0.0, 0.0, -0.0},
+        {5, 1, -0.0, 0.0}, {5, 1, nan, 0.0, -0.0},
+    };
+    for (const std::vector<double>& pattern : patterns) {
+        for (int count = 0; count <= 9; ++count) {
+            for (int shift = 0; shift < count; ++shift) {
+                for (int k = 1; k <= count; ++k) {
+                    StlModel.vertexX[k] = pattern[size_t(k + shift) % pattern.size()];
+                    StlModel.vertexY[k] = k % 2 == 0 ? -0.0 : 0.0;
+                    StlModel.vertexZ[k] = -StlModel.vertexX[k];
+                }
+                StlModel.vertexCount = count;
+                FitModel();
+                const double* arrays[] = {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ};
+                const double found[3][2] = {{StlModel.minX, StlModel.maxX}, {StlModel.minY, StlModel.maxY},
+                                            {StlModel.minZ, StlModel.maxZ}};
+                for (int a = 0; a < 3; ++a) {
+                    double low = arrays[a][1], high = arrays[a][1];
+                    for (int k = 1; k <= count; ++k) {
+                        if (arrays[a][k] < low) low = arrays[a][k];
+                        if (arrays[a][k] > high) high = arrays[a][k];
+                    }
+                    const std::string what = "array " + std::to_string(a) + ", count " + std::to_string(count) +
+                                             ", shift " + std::to_string(shift);
+                    EXPECT_EQ(memcmp(&found[a][0], &low, sizeof low), 0) << what << ": low " << found[a][0];
+                    EXPECT_EQ(memcmp(&found[a][1], &high, sizeof high), 0) << what << ": high " << found[a][1];
+                }
+            }
+        }
+    }
+}
+
 TEST(StlFit, NormalisedCubeCornersLieAtPlusMinusFifty)
 {
     Parse(FacetsThrough({{10, 10, 10}, {30, 30, 30}, {10, 30, 10}, {30, 10, 30}, {20, 20, 20}, {10, 10, 30}}));
