@@ -3,16 +3,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 const StlLayout STL_LAYOUTS[] = {
-    {"e", "%e", "  ", " ", "\n"},               // -1.234567e+01, blanks
-    {"g", "%g", "  ", " ", "\n"},               // 177.994, 0.999487
-    {"9g", "%.9g", "  ", " ", "\n"},
-    {"f-tabs-crlf", "%f", "\t", "\t", "\r\n"},  // plain decimals
-    {"e-tabs-crlf", "%e", "\t", " ", "\r\n"},
-    {"E-wide", "%.6E", "   ", "   ", "\n"},     // capitals, wide indentation and gaps
+    {"e", "%e", "  ", " ", "\n", false},               // -1.234567e+01, blanks
+    {"g", "%g", "  ", " ", "\n", false},               // 177.994, 0.999487
+    {"9g", "%.9g", "  ", " ", "\n", false},
+    {"f-tabs-crlf", "%f", "\t", "\t", "\r\n", false},  // plain decimals
+    {"e-tabs-crlf", "%e", "\t", " ", "\r\n", false},
+    {"E-wide", "%.6E", "   ", "   ", "\n", false},     // capitals, wide indentation and gaps
+    {"e-shuffled", "%e", "  ", " ", "\n", true},
 };
 const int STL_LAYOUT_COUNT = int(sizeof STL_LAYOUTS / sizeof STL_LAYOUTS[0]);
 
@@ -31,10 +34,15 @@ bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
         p[1] = (60 + 18 * std::cos(v)) * std::sin(u) - 20;
         p[2] = 18 * std::sin(v);
     };
+    // Each facet's text, written in the torus's order or shuffled.
+    std::vector<std::string> facetTexts;
+    std::string text;
+    char number[64];
     auto putNumbers = [&](double x, double y, double z) {
         for (double v : {x, y, z}) {
-            fputs(layout.gap, file);
-            fprintf(file, layout.number, v);
+            text += layout.gap;
+            snprintf(number, sizeof number, layout.number, v);
+            text += number;
         }
     };
     fprintf(file, "solid bench_torus%s", layout.lineEnd);
@@ -60,17 +68,24 @@ bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
                 }
                 const std::string one = layout.indent, two = one + one, three = two + one;
                 const std::string end = layout.lineEnd;
-                fprintf(file, "%sfacet%snormal", one.c_str(), layout.gap);
+                text = one + "facet" + layout.gap + "normal";
                 putNumbers(n[0] / length, n[1] / length, n[2] / length);
-                fprintf(file, "%s%souter%sloop%s", end.c_str(), two.c_str(), layout.gap, end.c_str());
+                text += end + two + "outer" + layout.gap + "loop" + end;
                 for (const double* q : {a, b, c}) {
-                    fprintf(file, "%svertex", three.c_str());
+                    text += three + "vertex";
                     putNumbers(q[0], q[1], q[2]);
-                    fputs(end.c_str(), file);
+                    text += end;
                 }
-                fprintf(file, "%sendloop%s%sendfacet%s", two.c_str(), end.c_str(), one.c_str(), end.c_str());
+                text += two + "endloop" + end + one + "endfacet" + end;
+                facetTexts.push_back(text);
             }
         }
+    }
+    if (layout.shuffled) {
+        std::shuffle(facetTexts.begin(), facetTexts.end(), std::mt19937(20261220));
+    }
+    for (const std::string& facet : facetTexts) {
+        fputs(facet.c_str(), file);
     }
     fprintf(file, "endsolid bench_torus%s", layout.lineEnd);
     return fclose(file) == 0;

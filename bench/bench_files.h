@@ -4,13 +4,16 @@
 #include <string>
 
 // How an exporter lays out an ASCII STL: the number format, the indentation per
-// level, the gap between words and the line end.
+// level, the gap between words and the line end; and whether the facets come in
+// a shuffled order, so that a corner's lines lie far apart (every corner is still
+// written once per facet that shares it, but seldom near its last time).
 struct StlLayout {
     const char* name;
     const char* number;
     const char* indent;
     const char* gap;
     const char* lineEnd;
+    bool shuffled;
 };
 
 // The layouts of common exporters; the first is the "%e" one with blanks.

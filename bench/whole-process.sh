@@ -82,7 +82,7 @@ echo "whole-process timings, single thread, warm cache; paired medians of $pairs
 echo
 printf '| %-26s | %6s | %7s | %11s | %7s | %6s |\n' "input" "MB" "seconds" "x assimp -r" "x wc -l" "RSS MB"
 echo "|----------------------------|--------|---------|-------------|---------|--------|"
-for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide; do
+for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide e-shuffled; do
   row "99,999 facets, $layout" "${input[stl-$layout]}"
 done
 for facets in 10000 100000 1000000; do
