@@ -23,7 +23,8 @@ const unsigned STL_BINARY_RECORD_LENGTH = 50;
 // LoadStlModel takes a file through one block of at most this many bytes. Small
 // enough to stay in the processor's second-level cache between the read that fills
 // it and the scan, and few fresh pages to fault in (each costs about as much as
-// scanning 4 KB); a 4 MB block was 5-10 % slower on the 25 MB files.
+// scanning 4 KB). Whole process against a 4 MB block (paired medians of 31 runs):
+// 0.95-0.97 x on 20-25 MB files, 0.81 x on a 2.5 MB one (read in one block before).
 #ifndef STL_READ_BLOCK_BYTES
 #define STL_READ_BLOCK_BYTES (size_t(256) << 10)
 #endif
