@@ -57,17 +57,6 @@ int TextWidth(XftFont* font, const std::string& utf8) {
     return extents.xOff;
 }
 
-// The control font is opened when text is first measured or drawn, not when the
-// display opens: loading the font configuration and the face costs about 10 ms,
-// which a GL program's first frame need not wait for.
-XftFont* ControlFont() {
-    XftFont*& font = state.controlFont;
-    if (!font)
-        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
-                           XftTypeDouble, 12.0, nullptr);
-    return font;
-}
-
 XftFont* SymbolFont() {
     XftFont*& font = state.symbolFont;
     if (!font)
@@ -77,6 +66,18 @@ XftFont* SymbolFont() {
 }
 
 }  // namespace
+
+// The control font is opened when text is first measured or drawn (or just before
+// a window whose frame shows text is mapped), not when the display opens: loading
+// the font configuration and the face costs about 10 ms, which the first frame of
+// a GL program under a window manager need not wait for.
+XftFont* ControlFont() {
+    XftFont*& font = state.controlFont;
+    if (!font)
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
+                           XftTypeDouble, 12.0, nullptr);
+    return font;
+}
 
 unsigned long PixelOf(Colour colour) {
     const Visual* visual = state.visual->visual;

@@ -395,6 +395,7 @@ void DrawBevel(WindowRecord* window, int x, int y, int width, int height, bool s
 void DrawControlText(WindowRecord* window, const std::string& text, int x, int y, Colour colour);
 void DrawWholeText(WindowRecord* window, const std::string& text, int x, int y, Colour colour);  // in the whole window
 void TextExtent(const std::string& text, int* width, int* height);
+XftFont* ControlFont();   // opened at its first use; null when no font could be had
 void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour);
 void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size, Colour colour);

@@ -163,9 +163,20 @@ void DestroyXWindow(WindowRecord* window) {
     window->xwindow = window->xwhole = 0;
 }
 
+// Whether winx draws text in the window's frame at its first exposure: a caption
+// that no manager draws, or a menu bar (as PaintNonClient draws them).
+static bool FrameShowsText(const WindowRecord* window) {
+    if (window->parent) return false;
+    RECT thickness = NonClientThickness(window->style, false);
+    return window->menuBar || (!ManagerDrawsFrame(window) && thickness.top > thickness.left);
+}
+
 void MapXWindow(WindowRecord* window, bool show) {
     if (!window->xwhole || window->xwhole == state.root) return;
     if (show) {
+        // Such a frame is drawn as soon as the window shows: the font is opened
+        // first, so that no unpainted window waits on the screen for it.
+        if (FrameShowsText(window)) ControlFont();
         XMapWindow(state.display, window->xwhole);
         return;
     }
