@@ -6,7 +6,10 @@
 //      window reports every rectangle drawn on the screen, and a frame is the
 //      one rectangle a buffer swap gives that covers the drawing viewport.
 //   2. Start-up: process start to the first finished frame of kx7b, against the
-//      bare program's reader time plus its first frame (and its own start-up).
+//      bare program's reader time plus its first frame, and against the bare
+//      program's own whole start-up (process start to its first frame), which
+//      also loads the X and GL libraries and makes a window and a GL context;
+//      taken in turns, median of the per-pair ratios.
 // Usage: viewer_bench [SECONDS] [START_UPS]   (defaults 10 and 7)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -190,7 +193,8 @@ int main(int argc, char** argv) {
         printf("drag, %.0f s each, frames per second: kx7b %.2f, bare GLX program %.2f, ratio %.3f\n", seconds, kx7b,
                bare, kx7b / bare);
 
-        std::vector<double> kx7bTimes, bareTimes, readMs, frameMs, reference;
+        // The two programs start in turns; the ratios are taken pair by pair.
+        std::vector<double> kx7bTimes, bareTimes, readMs, frameMs, reference, ratios, wholeRatios;
         for (int run = 0; run < startUps; ++run) {
             kx7bTimes.push_back(Kx7bStartUp(watch, model));
             BareStartUp b = BareFirstFrame(watch, model);
@@ -198,12 +202,14 @@ int main(int argc, char** argv) {
             readMs.push_back(b.readMs);
             frameMs.push_back(b.frameMs);
             reference.push_back((b.readMs + b.frameMs) / 1000);
+            ratios.push_back(kx7bTimes.back() / reference.back());
+            wholeRatios.push_back(kx7bTimes.back() / b.seconds);
         }
-        double kx7bStart = Median(kx7bTimes), referenceStart = Median(reference);
         printf("start-up, median of %d: kx7b %.1f ms to its first frame; bare program: read %.1f ms + first frame "
-               "%.1f ms = %.1f ms (its whole start-up %.1f ms); ratio %.3f\n",
-               startUps, kx7bStart * 1000, Median(readMs), Median(frameMs), referenceStart * 1000,
-               Median(bareTimes) * 1000, kx7bStart / referenceStart);
+               "%.1f ms = %.1f ms (its whole start-up %.1f ms); ratio %.3f (%.3f against the bare program's whole "
+               "start-up)\n",
+               startUps, Median(kx7bTimes) * 1000, Median(readMs), Median(frameMs), Median(reference) * 1000,
+               Median(bareTimes) * 1000, Median(ratios), Median(wholeRatios));
     } catch (const std::exception& failure) {
         fprintf(stderr, "viewer_bench: %s\n", failure.what());
         return 1;
