@@ -17,7 +17,8 @@ if [ "$command" != stop ] && { [ ! -x "$wine" ] || [ ! -x "$server" ]; }; then
   exit 77
 fi
 
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+# KX_WINEDEBUG: Wine's debug channels for the programs (the tests trace messages).
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${KX_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 case $command in

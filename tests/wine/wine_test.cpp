@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -56,6 +59,40 @@ struct View {
     std::vector<Control> controls;
 };
 
+// ---- The messages the main window got ---------------------------------------
+
+// A message handed to a window procedure.
+struct Message {
+    std::string name;
+    unsigned long wParam;
+};
+
+// The messages the programs handle themselves whose order does not depend on
+// the machine (mouse moves and timer ticks come as often as it allows).
+const std::set<std::string> ORDERED_MESSAGES = {"WM_CREATE", "WM_SIZE", "WM_PAINT", "WM_COMMAND", "WM_DESTROY"};
+
+// What of them the two runs must share, as lines of the record: the order up to
+// the first WM_PAINT, then the commands (with their first parameter) and the
+// WM_DESTROY, in order.
+std::vector<std::string> messageLines(const std::vector<Message>& messages) {
+    std::string start = "messages up to the first WM_PAINT:", later = "then the commands and WM_DESTROY:";
+    bool painted = false;
+    for (const Message& message : messages) {
+        if (!ORDERED_MESSAGES.count(message.name)) continue;
+        if (!painted) {
+            start += " " + message.name;
+            painted = message.name == "WM_PAINT";
+        } else if (message.name == "WM_COMMAND") {
+            char wParam[32];
+            std::snprintf(wParam, sizeof wParam, "(0x%lx)", message.wParam);
+            later += " WM_COMMAND" + std::string(wParam);
+        } else if (message.name == "WM_DESTROY") {
+            later += " WM_DESTROY";
+        }
+    }
+    return {start, later};
+}
+
 // ---- The two systems ---------------------------------------------------------
 
 class System {
@@ -68,6 +105,19 @@ public:
     // The window with that title, once it is viewable (and, under Wine, once the
     // API knows it).
     virtual View view(const std::string& title, Process& process) = 0;
+    // The messages the window titled `title` got, from what the process wrote
+    // on stderr (started with its system's message trace on).
+    virtual std::vector<Message> messages(const std::string& trace, const std::string& title) = 0;
+};
+
+// Sets an environment variable for the programs started while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) { setenv(name, value, 1); }
+    ~ScopedVariable() { unsetenv(name); }
+
+private:
+    const char* name;
 };
 
 class Winx : public System {
@@ -75,7 +125,20 @@ public:
     std::string name() const override { return "winx"; }
     Process start(const std::string& program, const std::string& folder,
                   const std::vector<std::string>& files) override {
+        ScopedVariable trace("WINX_TRACE", "1");
         return launch(programPath(program), folder, files);
+    }
+    // WINX_TRACE lines: `class "text" message wParam 0x.. lParam 0x..`, nested
+    // calls indented.
+    std::vector<Message> messages(const std::string& trace, const std::string& title) override {
+        static const std::regex pattern(R"re(^ *\S+ "(.*)" (\S+) wParam 0x([0-9a-f]+) lParam )re");
+        std::vector<Message> found;
+        std::istringstream lines(trace);
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_search(line, match, pattern) && match[1] == title)
+                found.push_back({match[2], std::stoul(match[3], nullptr, 16)});
+        return found;
     }
     View view(const std::string& title, Process& process) override {
         View view;
@@ -152,7 +215,35 @@ public:
     std::string name() const override { return "Wine"; }
     Process start(const std::string& program, const std::string& folder,
                   const std::vector<std::string>& files) override {
+        ScopedVariable trace("KX_WINEDEBUG", "+message");
         return launch(KX_WINE_SCRIPT, folder, files, {KX_WINE_PREFIX, "run", exePath(program)});
+    }
+    // Wine's message trace: `spy_enter_message (hwnd) L"text" [number] message
+    // sent|posted|dispatched ... wp=.. lp=..`, with the first 15 characters of
+    // the window's text and more blanks before the handle for nested calls;
+    // DefWindowProc's own lines have no text. The text is the title only from
+    // WM_NCCREATE on, so the window is found by its handle.
+    std::vector<Message> messages(const std::string& trace, const std::string& title) override {
+        const size_t SHOWN_TEXT = 15;
+        static const std::regex pattern(
+            R"re(spy_enter_message\s+\((0x[0-9a-fA-F]+)\) L"(.*)"\s+\[[0-9a-fA-F]+\] (\S+) (sent|posted|dispatched).* wp=([0-9a-fA-F]+))re");
+        std::vector<std::pair<std::string, Message>> all;   // window handle, message
+        std::string handle;
+        std::istringstream lines(trace);
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("spy_enter_message") == std::string::npos || !std::regex_search(line, match, pattern))
+                continue;
+            all.push_back({match[1], {match[3], std::stoul(match[5], nullptr, 16)}});
+            std::string text = match[2];
+            if (handle.empty() && text.size() >= std::min<size_t>(title.size(), SHOWN_TEXT) &&
+                title.compare(0, text.size(), text) == 0)
+                handle = match[1];
+        }
+        std::vector<Message> found;
+        for (const auto& [window, message] : all)
+            if (window == handle) found.push_back(message);
+        return found;
     }
     View view(const std::string& title, Process& process) override {
         View view;
@@ -543,6 +634,8 @@ Record play(System& system, const Program& program, const Record* first = nullpt
     } catch (const Failure& failure) {
         throw Failure("under " + system.name() + ", after the last step: " + failure.what());
     }
+    for (std::string& line : messageLines(system.messages(errors(process), program.title)))
+        record.lines.push_back(std::move(line));
     return record;
 }
 
