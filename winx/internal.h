@@ -111,6 +111,7 @@ struct WindowRecord {
     bool updatePending = false;   // the update region is non-empty
     RECT update{};                // bounding box of the update region, client coordinates
     bool erasePending = false;
+    bool eraseLeftToPaint = false;   // an erase sent at once was refused: BeginPaint reports fErase
 
     // A top-level window is two X windows: the whole window (the X top-level a
     // window manager decorates) and the client X window inside it. A child is
@@ -281,7 +282,9 @@ void SetMenuBarPresent(WindowRecord* window, bool present);
 void TopLevelMoved(WindowRecord* window, const RECT& rect);  // X reports a new window rectangle
 void MinimizedChanged(WindowRecord* window, bool minimized);
 WINDOWPOS PositionOf(WindowRecord* window, UINT flags);
-void SendPositionChange(WindowRecord* window, UINT flags);  // WM_WINDOWPOSCHANGING/CHANGED
+// WM_WINDOWPOSCHANGING/CHANGED; with repaint, the whole client area is
+// invalidated and erased between the two, as a size change does.
+void SendPositionChange(WindowRecord* window, UINT flags, bool repaint = false);
 LPARAM MovePosition(const WindowRecord* window);             // WM_MOVE's lParam
 const int MENU_BAR_HEIGHT = 20;
 
@@ -327,6 +330,9 @@ HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 uint64_t NowMs();
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void InvalidateWhole(WindowRecord* window, bool erase);
+// Sends the pending WM_ERASEBKGND at once, as showing and sizing a window do
+// before they report its new place (WM_WINDOWPOSCHANGED, WM_SIZE).
+void EraseNow(WindowRecord* window);
 void KillWindowTimers(HWND window);
 void DropWindowMessages(HWND window);
 

@@ -103,11 +103,16 @@ WINDOWPOS PositionOf(WindowRecord* window, UINT flags) {
     return pos;
 }
 
-void SendPositionChange(WindowRecord* window, UINT flags) {
+void SendPositionChange(WindowRecord* window, UINT flags, bool repaint) {
     HWND hwnd = window->handle;
     WINDOWPOS pos = PositionOf(window, flags);
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
-    if (!LookUpWindow(hwnd)) return;
+    if (!(window = LookUpWindow(hwnd))) return;
+    if (repaint) {
+        InvalidateWhole(window, true);
+        EraseNow(window);
+        if (!LookUpWindow(hwnd)) return;
+    }
     SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
 }
 
@@ -127,7 +132,11 @@ void TopLevelMoved(WindowRecord* window, const RECT& rect) {
     bool sized = window->clientWidth != oldWidth || window->clientHeight != oldHeight;
     if (sized) {
         FitClientXWindow(window);
-        if (ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) InvalidateWhole(window, true);
+        if (ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) {
+            InvalidateWhole(window, true);
+            EraseNow(window);
+            if (!(window = LookUpWindow(hwnd))) return;
+        }
         if (!window->minimized)
             SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
     }
@@ -233,10 +242,10 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
     if (moved || sized) {
         SetWindowRectangle(record, rect);
         MoveXWindow(record);
-        SendPositionChange(record, (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) | (flags & ~UINT(SWP_SHOWWINDOW)));
+        bool repaint = sized && ((ClassOf(record).style & (CS_HREDRAW | CS_VREDRAW)) || record->parent);
+        SendPositionChange(record, (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) | (flags & ~UINT(SWP_SHOWWINDOW)),
+                           repaint);
         if (!(record = LookUpWindow(window))) return TRUE;
-        if (sized && ((ClassOf(record).style & (CS_HREDRAW | CS_VREDRAW)) || record->parent))
-            InvalidateWhole(record, true);
     }
     if (!(flags & SWP_NOZORDER)) {
         if (record->parent) record->stackOrder = state.nextStackOrder++;

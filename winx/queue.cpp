@@ -43,6 +43,15 @@ void InvalidateWhole(WindowRecord* window, bool erase) {
     window->erasePending = window->erasePending || erase;
 }
 
+void EraseNow(WindowRecord* window) {
+    if (!window->visible || !window->erasePending) return;
+    HWND hwnd = window->handle;
+    window->erasePending = false;
+    HDC dc = GetDC(hwnd);
+    bool erased = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) != 0;
+    if ((window = LookUpWindow(hwnd))) window->eraseLeftToPaint = !erased;
+}
+
 void KillWindowTimers(HWND window) {
     std::erase_if(state.timers, [&](const TimerRecord& timer) { return timer.window == window; });
 }
@@ -285,8 +294,10 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     paint->hdc = dc;
     paint->rcPaint = record->updatePending ? record->update : RECT{0, 0, 0, 0};
     bool erase = record->erasePending;
+    paint->fErase = record->eraseLeftToPaint;
     record->updatePending = false;
     record->erasePending = false;
+    record->eraseLeftToPaint = false;
     record->update = RECT{0, 0, 0, 0};
     if (erase) paint->fErase = SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
     return dc;

@@ -99,6 +99,7 @@ void ShowRecord(WindowRecord* window) {
     MapXWindow(window, true);
     if (!window->parent) BringToTop(hwnd);   // X maps it on top of the others
     if (!window->parent && IsEnabledForInput(hwnd)) ActivateWindow(hwnd);
+    if ((window = LookUpWindow(hwnd))) EraseNow(window);
     if (LookUpWindow(hwnd)) SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
 }
 

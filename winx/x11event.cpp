@@ -270,6 +270,12 @@ void ProcessXEvents() {
 // follows lands on a viewable window, and no second paint follows it.
 void AwaitExposure(HWND handle) {
     uint64_t deadline = NowMs() + 1000;
+    // Showing the window invalidated it whole and erased it already: the
+    // exposure of its first map asks for nothing more.
+    WindowRecord* shown = LookUpWindow(handle);
+    bool erasedWhole = shown && shown->updatePending && !shown->erasePending && shown->update.left == 0 &&
+                       shown->update.top == 0 && shown->update.right == shown->clientWidth &&
+                       shown->update.bottom == shown->clientHeight;
     for (;;) {
         WindowRecord* window = LookUpWindow(handle);
         if (!window || !window->visible || window->minimized || window->parent) return;
@@ -281,6 +287,7 @@ void AwaitExposure(HWND handle) {
             exposed = event.type == Expose && event.xexpose.window == client && event.xexpose.count == 0;
             HandleEvent(event);
         }
+        if (exposed && erasedWhole && (window = LookUpWindow(handle))) window->erasePending = false;
         uint64_t now = NowMs();
         if (exposed || now >= deadline) return;
         WaitForXEvents(int(deadline - now));

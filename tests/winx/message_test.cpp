@@ -130,7 +130,8 @@ TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
     ShowWindow(window, SW_SHOWNORMAL);
     EXPECT_EQ(Names(MessagesOf(window)),
               Names({WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE,
-                     WM_SETFOCUS, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}));
+                     WM_SETFOCUS, WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}))
+        << "the background is erased before the window hears of its place";
     for (const Received& r : received)
         if (r.message == WM_SIZE) {
             EXPECT_EQ(LOWORD(r.lParam), 692) << "700 wide less the 4-pixel frame on both sides";
@@ -140,7 +141,7 @@ TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
 
     received.clear();
     UpdateWindow(window);
-    EXPECT_EQ(Names(MessagesOf(window)), Names({WM_PAINT, WM_ERASEBKGND})) << "UpdateWindow paints at once";
+    EXPECT_EQ(Names(MessagesOf(window)), Names({WM_PAINT})) << "UpdateWindow paints at once, erased already";
     DestroyWindow(window);
 }
 
@@ -190,6 +191,15 @@ TEST_F(MessageTest, SetWindowPosSendsTheNewClientSize) {
         GetClientRect(c.target, &client);
         EXPECT_EQ(client.right, c.clientWidth) << c.what;
         EXPECT_EQ(client.bottom, c.clientHeight) << c.what;
+        // A visible window's size change repaints it whole (CS_HREDRAW |
+        // CS_VREDRAW), and erases it before the window hears of its new place.
+        if (c.target != window) continue;
+        std::vector<UINT> heard;
+        for (UINT message : MessagesOf(c.target))
+            if (message == WM_WINDOWPOSCHANGING || message == WM_ERASEBKGND || message == WM_WINDOWPOSCHANGED ||
+                message == WM_SIZE)
+                heard.push_back(message);
+        EXPECT_EQ(Names(heard), Names({WM_WINDOWPOSCHANGING, WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_SIZE})) << c.what;
     }
     EXPECT_TRUE(IsWindowVisible(child));
     DestroyWindow(window);
