@@ -67,9 +67,11 @@ struct Message {
     unsigned long wParam;
 };
 
-// The messages the programs handle themselves whose order does not depend on
-// the machine (mouse moves and timer ticks come as often as it allows).
-const std::set<std::string> ORDERED_MESSAGES = {"WM_CREATE", "WM_SIZE", "WM_PAINT", "WM_COMMAND", "WM_DESTROY"};
+// The messages the programs handle themselves, and the erasing that showing
+// and sizing a window do at once, whose order does not depend on the machine
+// (mouse moves and timer ticks come as often as it allows).
+const std::set<std::string> ORDERED_MESSAGES = {"WM_CREATE",  "WM_ERASEBKGND", "WM_SIZE",
+                                                "WM_PAINT",   "WM_COMMAND",    "WM_DESTROY"};
 
 // What of them the two runs must share, as lines of the record: the order up to
 // the first WM_PAINT, then the commands (with their first parameter) and the
