@@ -357,7 +357,9 @@ bool FilterMenuMessage(MSG& msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
@@ -375,7 +377,8 @@ bool FilterMenuMessage(MSG& msg) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
     case WM_CHAR:
-    case WM_SYSCHAR: return true;
+    case WM_SYSCHAR:
+    case WM_MOUSEWHEEL: return true;
     case WM_NULL: return msg.hwnd == Tracking().owner;   // CancelMenu's wake-up
     default: return false;
     }

@@ -28,8 +28,11 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+int wheelNotches = 0;   // WM_MOUSEWHEEL the window procedure saw
+
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
+    if (message == WM_MOUSEWHEEL) ++wheelNotches;
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -262,7 +265,8 @@ TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
 
 // A press anywhere outside the program's windows (another client's window, the
 // root window) ends an open menu without a command, and so does the focus
-// going to another client; afterwards the pointer belongs to the others again.
+// going to another client; the wheel meanwhile is the menu's too. Afterwards the
+// pointer belongs to the others again.
 TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
     ForeignWindow other;   // before the test window: a window manager focuses a new window
     ASSERT_NE(other.display, nullptr);
@@ -276,6 +280,11 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
     } cases[] = {
         {"a press on another client's window", [&] { robot::clickAt(other.window, 50, 50); }},
         {"a press on the root window", [&] { robot::clickAt(other.window, -60, 200); }},
+        {"a wheel notch over another client's window, then a press there",
+         [&] {
+             robot::clickAt(other.window, 50, 50, robot::WheelUp);
+             robot::clickAt(other.window, 50, 50);
+         }},
         {"the focus given to another client", [&] { robot::focus(other.window); }},
     };
     for (const auto& c : cases) {
@@ -283,6 +292,7 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
         ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow) && GetActiveWindow() == window; }))
             << c.what << ": the window never was where X shows it, active";
         commands.clear();
+        wheelNotches = 0;
         whileOpen = WhileOpen{};
         whileOpen.action = c.action;
         UINT_PTR timer = SetTimer(nullptr, 0, 50, ActWhileMenuOpen);
@@ -294,6 +304,7 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
         EXPECT_FALSE(whileOpen.stayedOpen) << c.what << ": the menu stayed open";
         PumpFor(100);
         EXPECT_TRUE(commands.empty()) << c.what << ": a command came";
+        EXPECT_EQ(wheelNotches, 0) << c.what << ": the wheel went past the menu to the window";
         int before = other.presses();
         robot::clickAt(other.window, 100, 100);
         EXPECT_NO_THROW(robot::waitUntil("a press on the other client's window", [&] { return other.presses() > before; }))
