@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "winx_test_support.h"
 #include "fixtures/resource_ids.h"
@@ -45,6 +46,11 @@ public:
         if (!display) return;
         window = XCreateSimpleWindow(display, DefaultRootWindow(display), 600, 100, 200, 150, 0, 0, 0x3060C0);
         XStoreName(display, window, "Another client");
+        XSizeHints hints{};
+        hints.flags = USPosition;   // where it is asked to be, also under a window manager
+        hints.x = 600;
+        hints.y = 100;
+        XSetWMNormalHints(display, window, &hints);
         XSelectInput(display, window, ButtonPressMask);
         XMapWindow(display, window);
         XSync(display, False);
@@ -271,6 +277,9 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
     ForeignWindow other;   // before the test window: a window manager focuses a new window
     ASSERT_NE(other.display, nullptr);
     ASSERT_NO_THROW(robot::waitUntil("the other client's window", [&] { return robot::isViewable(other.window); }));
+    // The root window shows between it and the test window (at 80 ... 480).
+    robot::Point placed = robot::screenPosition(other.window);
+    ASSERT_TRUE(placed.x >= 600 && placed.x < 640) << "the other client's window is at x " << placed.x;
     ShowWindow(window, SW_SHOW);
     PumpFor(200);
     robot::Window xwindow = robot::waitWindow(TITLE);
