@@ -90,6 +90,10 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
             SendMessageA(window, WM_MOVE, 0, MovePosition(record));
         return 0;
     }
+    case WM_CANCELMODE:
+        CancelMenu(window);
+        if (GetCapture() == window) ReleaseCapture();
+        return 0;
     case WM_NCACTIVATE:
         PaintNonClient(record);
         return TRUE;

@@ -185,6 +185,7 @@ struct MenuTracking {
     int popupItem = -1;           // the selected item of the popup
     UINT chosen = 0;              // the command chosen, when `done`
     bool done = false;
+    bool grabbed = false;         // the owner holds an active X pointer grab for the menu
     bool altAlone = false;        // Alt went down with no other key yet (menu mode on its release)
     POINT pointer{};              // where the pointer was last seen, on the screen
 };
@@ -419,7 +420,9 @@ bool IsMenuPopup(const WindowRecord* window);
 // DefWindowProcA's part: a press on the bar, Alt+letter, Alt alone or F10; true when taken.
 bool MenuKeyOrClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void StartMenuFromKey(HWND window, char letter);   // WM_SYSCOMMAND(SC_KEYMENU)
-void CancelMenu();                                  // the program lost the keyboard focus: no command
+// The menu of `window` (any menu when null) ends at once without a command: the
+// program lost the focus, or WM_CANCELMODE came.
+void CancelMenu(HWND window = nullptr);
 
 // ---- trace.cpp: WINX_TRACE=1 ------------------------------------------------------------
 extern bool traceMessages;

@@ -396,6 +396,16 @@ bool FilterMenuMessage(MSG& msg) {
     return true;
 }
 
+// Takes down what the menu holds while it is open: the popup, the pointer grab
+// and the capture.
+void ReleaseMenuHolds(HWND owner) {
+    MenuTracking& t = Tracking();
+    ClosePopup();
+    if (t.grabbed) UngrabPointer();
+    t.grabbed = false;
+    if (GetCapture() == owner) ReleaseCapture();
+}
+
 // Works in the window's menu bar until a command is chosen or the menu is left,
 // starting with `item` selected, its popup open or not.
 void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
@@ -409,16 +419,14 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     SetCapture(owner);
     // The capture alone sees only what X reports to the program; the grab brings
     // presses on other clients' windows and the root too, which end the menu.
-    bool grabbed = GrabPointer(LookUpWindow(owner));
+    t.grabbed = GrabPointer(LookUpWindow(owner));
     SelectBarItem(item, open);
     MenuRecord* popup = OpenPopupMenu();
     if (selectFirst && popup) SelectPopupItem(FirstSelectable(popup, 0, 1));
     RunModalLoop([&] { return Tracking().done || !IsWindow(owner); }, FilterMenuMessage);
     UINT chosen = t.done ? t.chosen : 0;
-    ClosePopup();
+    ReleaseMenuHolds(owner);
     t = MenuTracking{};
-    if (grabbed) UngrabPointer();
-    if (GetCapture() == owner) ReleaseCapture();
     RedrawBar(owner);
     if (chosen && IsWindow(owner)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
@@ -562,11 +570,16 @@ void StartMenuFromKey(HWND window, char letter) {
             return TrackMenu(top, int(i), true, true);
 }
 
-void CancelMenu() {
+void CancelMenu(HWND window) {
     MenuTracking& t = Tracking();
-    if (!t.owner || t.done) return;
+    if (!t.owner || t.done || (window && window != t.owner)) return;
     End(0);
-    // The modal loop waits for a message before it looks again.
+    // Its modal loop may lie below another one (a box opened by a timer):
+    // the popup, grab and capture go now, the loop ends when it runs again.
+    ReleaseMenuHolds(t.owner);
+    t.barItem = -1;
+    RedrawBar(t.owner);
+    // That loop waits for a message before it looks again.
     PostMessageA(t.owner, WM_NULL, 0, 0);
 }
 

@@ -222,7 +222,8 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     if (!enable) {
         HWND focus = state.focus;
         if (focus && (focus == window || TopLevelOf(focus) == window || GetParent(focus) == window)) SetFocus(nullptr);
-        if (state.capture == window) ReleaseCapture();
+        // Disabling ends what the window has going on, a menu or a capture, before WM_ENABLE.
+        SendMessageA(window, WM_CANCELMODE, 0, 0);
     }
     SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     InvalidateRect(window, nullptr, TRUE);

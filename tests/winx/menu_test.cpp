@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include "winx_test_support.h"
 #include "fixtures/resource_ids.h"
@@ -319,6 +320,76 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
         EXPECT_NO_THROW(robot::waitUntil("a press on the other client's window", [&] { return other.presses() > before; }))
             << c.what << ": the pointer stayed grabbed";
     }
+}
+
+// A box a timer opens while the menu is open disables the menu's window, and
+// WM_CANCELMODE ends the menu there and then: the popup, the grab and the
+// capture go, and the box takes clicks.
+struct BoxDuringMenu {
+    bool opened = false;           // the box was asked for, from within the menu
+    HWND owner = nullptr;          // the menu's window, the box's owner
+    robot::Window popup = 0;       // the menu's popup, as X shows it then
+    bool capturedDuringBox = true, popupDuringBox = true;
+    bool clicked = false, stuck = false, menuOutlivedBox = false;
+    DWORD clickedAt = 0;
+    int answer = 0;
+    std::string failure;
+};
+BoxDuringMenu boxDuringMenu;
+const char BOX_CAPTION[] = "Mitten im Menue";
+
+void CALLBACK BoxFromTimer(HWND, UINT, UINT_PTR, DWORD) {
+    BoxDuringMenu& b = boxDuringMenu;
+    try {
+        if (!b.opened) {
+            if (!GetCapture()) return;   // the menu is not open yet
+            b.opened = true;
+            b.owner = GetCapture();
+            b.popup = robot::waitWindow("Datei");
+            b.answer = MessageBoxA(b.owner, "Ein Kasten", BOX_CAPTION, MB_OK);
+        } else if (!b.clicked) {
+            robot::Window box = robot::waitWindow(BOX_CAPTION);
+            b.capturedDuringBox = GetCapture() != nullptr;
+            b.popupDuringBox = robot::isViewable(b.popup);
+            b.clicked = true;
+            b.clickedAt = GetTickCount();
+            robot::click(robot::findChild(box, "OK"));
+        } else if (!b.stuck && b.answer == 0 && GetTickCount() - b.clickedAt > 3000) {
+            b.stuck = true;   // the click never reached the box: Enter closes it
+            robot::key(XK_Return);
+        } else if (b.answer != 0 && !b.menuOutlivedBox) {
+            // Only the menu's loop, still running, dispatches a timer after the
+            // box: Esc twice ends it.
+            b.menuOutlivedBox = true;
+            PostMessageA(b.owner, WM_KEYDOWN, VK_ESCAPE, 1);
+            PostMessageA(b.owner, WM_KEYDOWN, VK_ESCAPE, 1);
+        }
+    } catch (const std::exception& error) {
+        b.failure = error.what();
+    }
+}
+
+TEST_F(MenuTest, ABoxOpenedWhileTheMenuIsOpenEndsTheMenuAndTakesClicks) {
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);
+    robot::Window xwindow = robot::waitWindow(TITLE);
+    robot::focus(xwindow);
+    ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow) && GetActiveWindow() == window; }));
+    boxDuringMenu = BoxDuringMenu{};
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, BoxFromTimer);
+    robot::clickAt(xwindow, 10, -10);   // "&Datei"
+    bool over = PumpUntil([] { return boxDuringMenu.answer != 0; }, 20000);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(over && boxDuringMenu.opened) << "the box never opened, or the menu never ended";
+    EXPECT_EQ(boxDuringMenu.failure, "");
+    EXPECT_FALSE(boxDuringMenu.capturedDuringBox) << "the menu's capture outlived its end";
+    EXPECT_FALSE(boxDuringMenu.popupDuringBox) << "the popup stayed open over the box";
+    EXPECT_FALSE(boxDuringMenu.stuck) << "the click on OK did not reach the box";
+    EXPECT_EQ(boxDuringMenu.answer, IDOK);
+    EXPECT_FALSE(boxDuringMenu.menuOutlivedBox) << "the menu was still open after the box";
+    EXPECT_EQ(GetCapture(), nullptr);
+    PumpFor(100);
+    EXPECT_TRUE(commands.empty());
 }
 
 }  // namespace
