@@ -137,6 +137,9 @@ void AnswerBox(Process& process, const std::string& caption, const std::string& 
     });
     findChild(box, text);
     click(findChild(box, button));
+    // As a user sees it go before the next click: a click made while the box's
+    // own click is still being handled would meet the owner still disabled.
+    waitUntil("the box \"" + caption + "\" to close", [&] { return !isViewable(box) || !isRunning(process); });
 }
 
 namespace {

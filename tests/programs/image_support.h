@@ -41,8 +41,9 @@ Window WaitDialog(Process& process);
 // Replaces the dialog's name field by `typed` and presses Enter; returns the dialog.
 Window TypeInDialog(Process& process, const std::string& typed);
 // Waits for a box of the program with `caption` showing `text` to take the
-// keyboard, and presses `button`. `over` names a window of the same caption the
-// box comes over (the dialog under its create prompt), which is not the box.
+// keyboard, presses `button` and waits for the box to close. `over` names a
+// window of the same caption the box comes over (the dialog under its create
+// prompt), which is not the box.
 void AnswerBox(Process& process, const std::string& caption, const std::string& text, const std::string& button,
                Window over = 0);
 
