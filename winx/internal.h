@@ -216,6 +216,7 @@ struct State {
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit
+    bool keyDownAsTaken[256] = {};          // by X key code, as of the key message taken last
     bool keysTakenByGrab = false;           // another client grabbed the keyboard since the last press
 
     std::deque<MSG> posted;
@@ -360,7 +361,7 @@ void ReportError(const char* format, ...);   // one line on stderr, prefixed "wi
 void TrapXErrors();                          // remember X errors instead of logging them; nests
 int UntrapXErrors();                         // XSync, end the innermost trap; its first error or 0
 void ScreenSize(int* width, int* height);
-bool ShiftHeld();                            // a Shift key is down, as the key events told
+bool ShiftHeld();                            // a Shift key is down, as the key messages taken so far tell
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterMessageBoxClass();

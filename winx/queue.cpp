@@ -102,7 +102,12 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
             continue;
         }
         *msg = *it;
-        if (remove) state.input.erase(it);
+        if (remove) {
+            // As on Windows, the key state a program asks for is the one of the key
+            // messages it has taken so far, not of keys typed ahead of them.
+            if (IsKeyMessage(msg->message)) state.keyDownAsTaken[((msg->lParam >> 16) & 0xFF) + 8] = !(msg->lParam >> 31 & 1);
+            state.input.erase(it);
+        }
         return true;
     }
     return false;

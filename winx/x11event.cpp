@@ -126,7 +126,7 @@ static void TranslateKey(XKeyEvent& event) {
 bool ShiftHeld() {
     for (KeySym shift : {XK_Shift_L, XK_Shift_R}) {
         KeyCode code = XKeysymToKeycode(state.display, shift);
-        if (code && state.keyDown[code]) return true;
+        if (code && state.keyDownAsTaken[code]) return true;
     }
     return false;
 }

@@ -238,6 +238,23 @@ TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
     EXPECT_TRUE(IsWindow(window)) << "none of these keys closes the window";
 }
 
+TEST_F(InputTest, ShiftCountsAsOfTheKeyMessagesTakenNotOfKeysTypedAhead) {
+    // Shift goes down and up again before the program takes Home: the edit
+    // still sees Shift held with Home, so End, Shift+Home selects the text.
+    HWND edit = CreateWindowExA(0, "edit", "abcdef", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, window, nullptr,
+                                nullptr, nullptr);
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    robot::key(XK_End);
+    robot::key(XK_Home, robot::Shift);
+    PumpFor(300);
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 6u) << "Shift+Home selects from the end back to the start";
+    DestroyWindow(edit);
+}
+
 TEST_F(InputTest, AltF4ClosesTheWindowThroughTheDefaultProcedure) {
     robot::key(XK_F4, robot::Alt);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
