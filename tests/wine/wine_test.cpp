@@ -505,6 +505,14 @@ Image agreeingPicture(const View& view, Process& process, const Image& reference
     return now;
 }
 
+void waitLong(const std::string& what, const std::function<bool()>& condition) {
+    auto end = std::chrono::steady_clock::now() + 3 * deadline();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) throw Failure("timed out waiting for " + what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // Plays the row's steps on one system. With the first run's record, the
 // second run's still pictures are taken once they agree with it.
 Record play(System& system, const Program& program, const Record* first = nullptr) {
@@ -606,7 +614,9 @@ Record play(System& system, const Program& program, const Record* first = nullpt
             // The dialog is the program's window that takes the keyboard focus
             // from the main window; its file-name field has the focus then.
             Window dialog = 0;
-            waitUntil("the open-file dialog to take the keyboard focus", [&] {
+            // Wine's dialog loads its shell libraries when it first opens, which
+            // takes long on a busy machine: three times the usual wait.
+            waitLong("the open-file dialog to take the keyboard focus", [&] {
                 if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
                 dialog = focusedWindow();
                 return dialog > 1 && !hasFocus(main.xwindow) && programtest::pidOf(dialog) == process.pid;
@@ -634,7 +644,12 @@ Record play(System& system, const Program& program, const Record* first = nullpt
     try {
         record.status = waitExit(process);
     } catch (const Failure& failure) {
-        throw Failure("under " + system.name() + ", after the last step: " + failure.what());
+        // The last lines of its trace tell what the program was doing.
+        std::string trace = errors(process);
+        size_t from = trace.size();
+        for (int lines = 0; lines < 40 && from > 0; lines += trace[--from] == '\n') {}
+        throw Failure("under " + system.name() + ", after the last step: " + failure.what() +
+                      "; the end of its stderr:\n" + trace.substr(from));
     }
     for (std::string& line : messageLines(system.messages(errors(process), program.title)))
         record.lines.push_back(std::move(line));
