@@ -548,8 +548,13 @@ Record play(System& system, const Program& program, const Record* first = nullpt
                 record.pictures.push_back(steadyPictures(main, program.animation));
             } else if (first && record.pictures.size() < first->pictures.size()) {
                 size_t index = record.pictures.size();
-                record.pictures.push_back({agreeingPicture(main, process, first->pictures[index].front(),
-                                                           first->keepClear[index])});
+                Image picture = agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
+                if (picture.width == 0) {
+                    // The window could not be captured where the view had it: look again.
+                    main = system.view(program.title, process);
+                    picture = agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
+                }
+                record.pictures.push_back({picture});
             } else {
                 record.pictures.push_back({settledPicture(main, process)});
             }
