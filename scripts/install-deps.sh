@@ -12,7 +12,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  libx11-dev libxft-dev libfontconfig-dev libfreetype-dev
+  libx11-dev libxft-dev libxrandr-dev libfontconfig-dev libfreetype-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0   # GL, GLU, Mesa's GLX driver
   fonts-urw-base35 fonts-dejavu-core
 )
@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev
   libxtst-dev libpng-dev              # the end-to-end robot: XTest input, PNG captures
   xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
+  xserver-xorg-core xserver-xorg-video-dummy   # an X server that offers several screen sizes
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
   wine64                              # the Windows builds run beside the winx builds

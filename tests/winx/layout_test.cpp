@@ -61,6 +61,18 @@ TEST(RecordLayout, SizesAndOffsetsAreThoseOfWindows) {
         {"OPENFILENAMEA.pvReserved", offsetof(OPENFILENAMEA, pvReserved), 136},
         {"OPENFILENAMEA.dwReserved", offsetof(OPENFILENAMEA, dwReserved), 144},
         {"OPENFILENAMEA.FlagsEx", offsetof(OPENFILENAMEA, FlagsEx), 148},
+        {"sizeof DEVMODEA", sizeof(DEVMODEA), 156},
+        {"DEVMODEA.dmSize", offsetof(DEVMODEA, dmSize), 36},
+        {"DEVMODEA.dmFields", offsetof(DEVMODEA, dmFields), 40},
+        {"DEVMODEA.dmPosition", offsetof(DEVMODEA, dmPosition), 44},
+        {"DEVMODEA.dmLogPixels", offsetof(DEVMODEA, dmLogPixels), 102},
+        {"DEVMODEA.dmBitsPerPel", offsetof(DEVMODEA, dmBitsPerPel), 104},
+        {"DEVMODEA.dmPelsWidth", offsetof(DEVMODEA, dmPelsWidth), 108},
+        {"DEVMODEA.dmPelsHeight", offsetof(DEVMODEA, dmPelsHeight), 112},
+        {"DEVMODEA.dmDisplayFrequency", offsetof(DEVMODEA, dmDisplayFrequency), 120},
+        {"DEVMODEA.dmPanningHeight", offsetof(DEVMODEA, dmPanningHeight), 152},
+        {"sizeof GLYPHMETRICSFLOAT", sizeof(GLYPHMETRICSFLOAT), 24},
+        {"GLYPHMETRICSFLOAT.gmfCellIncX", offsetof(GLYPHMETRICSFLOAT, gmfCellIncX), 16},
     };
     for (const Field& field : fields) EXPECT_EQ(field.actual, field.expected) << field.name;
 }
