@@ -1,5 +1,7 @@
 #include "bitmap_reader.h"
 
+#include "whole_file.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
@@ -156,7 +158,8 @@ static void LogCompression(uint32_t compression)
 
 unsigned char* ReadBitmapFile()
 {
-    FILE* image = fopen(bitmapPath, "rb");
+    long long length = 0;
+    FILE* image = OpenRegularFile(bitmapPath, true, &length);
     if (image == nullptr) {
         return FailRead(nullptr, "Kann Bitmap-Datei nicht oeffnen - Stop\n");
     }

@@ -191,11 +191,11 @@ const size_t STL_BLOCK_FRONT_BYTES = 64;
 // size is that of a binary STL.
 static void ReadBinaryRecords(const char* path, StlReadState* state, char* block, size_t capacity)
 {
-    FILE* file = fopen(path, "rb");
+    long long size = 0;
+    FILE* file = OpenRegularFile(path, true, &size);
     if (file == nullptr) {
         return;
     }
-    const long long size = RemainingLength(file);
     unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
     long long facets = -1;
     if (size >= 0 && fread(bytes, 1, STL_BINARY_HEADER_LENGTH, file) == STL_BINARY_HEADER_LENGTH) {
@@ -216,13 +216,13 @@ static void ReadBinaryRecords(const char* path, StlReadState* state, char* block
 
 bool LoadStlModel(const char* path)
 {
-    FILE* file = fopen(path, "r");
+    long long size = 0;
+    FILE* file = OpenRegularFile(path, false, &size);
     if (file == nullptr) {
         return false;
     }
     // Unbuffered, each fread is one system read straight into the block.
     setvbuf(file, nullptr, _IONBF, 0);
-    const long long size = RemainingLength(file);
     size_t capacity = STL_READ_BLOCK_BYTES;
     if (size >= 0 && (unsigned long long)size + 1 < capacity) {
         capacity = size_t(size) + 1 > 2 * STL_CHUNK_LENGTH ? size_t(size) + 1 : 2 * STL_CHUNK_LENGTH;
@@ -236,8 +236,12 @@ bool LoadStlModel(const char* path)
     char* const data = block + STL_BLOCK_FRONT_BYTES;
     StlReadState state = StartReading(size > 0 ? (unsigned long long)size : 0);
     size_t carried = 0;
+    // Never more than the file's length: a file that grows while it is read ends there.
+    unsigned long long unread = (unsigned long long)size;
     for (;;) {
-        const size_t got = fread(data + carried, 1, capacity - carried, file);
+        const size_t room = capacity - carried;
+        const size_t got = fread(data + carried, 1, unread < room ? size_t(unread) : room, file);
+        unread -= got;
         const size_t used = carried + got;
         if (got == 0) {
             ParseStlLines(&state, block, data, data + used, data + used);   // the last line

@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -49,36 +57,57 @@ long long RemainingLength(FILE* file)
     return end >= start ? (long long)(end - start) : -1;
 }
 
+FILE* OpenRegularFile(const char* path, bool binary, long long* size)
+{
+#if defined(_WIN32)
+    // Windows' fopen refuses folders; devices and pipes open, and are refused here.
+    FILE* file = fopen(path, binary ? "rb" : "r");
+    struct _stat64 status;
+    if (file != nullptr && (_fstat64(_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)) {
+        fclose(file);
+        file = nullptr;
+    }
+#else
+    (void)binary;   // no text translation here
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    struct stat status;
+    FILE* file = nullptr;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        file = fdopen(descriptor, "r");
+    }
+    if (file == nullptr) {
+        close(descriptor);
+    }
+#endif
+    if (file != nullptr) {
+        *size = (long long)status.st_size;
+    }
+    return file;
+}
+
 char* ReadWholeFile(FILE* file, size_t* size)
 {
     const long long remaining = RemainingLength(file);
-    size_t capacity = remaining > 0 ? size_t(remaining) : 0;
-    if (capacity == 0) {
-        capacity = 64 * 1024;
+    if (remaining < 0 || (unsigned long long)remaining >= SIZE_MAX) {
+        return nullptr;
     }
-    char* data = AllocateBlock(capacity + 1);
-    size_t used = 0;
-    while (data != nullptr) {
-        used += fread(data + used, 1, capacity - used, file);
-        if (used < capacity) {
-            break;
-        }
-        int next = fgetc(file);
-        if (next == EOF) {
-            break;
-        }
-        // The file holds more than it said: double the block and go on.
-        capacity *= 2;
-        char* larger = static_cast<char*>(realloc(data, capacity + 1));
-        if (larger == nullptr) {
-            free(data);
-            return nullptr;
-        }
-        data = larger;
-        data[used++] = char(next);
-    }
+    char* data = AllocateBlock(size_t(remaining) + 1);
     if (data == nullptr) {
         return nullptr;
+    }
+    // A file cut short meanwhile gives less; one that grew is read to its old end.
+    size_t used = 0;
+    while (used < size_t(remaining)) {
+        const size_t got = fread(data + used, 1, size_t(remaining) - used, file);
+        if (got == 0) {
+            break;
+        }
+        used += got;
     }
     data[used] = 0;
     *size = used;
@@ -88,7 +117,8 @@ char* ReadWholeFile(FILE* file, size_t* size)
 bool LoadFileText(const char* path, FileTextRecord* text)
 {
     *text = FileTextRecord{nullptr, 0};
-    FILE* file = fopen(path, "r");
+    long long length = 0;
+    FILE* file = OpenRegularFile(path, false, &length);
     if (file == nullptr) {
         return false;
     }

@@ -4,10 +4,18 @@
 #include <cstddef>
 #include <cstdio>
 
-// Reads everything from the current position of `file` to its end. Returns a heap
-// block holding *size bytes followed by one zero byte (release it with free), or
-// null when the memory cannot be had. One read when the file can tell its size;
-// further reads only when it cannot (a pipe) or has grown meanwhile.
+// Opens `path` for reading (`binary`: without text translation) when it names a
+// regular file, and sets *size to the file's length. Anything else (a folder, a
+// pipe, a device) counts as a file that cannot be opened: null. On Linux the file
+// is opened without blocking and checked before anything is read, so a pipe
+// without a writer never stops the program.
+FILE* OpenRegularFile(const char* path, bool binary, long long* size);
+
+// Reads from the current position of `file` to its end, but never more than the
+// file's length when it was opened (a file that grows meanwhile is cut there).
+// Returns a heap block holding *size bytes followed by one zero byte (release it
+// with free), or null when the file cannot tell its length or the memory cannot
+// be had.
 char* ReadWholeFile(FILE* file, size_t* size);
 
 // The whole content of a file, copied into one heap block of its own: the readers
@@ -17,9 +25,10 @@ struct FileTextRecord {
     size_t size;
 };
 
-// Opens `path` for reading and reads its content with ReadWholeFile, straight into
-// the block (no stdio buffer in between). Returns false when the file cannot be
-// opened or the memory cannot be had.
+// Opens `path` with OpenRegularFile and reads its content with ReadWholeFile,
+// straight into the block (no stdio buffer in between). Returns false when the
+// file cannot be opened (also when it is no regular file) or the memory cannot be
+// had.
 bool LoadFileText(const char* path, FileTextRecord* text);
 void ReleaseFileText(FileTextRecord* text);
 
@@ -29,7 +38,7 @@ void ReleaseFileText(FileTextRecord* text);
 char* AllocateBlock(size_t bytes);
 
 // The bytes from the current position of `file` to its end, or -1 when the file
-// cannot tell (a pipe).
+// cannot tell (a pipe). Only meaningful for a regular file.
 long long RemainingLength(FILE* file);
 
 // Asks the system to back the whole 2 MB pages inside [begin, begin + size) with

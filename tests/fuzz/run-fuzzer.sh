@@ -29,7 +29,7 @@ case $target in
     defines=(-DFE_NODE_SLOTS=64 -DFE_ELEMENT_SLOTS=32)
     options=(-max_len=4096) ;;
   bitmap)
-    sources=("$here/bitmap_fuzz.cpp" "$root/readers/bitmap_reader.cpp")
+    sources=("$here/bitmap_fuzz.cpp" "$root/readers/bitmap_reader.cpp" "$root/readers/whole_file.cpp")
     defines=()
     options=(-max_len=2048) ;;
   *)

@@ -136,4 +136,8 @@ TEST(Kx6WithoutInput, MissingMeshStopsWithStatusOne) {
     ExpectFatalStopWithoutInput("kx6", "KX6", "Kann Q47I1.TXT nicht oeffnen - Stop");
 }
 
+TEST(Kx6WithoutInput, MeshThatIsNoRegularFileStopsWithStatusOne) {
+    ExpectFatalStopWithSpecialInput("kx6", "KX6", "Kann Q47I1.TXT nicht oeffnen - Stop", "q47i1.txt");
+}
+
 }  // namespace

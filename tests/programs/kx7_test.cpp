@@ -382,6 +382,10 @@ TEST_P(Kx7Test, MissingModelStopsWithStatusOne) {
     ExpectFatalStopWithoutInput(GetParam().program, "KX7", "Kann KX7.STL nicht oeffnen - Stop");
 }
 
+TEST_P(Kx7Test, ModelThatIsNoRegularFileStopsWithStatusOne) {
+    ExpectFatalStopWithSpecialInput(GetParam().program, "KX7", "Kann KX7.STL nicht oeffnen - Stop", "kx7.stl");
+}
+
 TEST_P(Kx7Test, MinimisingAndALowWindowLeaveThePictureRight) {
     Start();
     Image before = lastCapture();

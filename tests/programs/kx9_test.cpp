@@ -9,6 +9,7 @@
 
 #include "image_support.h"
 #include "robot_gtest.h"
+#include "viewer_support.h"
 
 namespace {
 
@@ -249,6 +250,51 @@ TEST_F(Kx9Test, MissingFilesConfirmedInTheDialogStopTheProgram) {
             EXPECT_TRUE(log.size() >= end.size() && log.compare(log.size() - end.size(), end.size(), end) == 0)
                 << "kx9.inf ends with\n" << log;
         }
+    }
+}
+
+// A pipe picked in the dialog is a file the readers cannot open, as at start.
+TEST_F(Kx9Test, PipeChosenInTheDialogStopsTheProgram) {
+    WriteQuadrantBmp(folder.file("kx9.bmp"), {64, 32}, {GREEN, GREEN, GREEN, GREEN});
+    const struct {
+        const char* button;
+        const char* name;
+        const char* stop;
+    } cases[] = {
+        {"STL-Datei", "pipe.stl", "Kann STL-Datei nicht oeffnen - Stop"},
+        {"BMP-Datei", "pipe.bmp", "Bitmap-Datei nicht geladen - Stop"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(mkfifo(folder.file(c.name).c_str(), 0600), 0);
+        Start();
+        WaitCentre(UNLIT, "the first model");
+        ClickControl(c.button);
+        TypeInDialog(process, c.name);
+        AnswerBox(process, "KX9", c.stop, "OK");
+        EXPECT_EQ(waitExit(process), 1) << c.button << ": " << errorsForMessage(process);
+    }
+}
+
+// A model or picture under the default name that is no regular file: the same
+// boxes as for a missing one.
+TEST(ImagePrograms, InputsThatAreNoRegularFilesStopTheProgram) {
+    viewer::ExpectFatalStopWithSpecialInput("kx9", "KX9", "Kann STL-Datei nicht oeffnen - Stop", "kx9.stl",
+                                            {dataFile("kx9.bmp")});
+    viewer::ExpectFatalStopWithSpecialInput("kx10", "KX10", "Kann STL-Datei nicht oeffnen - Stop", "kx10.stl",
+                                            {dataFile("kx10.bmp")});
+    const struct {
+        const char* program;
+        const char* caption;
+        const char* picture;
+        const char* model;
+    } pictures[] = {{"kx9", "KX9", "kx9.bmp", "kx9.stl"},
+                    {"kx10", "KX10", "kx10.bmp", "kx10.stl"},
+                    {"kx11", "KX11", "KX11.bmp", nullptr}};
+    for (const auto& c : pictures) {
+        std::vector<std::string> files;
+        if (c.model) files.push_back(dataFile(c.model));
+        viewer::ExpectFatalStopWithSpecialInput(c.program, c.caption, "Bitmap-Datei nicht geladen - Stop", c.picture,
+                                                files);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "viewer_support.h"
 
 #include <algorithm>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 // After GoogleTest: Xlib defines None and Bool.
@@ -127,6 +130,29 @@ void ExpectFatalStopWithoutInput(const std::string& program, const std::string& 
     findChild(box, text);
     click(findChild(box, "OK"));
     EXPECT_EQ(waitExit(process), 1) << errorsForMessage(process);
+}
+
+void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption,
+                                     const std::string& text, const std::string& input,
+                                     const std::vector<std::string>& files) {
+    const struct {
+        const char* what;
+        std::function<int(const char*)> make;
+    } kinds[] = {
+        {"a pipe without a writer", [](const char* path) { return mkfifo(path, 0600); }},
+        {"a link to /dev/zero", [](const char* path) { return symlink("/dev/zero", path); }},
+        {"a folder", [](const char* path) { return mkdir(path, 0700); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(input + " as " + kind.what);
+        TempFolder folder(program + "-special-input");
+        ASSERT_EQ(kind.make(folder.file(input).c_str()), 0);
+        Process process = launch(programPath(program), folder.path(), files);
+        Window box = waitWindow(caption, &process);
+        findChild(box, text);
+        click(findChild(box, "OK"));
+        EXPECT_EQ(waitExit(process), 1) << errorsForMessage(process);
+    }
 }
 
 }  // namespace viewer

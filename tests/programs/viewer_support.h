@@ -55,4 +55,11 @@ Image SettledCapture(Window window, Process& process);
 void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
                                  const std::string& text);
 
+// The same when the input `input` is there but no regular file: in turn a pipe
+// without a writer, a link to /dev/zero and a folder of that name, with `files`
+// beside it. Each is a file the program cannot open.
+void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption,
+                                     const std::string& text, const std::string& input,
+                                     const std::vector<std::string>& files = {});
+
 }  // namespace viewer

@@ -1,5 +1,5 @@
 // Taking a file whole: one heap block of its own holding the content and a zero
-// byte after it, for regular files, empty files, pipes and files without a size.
+// byte after it, for regular files and empty ones; never more than the size.
 #include "readers/whole_file.h"
 #include "temp_files.h"
 
@@ -7,7 +7,6 @@
 
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -62,25 +61,15 @@ TEST(WholeFile, ContentOutlivesTruncation)
     ReleaseFileText(&text);
 }
 
-TEST(WholeFile, PipeIsReadToItsEnd)
-{
-    const std::string fifo = ScratchPath("pipe");
-    unlink(fifo.c_str());
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string bytes(200000, 'p');   // more than the first guess of one block
-    std::thread writer([&] { WriteWholeFile(fifo, bytes); });
-    EXPECT_EQ(Loaded(fifo), bytes);
-    writer.join();
-}
-
-// Files of the system that say they are empty but are not.
-TEST(WholeFile, FileWithoutSizeIsReadToItsEnd)
+// A system file whose size says 0 is read as the empty file it says it is: no
+// reader takes more than a file's size.
+TEST(WholeFile, FileIsReadUpToTheSizeItHas)
 {
     const char* path = "/proc/self/status";
     if (access(path, R_OK) != 0) {
         GTEST_SKIP() << "no " << path;
     }
-    EXPECT_NE(Loaded(path).find("Name:"), std::string::npos);
+    EXPECT_EQ(Loaded(path), "");
 }
 
 TEST(WholeFile, MissingFileIsRefused)
