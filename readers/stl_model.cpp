@@ -26,6 +26,7 @@ struct StlReadState {
     int facet;
     int vertexLine;
     bool fastPath;   // false under another rounding mode than round-to-nearest
+    bool cut;        // the file has more facets than the slots hold
 };
 
 // Huge pages for the model arrays pay only for large models: a huge page costs
@@ -44,7 +45,7 @@ static StlReadState StartReading(unsigned long long fileSize)
 {
     AdviseModelPages(fileSize);
     StartLineCache(&LineCache);
-    return StlReadState{0, 0, fegetround() == FE_TONEAREST};
+    return StlReadState{0, 0, fegetround() == FE_TONEAREST, false};
 }
 
 // Nothing later in a file can change the model once both kinds of slot are full.
@@ -61,7 +62,8 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
     const bool fastPath = state->fastPath;
     StlLineSink sink = {{StlModel.normalX, StlModel.normalY, StlModel.normalZ},
                         {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ},
-                        state->facet, STL_FACET_SLOTS - 1, state->vertexLine, STL_VERTEX_SLOTS - 1};
+                        state->facet, STL_FACET_SLOTS - 1, state->vertexLine, STL_VERTEX_SLOTS - 1,
+                        state->cut};
     int& facet = sink.facet;
     int& vertexLine = sink.vertexLine;
     while (p < stop) {
@@ -80,6 +82,7 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
             chunk.hasNormal = ContainsWord(p, seenEnd, "normal");
             chunk.hasVertex = ContainsWord(p, seenEnd, "vertex");
         }
+        sink.facetPassedOver |= chunk.hasNormal && facet == STL_FACET_SLOTS - 1;
         if (chunk.hasNormal && facet < STL_FACET_SLOTS - 1) {
             ++facet;
             double n[3] = {StlModel.normalX[facet], StlModel.normalY[facet], StlModel.normalZ[facet]};
@@ -101,6 +104,7 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
     }
     state->facet = facet;
     state->vertexLine = vertexLine;
+    state->cut = sink.facetPassedOver;
 }
 
 static uint32_t LittleEndian32(const unsigned char* p)
@@ -163,6 +167,7 @@ void ParseStlText(const char* text, size_t size)
         const long long binaryFacets = BinaryStlFacets(bytes, size);
         if (binaryFacets > 0) {
             state.vertexLine = 0;
+            state.cut = binaryFacets > STL_FACET_SLOTS - 1;
             ParseBinaryRecords(&state, bytes + STL_BINARY_HEADER_LENGTH, binaryFacets);
         }
     }
@@ -201,6 +206,7 @@ static void ReadBinaryRecords(const char* path, StlReadState* state, char* block
     if (size >= 0 && fread(bytes, 1, STL_BINARY_HEADER_LENGTH, file) == STL_BINARY_HEADER_LENGTH) {
         facets = BinaryStlFacets(bytes, (unsigned long long)size);
     }
+    state->cut = facets > STL_FACET_SLOTS - 1;
     const size_t perRead = capacity / STL_BINARY_RECORD_LENGTH;
     while (facets > 0 && state->facet < STL_FACET_SLOTS - 1) {
         const size_t want = facets < (long long)perRead ? size_t(facets) : perRead;
@@ -262,6 +268,10 @@ bool LoadStlModel(const char* path)
     }
     free(block);
     FinishReading(state);
+    if (state.cut) {
+        fprintf(stderr, "%s: more facets than the model holds: %d facets read, capacity %d facets\n", path,
+                StlModel.facetCount, STL_FACET_SLOTS - 1);
+    }
     return true;
 }
 

@@ -847,6 +847,8 @@ const char* ScanCommonStlLines(const char* first, const char* p, const char* sto
             sink->normal[0][f] = line.values[0];
             sink->normal[1][f] = line.values[1];
             sink->normal[2][f] = line.values[2];
+        } else if (line.kind == StlLineKind::Facet) {
+            sink->facetPassedOver = true;
         } else if (line.kind == StlLineKind::Vertex && sink->vertexLine < sink->vertexLimit) {
             const int k = ++sink->vertexLine;
             sink->vertex[0][k] = line.values[0];

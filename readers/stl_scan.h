@@ -89,6 +89,7 @@ struct StlLineSink {
     double* vertex[3];
     int facet, facetLimit;
     int vertexLine, vertexLimit;
+    bool facetPassedOver;   // set once a facet line came with no slot left for it
 };
 
 // Takes common lines one after another from p on while p < stop, as

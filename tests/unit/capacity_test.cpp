@@ -98,6 +98,57 @@ TEST(StlCapacity, ReadingStopsOnceTheSlotsAreFull)
     EXPECT_LE(read, (long long)STL_READ_BLOCK_BYTES + 4096);
 }
 
+std::string TextFacets(int count)
+{
+    std::string text = "solid s\n";
+    for (int f = 1; f <= count; ++f) {
+        text += " facet normal 0 0 1\n  outer loop\n   vertex " + std::to_string(f) +
+                " 0 0\n   vertex 0 1 0\n   vertex 0 0 1\n  endloop\n endfacet\n";
+    }
+    return text + "endsolid s\n";
+}
+
+std::string BinaryFacets(int count)
+{
+    std::string bytes(80, ' ');
+    for (int shift = 0; shift < 32; shift += 8) bytes += char(count >> shift & 0xff);
+    for (int f = 1; f <= count; ++f) {
+        for (int v = 0; v < 12; ++v) {
+            const float value = float(f + v);
+            bytes.append(reinterpret_cast<const char*>(&value), 4);
+        }
+        bytes += "  ";
+    }
+    return bytes;
+}
+
+// A model cut at the capacity says so in one line on standard error; one that
+// fits says nothing.
+TEST(StlCapacity, ModelOverTheCapacityIsReportedOnStandardError)
+{
+    const std::string path = ScratchPath("over.stl");
+    const std::string over = path + ": more facets than the model holds: 3 facets read, capacity 3 facets\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string report;
+    } cases[] = {
+        {"text, one facet over", TextFacets(4), over},
+        {"text, many facets over", TextFacets(50), over},
+        {"binary, one facet over", BinaryFacets(4), over},
+        {"text, at the capacity", TextFacets(3), ""},
+        {"binary, at the capacity", BinaryFacets(3), ""},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile(path, c.bytes);
+        testing::internal::CaptureStderr();
+        const bool read = LoadStlModel(path.c_str());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report) << c.what;
+        EXPECT_TRUE(read) << c.what;
+        EXPECT_EQ(StlModel.facetCount, 3) << c.what;
+    }
+}
+
 TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)
 {
     memset(&FeMesh, 0, sizeof FeMesh);
