@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/WinxResources.cmake)
+
 # kx_add_program(<name> SOURCES <files...> [DEFINITIONS <defs...>] [RESOURCES <file.rc>])
 # Builds one deliverable: a WIN32 executable against the real API on Windows,
 # an executable linked with winx on Linux. The frame sources are compiled into
@@ -17,7 +19,7 @@ function(kx_add_program name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE winx)
     if(KX_RESOURCES)
-      kx_embed_resources(${name} ${KX_RESOURCES})
+      winx_embed_resources(${name} ${KX_RESOURCES})
     endif()
   endif()
   target_include_directories(${name} PRIVATE ${KX_SOURCE_ROOT})
@@ -25,18 +27,4 @@ function(kx_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 
-# kx_embed_resources(<target> <file.rc>)
-# Linux only: compiles the .rc (with the headers and icons it names) into a
-# source of the target that winx reads its resources from.
-function(kx_embed_resources target rc)
-  get_filename_component(rc ${rc} ABSOLUTE)
-  set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
-  add_custom_command(OUTPUT ${generated}
-    COMMAND embed_resources ${rc} ${generated} ${generated}.d
-    DEPENDS embed_resources ${rc}
-    DEPFILE ${generated}.d
-    COMMENT "Embedding the resources of ${target}"
-    VERBATIM)
-  target_sources(${target} PRIVATE ${generated})
-endfunction()
 set(KX_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. CACHE INTERNAL "")

@@ -1,0 +1,23 @@
+# The CMake package of an installed winx: find_package(winx) gives the library
+# winx::winx, whose headers and X11, XRandR, GL, Xft, fontconfig and FreeType
+# dependencies come with it, and winx_embed_resources(<target> <file.rc>).
+cmake_minimum_required(VERSION 3.20)
+include(CMakeFindDependencyMacro)
+find_dependency(OpenGL)
+find_dependency(X11)
+find_dependency(PkgConfig)
+if(NOT TARGET PkgConfig::WINX_FONTS)
+  pkg_check_modules(WINX_FONTS IMPORTED_TARGET xft fontconfig freetype2)
+  if(NOT WINX_FONTS_FOUND)
+    set(winx_FOUND FALSE)
+    set(winx_NOT_FOUND_MESSAGE "winx needs the Xft, fontconfig and FreeType development files (pkg-config xft fontconfig freetype2)")
+    return()
+  endif()
+endif()
+if(NOT TARGET OpenGL::GLU OR NOT TARGET OpenGL::GLX OR NOT TARGET X11::Xrandr)
+  set(winx_FOUND FALSE)
+  set(winx_NOT_FOUND_MESSAGE "winx needs GLX, GLU and XRandR (Debian: libgl-dev, libglu1-mesa-dev, libxrandr-dev)")
+  return()
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/winxTargets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WinxResources.cmake)

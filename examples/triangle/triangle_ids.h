@@ -1,0 +1,2 @@
+// The command identifiers that triangle.rc and triangle.cpp share.
+#define IDM_QUIT 100
