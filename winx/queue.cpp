@@ -346,12 +346,4 @@ BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
     return state.timers.size() != before;
 }
 
-DWORD WINAPI GetTickCount(void) { return DWORD(NowMs()); }
-
-void WINAPI Sleep(DWORD milliseconds) {
-    timespec duration{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000};
-    while (nanosleep(&duration, &duration) == -1) {
-    }
-}
-
 }  // extern "C"

@@ -90,6 +90,12 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA dialog);
 // Why the last common dialog call returned 0: 0 after Cancel, CDERR_* or FNERR_*.
 DWORD WINAPI CommDlgExtendedError(void);
 
+// Generic names: the ANSI forms.
+typedef OPENFILENAMEA OPENFILENAME;
+typedef LPOPENFILENAMEA LPOPENFILENAME;
+#define GetOpenFileName GetOpenFileNameA
+#define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
+
 #ifdef __cplusplus
 }
 #endif
