@@ -1,7 +1,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/WinxResources.cmake)
 
 # kx_add_program(<name> SOURCES <files...> [DEFINITIONS <defs...>] [RESOURCES <file.rc>])
-# Builds one deliverable: a WIN32 executable against the real API on Windows,
+# Builds one program: a WIN32 executable against the real API on Windows,
 # an executable linked with winx on Linux. The frame sources are compiled into
 # every program so that per-program constants can be chosen at build time.
 # The .rc file goes to the resource compiler on Windows; on Linux it is turned

@@ -1,5 +1,5 @@
-// The frame every deliverable shares: WinMain with class registration, the main
-// window and the message loop, and the frame steps the window procedures call.
+// The frame every program shares: WinMain with class registration, the main
+// window and the message loop, and the helpers the window procedures call.
 #include "frame/frame.h"
 
 #include <GL/gl.h>

@@ -1,10 +1,11 @@
-// The program frame every deliverable shares: entry point, window class, main
-// window, message loop, rendering context and the seven frame steps.
+// The program frame every program shares: entry point, window class, main
+// window, message loop, rendering context, and the helpers the window procedures
+// call (GL context, presenting a frame, quitting, fatal stops, the info box).
 #pragma once
 
 #include <windows.h>
 
-// The deliverable's short name: class name, menu name and every message box title.
+// The program's short name: class name, menu name and every message box title.
 // Defined by each program.
 extern const char ProgramName[];
 
@@ -23,7 +24,7 @@ struct WindowSizeRecord {
 };
 extern WindowSizeRecord WindowSize;   // defined by each program with its initial size
 
-// The deliverable's row of the frame table, defined by each program.
+// How the frame makes the program's main window and class, defined by each program.
 struct ProgramRowRecord {
     int x, y;            // position of the main window
     DWORD style;         // main window style

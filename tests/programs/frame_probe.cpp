@@ -1,7 +1,7 @@
 // A program on the shared frame for the frame's own tests. It tells on stdout
 // every WM_SIZE it gets and every message box the frame opens (the link sends
 // the frame's MessageBoxA calls through the wrapper below), and on a key it does
-// what the deliverables do through the frame:
+// what the programs do through the frame:
 //   F  stops as a set-up error does, with an unowned error box, after writing
 //      a line to probe.log that only the normal exit flushes;
 //   O  stops with an information box owned by the main window;
