@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 namespace winx {
 
@@ -51,6 +52,10 @@ struct FontRecord {
     bool used = false;
     uint32_t generation = 0;
     std::vector<GlyphBitmap> glyphs;   // by character code
+    std::string file;                  // the face, for its outlines
+    int index = 0;
+    bool embolden = false;             // bold or slanted by winx, the face's own style being neither
+    bool oblique = false;
 };
 
 // Never destroyed: the records stay reachable until the process has ended.
@@ -94,11 +99,55 @@ const char* GenericFamily(DWORD pitchAndFamily) {
     }
 }
 
+// The free fonts from Debian's packages that stand in for the faces Windows
+// programs ask for most, first choice first: metric-compatible ones where they
+// exist (same advances, same line breaks), else the nearest design.
+struct FaceSubstitute {
+    const char* asked;
+    const char* families[2];
+};
+const FaceSubstitute FACE_SUBSTITUTES[] = {
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Arial Narrow", {"Liberation Sans Narrow", nullptr}},
+    {"Helvetica", {"Nimbus Sans", "Liberation Sans"}},
+    {"MS Sans Serif", {"Liberation Sans", nullptr}},
+    {"Microsoft Sans Serif", {"Liberation Sans", nullptr}},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Times", {"Nimbus Roman", "Liberation Serif"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+    {"Courier", {"Nimbus Mono PS", "Liberation Mono"}},
+    {"Lucida Console", {"DejaVu Sans Mono", nullptr}},
+    {"Consolas", {"DejaVu Sans Mono", nullptr}},
+    {"Calibri", {"Carlito", nullptr}},
+    {"Cambria", {"Caladea", nullptr}},
+    {"Symbol", {"Standard Symbols PS", nullptr}},
+    {"Comic Sans MS", {"Comic Neue", nullptr}},
+    {"Verdana", {"DejaVu Sans", nullptr}},
+    {"Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"}},
+    {"Segoe UI", {"DejaVu Sans", nullptr}},
+    {"Trebuchet MS", {"DejaVu Sans", nullptr}},
+    {"Impact", {"DejaVu Sans Condensed", "DejaVu Sans"}},
+    {"Georgia", {"DejaVu Serif", nullptr}},
+    {"Palatino Linotype", {"P052", nullptr}},
+    {"Book Antiqua", {"P052", nullptr}},
+    {"Century Gothic", {"URW Gothic", nullptr}},
+    {"Bookman Old Style", {"URW Bookman", nullptr}},
+};
+
+const FaceSubstitute* SubstituteFor(const std::string& face) {
+    for (const FaceSubstitute& substitute : FACE_SUBSTITUTES)
+        if (strcasecmp(face.c_str(), substitute.asked) == 0) return &substitute;
+    return nullptr;
+}
+
 // The installed face nearest to the request: its file and its index in the file.
 // False when there is no font at all.
 bool MatchFace(const FontRequest& request, std::string* file, int* index) {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return false;
+    if (const FaceSubstitute* substitute = SubstituteFor(request.face))
+        for (const char* family : substitute->families)
+            if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     if (!request.face.empty())
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.face.c_str()));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericFamily(request.pitchAndFamily)));
@@ -223,33 +272,34 @@ void ConvertGlyph(FT_Face face, FT_UInt index, bool embolden, bool oblique, Glyp
 }
 
 // Opens the matched face, sizes it and converts the glyphs of all 256 codes.
-bool ConvertFont(const FontRequest& request, std::vector<GlyphBitmap>* glyphs) {
-    std::string file;
-    int index = 0;
+bool ConvertFont(const FontRequest& request, FontRecord* font) {
     FT_Library library = FreeType();
-    if (!library || !MatchFace(request, &file, &index)) return false;
+    if (!library || !MatchFace(request, &font->file, &font->index)) return false;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) != 0) return false;
+    if (FT_New_Face(library, font->file.c_str(), font->index, &face) != 0) return false;
     bool converted = SetSize(face, request);
     if (converted) {
         bool unicode = FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
-        bool embolden = request.weight >= FW_SEMIBOLD && !FaceIsBold(face);
-        bool oblique = request.italic && !FaceIsItalic(face);
-        glyphs->assign(CODES, GlyphBitmap{});
+        font->embolden = request.weight >= FW_SEMIBOLD && !FaceIsBold(face);
+        font->oblique = request.italic && !FaceIsItalic(face);
+        font->glyphs.assign(CODES, GlyphBitmap{});
         for (int code = 0; code < CODES; ++code)
-            ConvertGlyph(face, GlyphIndex(face, unicode, (unsigned char)code), embolden, oblique, &(*glyphs)[code]);
+            ConvertGlyph(face, GlyphIndex(face, unicode, (unsigned char)code), font->embolden, font->oblique,
+                         &font->glyphs[code]);
     }
     FT_Done_Face(face);
     return converted;
 }
 
 HFONT AddFont(const FontRequest& request) {
-    std::vector<GlyphBitmap> glyphs;
-    if (!ConvertFont(request, &glyphs)) return nullptr;
+    FontRecord converted;
+    if (!ConvertFont(request, &converted)) return nullptr;
     size_t slot = FreeSlot(fonts);
     FontRecord& font = fonts[slot];
+    uint32_t generation = font.generation;
+    font = std::move(converted);
     font.used = true;
-    font.glyphs = std::move(glyphs);
+    font.generation = generation;
     return MakeHandle<HFONT>(KIND_FONT, slot, font.generation);
 }
 
@@ -269,6 +319,42 @@ FontRecord* SelectedFont(HDC dc) {
 }
 
 }  // namespace
+
+bool OpenSelectedFace(HDC dc, OutlineFace* out) {
+    FontRecord* font = SelectedFont(dc);
+    FT_Library library = FreeType();
+    FT_Face face = nullptr;
+    if (!font || !library || FT_New_Face(library, font->file.c_str(), font->index, &face) != 0) return false;
+    out->face = face;
+    out->unicode = FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+    out->embolden = font->embolden;
+    out->oblique = font->oblique;
+    return true;
+}
+
+unsigned GlyphOfCode(const OutlineFace& face, unsigned char code) { return GlyphIndex(face.face, face.unicode, code); }
+
+std::string FamilyOfFont(HFONT font) {
+    FontRecord* record = LookUpFont(font);
+    FT_Library library = FreeType();
+    FT_Face face = nullptr;
+    if (!record || !library || FT_New_Face(library, record->file.c_str(), record->index, &face) != 0) return "";
+    std::string family = face->family_name ? face->family_name : "";
+    FT_Done_Face(face);
+    return family;
+}
+
+bool DeleteFont(HGDIOBJ object) {
+    FontRecord* font = LookUpFont(object);
+    // The font a DC starts with stays, as Windows' stock fonts do.
+    if (!font || object == systemFont) return false;
+    uint32_t generation = font->generation + 1;
+    *font = FontRecord{};
+    font->generation = generation;
+    // DCs that still hold it fall back to the system font (SelectedFont).
+    return true;
+}
+
 }  // namespace winx
 
 using namespace winx;

@@ -1,4 +1,4 @@
-// Device contexts and device capabilities.
+// Device contexts, device capabilities and the freeing of GDI objects.
 #include "internal.h"
 
 namespace winx {
@@ -56,6 +56,15 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
     default: return 0;
+    }
+}
+
+// Frees a GDI object the program made, by the kind of its handle; stale,
+// made-up and stock objects are refused.
+BOOL WINAPI DeleteObject(HGDIOBJ object) {
+    switch (reinterpret_cast<uintptr_t>(object) >> 48) {
+    case KIND_FONT: return DeleteFont(object);
+    default: return FALSE;
     }
 }
 

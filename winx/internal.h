@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+struct FT_FaceRec_;
+
 namespace winx {
 
 // ---- Handles ---------------------------------------------------------------
@@ -430,7 +432,19 @@ extern bool traceMessages;
 // Calls the window procedure and writes the message and its result to stderr.
 LRESULT TraceCall(WindowRecord* window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// ---- font.cpp --------------------------------------------------------------------
+// ---- font.cpp, font_outline.cpp ------------------------------------------------------
 unsigned Windows1252ToUnicode(unsigned char code);
+// The face of the font selected in a DC, opened anew with FreeType for its
+// outlines (the caller ends it with FT_Done_Face); false when there is none.
+struct OutlineFace {
+    FT_FaceRec_* face = nullptr;
+    bool unicode = false;     // codes go through its Unicode map as Windows-1252
+    bool embolden = false;    // winx makes it bold or slanted, as it draws its bitmaps
+    bool oblique = false;
+};
+bool OpenSelectedFace(HDC dc, OutlineFace* out);
+unsigned GlyphOfCode(const OutlineFace& face, unsigned char code);
+std::string FamilyOfFont(HFONT font);   // the family of the face a font was given, "" when none
+bool DeleteFont(HGDIOBJ object);        // false when it is no font (or the system font)
 
 }  // namespace winx

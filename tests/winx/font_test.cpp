@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "frame/bitmap_font.h"
+#include "internal.h"
 
 namespace {
 
@@ -375,6 +377,242 @@ TEST_F(FontTest, DrawingTextKeepsTheListBaseAndNothingDrawsNothing) {
                                                     << ink.rasterX - ORIGIN_X;
     }
     glListBase(0);
+}
+
+
+// ---- Outline fonts -----------------------------------------------------------------
+// Outline lists are in em units: drawn scaled by SCALE pixels to the em from the
+// origin, with a projection deep enough for turned and extruded glyphs.
+const float SCALE = 100;
+
+struct OutlineLists {
+    HFONT font;
+    GLuint base;
+    GLYPHMETRICSFLOAT metrics[256];
+};
+
+class OutlineFontTest : public FontTest {
+protected:
+    void SetUp() override {
+        FontTest::SetUp();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, WIDTH, 0, HEIGHT, -1000, 1000);
+        glMatrixMode(GL_MODELVIEW);
+    }
+    void TearDown() override {
+        for (OutlineLists* lists : made) {
+            glDeleteLists(lists->base, 256);
+            DeleteObject(lists->font);
+            delete lists;
+        }
+    }
+    OutlineLists& Make(const char* face, int format, float extrusion = 0, float deviation = 0) {
+        auto* lists = new OutlineLists{};
+        made.push_back(lists);
+        lists->font = CreateFontA(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  ANTIALIASED_QUALITY, FF_DONTCARE | DEFAULT_PITCH, face);
+        EXPECT_TRUE(lists->font) << face;
+        SelectObject(dc, lists->font);
+        lists->base = glGenLists(256);
+        EXPECT_TRUE(wglUseFontOutlinesA(dc, 0, 256, lists->base, deviation, extrusion, format, lists->metrics))
+            << face;
+        return *lists;
+    }
+    // Draws text from the origin at SCALE pixels to the em, turned by `turn`
+    // degrees about the vertical axis (90: seen from the side).
+    static Ink DrawOutline(const OutlineLists& lists, const std::string& text, float turn = 0) {
+        return Draw([&] {
+            glPushMatrix();
+            glTranslatef(ORIGIN_X, ORIGIN_Y, 0);
+            glScalef(SCALE, SCALE, SCALE);
+            glRotatef(turn, 0, 1, 0);
+            glListBase(lists.base);
+            glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
+            glListBase(0);
+            glPopMatrix();
+        });
+    }
+    static int LeftColumn(const Ink& ink) {
+        for (int x = 0; x < WIDTH; ++x)
+            for (int y = 0; y < HEIGHT; ++y)
+                if (ink.at(x, y)) return x;
+        return -1;
+    }
+    static int RightColumn(const Ink& ink) {
+        for (int x = WIDTH - 1; x >= 0; --x)
+            for (int y = 0; y < HEIGHT; ++y)
+                if (ink.at(x, y)) return x;
+        return -1;
+    }
+    std::vector<OutlineLists*> made;
+};
+
+TEST_F(OutlineFontTest, ListsAdvanceByTheirMetricsAndDrawTheBlackBox) {
+    // The advances of the metric-compatible stand-ins are Windows' own, in ems.
+    const struct {
+        const char* face;
+        char code;
+        double advance;
+    } cases[] = {
+        {"Arial", 'H', 1479 / 2048.0},
+        {"Times New Roman", 'H', 1479 / 2048.0},
+        {"Courier New", 'H', 1229 / 2048.0},
+        {"Courier New", 'i', 1229 / 2048.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " '" + c.code + "'");
+        OutlineLists& lists = Make(c.face, WGL_FONT_POLYGONS);
+        const GLYPHMETRICSFLOAT& m = lists.metrics[(unsigned char)c.code];
+        EXPECT_NEAR(m.gmfCellIncX, c.advance, 1e-4);
+        EXPECT_EQ(m.gmfCellIncY, 0);
+
+        // The list itself moves on by the advance.
+        glPushMatrix();
+        glLoadIdentity();
+        glCallList(lists.base + (unsigned char)c.code);
+        GLfloat matrix[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+        glPopMatrix();
+        EXPECT_FLOAT_EQ(matrix[12], m.gmfCellIncX);
+        EXPECT_FLOAT_EQ(matrix[13], 0);
+
+        // The ink fills the black box, and a second glyph starts one advance on.
+        Ink one = DrawOutline(lists, std::string(1, c.code));
+        EXPECT_NEAR(LeftColumn(one), ORIGIN_X + m.gmfptGlyphOrigin.x * SCALE, 1.5);
+        EXPECT_NEAR(RightColumn(one) + 1, ORIGIN_X + (m.gmfptGlyphOrigin.x + m.gmfBlackBoxX) * SCALE, 1.5);
+        EXPECT_NEAR(one.top(), m.gmfptGlyphOrigin.y * SCALE, 1.5);
+        Ink two = DrawOutline(lists, std::string(2, c.code));
+        EXPECT_NEAR(RightColumn(two) - RightColumn(one), m.gmfCellIncX * SCALE, 1.5);
+    }
+}
+
+TEST_F(OutlineFontTest, PolygonsFillWhatLinesOutline) {
+    OutlineLists& polygons = Make("Arial", WGL_FONT_POLYGONS);
+    OutlineLists& lines = Make("Arial", WGL_FONT_LINES);
+    for (int code = 0; code < 256; ++code) {
+        const GLYPHMETRICSFLOAT &p = polygons.metrics[code], &l = lines.metrics[code];
+        EXPECT_EQ(p.gmfCellIncX, l.gmfCellIncX) << "code " << code;
+        EXPECT_EQ(p.gmfBlackBoxX, l.gmfBlackBoxX) << "code " << code;
+    }
+    Ink filled = DrawOutline(polygons, "O");
+    Ink outlined = DrawOutline(lines, "O");
+    EXPECT_GT(outlined.count(), 0);
+    EXPECT_GT(filled.count(), 2 * outlined.count());
+    // The ring is filled and its hole is not; the lines stay on the ring's edges.
+    const GLYPHMETRICSFLOAT& o = polygons.metrics['O'];
+    int middleX = int(ORIGIN_X + (o.gmfptGlyphOrigin.x + o.gmfBlackBoxX / 2) * SCALE);
+    int middleY = int(ORIGIN_Y + (o.gmfptGlyphOrigin.y - o.gmfBlackBoxY / 2) * SCALE);
+    EXPECT_FALSE(filled.at(middleX, middleY)) << "the hole of the O";
+    int ringX = LeftColumn(filled) + 4;   // inside the ring's left stroke
+    EXPECT_TRUE(filled.at(ringX, middleY));
+    EXPECT_FALSE(outlined.at(ringX, middleY));
+    EXPECT_NEAR(LeftColumn(filled), LeftColumn(outlined), 1);
+}
+
+TEST_F(OutlineFontTest, ExtrusionGivesDepthSeenFromTheSide) {
+    for (int format : {WGL_FONT_POLYGONS, WGL_FONT_LINES}) {
+        SCOPED_TRACE(format == WGL_FONT_POLYGONS ? "polygons" : "lines");
+        // Turned by -90 degrees about the vertical, the depth (-z) runs to the
+        // right of the origin, and a flat glyph is seen edge on.
+        Ink flat = DrawOutline(Make("Arial", format, 0), "H", -90);
+        Ink deep = DrawOutline(Make("Arial", format, 0.5f), "H", -90);
+        EXPECT_LE(RightColumn(flat) - LeftColumn(flat), 2);
+        EXPECT_NEAR(RightColumn(deep) + 1 - LeftColumn(deep), 0.5 * SCALE, 2);
+        EXPECT_NEAR(LeftColumn(deep), ORIGIN_X, 2);
+    }
+}
+
+TEST_F(OutlineFontTest, DeviationBoundsHowFarChordsCutCurves) {
+    Ink fine = DrawOutline(Make("Arial", WGL_FONT_POLYGONS, 0, 0), "O");
+    Ink close = DrawOutline(Make("Arial", WGL_FONT_POLYGONS, 0, 0.002f), "O");
+    Ink coarse = DrawOutline(Make("Arial", WGL_FONT_POLYGONS, 0, 0.1f), "O");
+    auto differing = [](const Ink& a, const Ink& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.on.size(); ++i) n += a.on[i] != b.on[i];
+        return n;
+    };
+    // 0.002 em is a fifth of a pixel here: a few pixels on the edge change. A
+    // tenth of an em cuts the round into a few straight pieces.
+    EXPECT_GT(differing(fine, coarse), 100);
+    EXPECT_LT(5 * differing(fine, close), differing(fine, coarse));
+    EXPECT_LT(coarse.count(), fine.count());
+}
+
+TEST_F(OutlineFontTest, FacesMapToTheirFreeStandIns) {
+    FILE* query = popen("fc-match -f '%{family[0]}' sans-serif", "r");
+    ASSERT_TRUE(query);
+    char fallback[200] = {};
+    size_t length = fread(fallback, 1, sizeof fallback - 1, query);
+    pclose(query);
+    fallback[length] = 0;
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Helvetica", "Nimbus Sans"},
+        {"Calibri", "Carlito"},
+        {"Cambria", "Caladea"},
+        {"Symbol", "Standard Symbols PS"},
+        {"Comic Sans MS", "Comic Neue"},
+        {"Verdana", "DejaVu Sans"},
+        {"Tahoma", "DejaVu Sans"},
+        {"Trebuchet MS", "DejaVu Sans"},
+        {"Impact", "DejaVu Sans"},
+        {"Georgia", "DejaVu Serif"},
+        {"No Such Face Anywhere", fallback},
+    };
+    for (const auto& c : cases) {
+        HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, DEFAULT_PITCH, c.face);
+        EXPECT_EQ(winx::FamilyOfFont(font), c.family) << c.face;
+        DeleteObject(font);
+    }
+}
+
+TEST_F(OutlineFontTest, AMissingFaceFallsBackToOutlinesAllTheSame) {
+    OutlineLists& lists = Make("No Such Face Anywhere", WGL_FONT_POLYGONS);
+    EXPECT_GT(lists.metrics['H'].gmfCellIncX, 0.3);
+    EXPECT_FALSE(DrawOutline(lists, "Hi").empty());
+}
+
+TEST_F(OutlineFontTest, DeleteObjectFreesAFontOnce) {
+    HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    ASSERT_TRUE(font);
+    SelectObject(dc, font);
+    EXPECT_TRUE(DeleteObject(font));
+    EXPECT_FALSE(DeleteObject(font)) << "a second time";
+    EXPECT_EQ(SelectObject(dc, font), nullptr) << "a freed font is no font";
+    // The DC that held it draws with the font it starts with.
+    GLuint base = glGenLists(256);
+    EXPECT_TRUE(wglUseFontBitmapsA(dc, 0, 256, base));
+    glDeleteLists(base, 256);
+    EXPECT_FALSE(DeleteObject(nullptr));
+    EXPECT_FALSE(DeleteObject(HGDIOBJ(intptr_t(0x1234))));
+    // A new font does not answer to the old handle; the font the DC went back
+    // to, its starting font, cannot be freed.
+    HFONT next = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    EXPECT_NE(next, font);
+    HGDIOBJ starting = SelectObject(dc, next);
+    ASSERT_TRUE(starting);
+    EXPECT_FALSE(DeleteObject(starting)) << "the font a DC starts with stays";
+    EXPECT_FALSE(DeleteObject(font));
+    EXPECT_TRUE(DeleteObject(next));
+}
+
+TEST_F(OutlineFontTest, OutlineCallsOutsideTheirRangeFail) {
+    OutlineLists& lists = Make("Arial", WGL_FONT_POLYGONS);
+    GLYPHMETRICSFLOAT metrics[4];
+    EXPECT_FALSE(wglUseFontOutlinesA(dc, 250, 10, lists.base, 0, 0, WGL_FONT_POLYGONS, nullptr)) << "past 255";
+    EXPECT_FALSE(wglUseFontOutlinesA(dc, 65, 1, lists.base, 0, 0, 2, metrics)) << "no such format";
+    EXPECT_FALSE(wglUseFontOutlinesA(dc, 65, 1, lists.base, -0.5f, 0, WGL_FONT_LINES, metrics)) << "deviation < 0";
+    EXPECT_FALSE(wglUseFontOutlinesA(dc, 65, 1, 0, 0, 0, WGL_FONT_LINES, metrics)) << "list 0";
+    EXPECT_FALSE(wglUseFontOutlinesA(nullptr, 65, 1, lists.base, 0, 0, WGL_FONT_LINES, metrics)) << "no DC";
+    EXPECT_TRUE(wglUseFontOutlinesA(dc, 65, 4, lists.base, 0, 0, WGL_FONT_LINES, nullptr)) << "no metrics wanted";
 }
 
 }  // namespace
