@@ -346,12 +346,14 @@ std::string FamilyOfFont(HFONT font) {
 
 bool DeleteFont(HGDIOBJ object) {
     FontRecord* font = LookUpFont(object);
-    // The font a DC starts with stays, as Windows' stock fonts do.
+    // The font a DC starts with stays, as Windows' stock fonts do; a font still
+    // selected into a DC is refused, as Windows documents it.
     if (!font || object == systemFont) return false;
+    for (const DcRecord& dc : state.dcs)
+        if (dc.used && dc.font == object) return false;
     uint32_t generation = font->generation + 1;
     *font = FontRecord{};
     font->generation = generation;
-    // DCs that still hold it fall back to the system font (SelectedFont).
     return true;
 }
 

@@ -582,24 +582,22 @@ TEST_F(OutlineFontTest, AMissingFaceFallsBackToOutlinesAllTheSame) {
 
 TEST_F(OutlineFontTest, DeleteObjectFreesAFontOnce) {
     HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    ASSERT_TRUE(font);
+    HFONT other = CreateFontA(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    ASSERT_TRUE(font && other);
     SelectObject(dc, font);
+    EXPECT_FALSE(DeleteObject(font)) << "while it is selected into a DC";
+    EXPECT_EQ(SelectObject(dc, other), HGDIOBJ(font)) << "a refused font stays as it was";
     EXPECT_TRUE(DeleteObject(font));
     EXPECT_FALSE(DeleteObject(font)) << "a second time";
     EXPECT_EQ(SelectObject(dc, font), nullptr) << "a freed font is no font";
-    // The DC that held it draws with the font it starts with.
     GLuint base = glGenLists(256);
-    EXPECT_TRUE(wglUseFontBitmapsA(dc, 0, 256, base));
+    EXPECT_TRUE(wglUseFontBitmapsA(dc, 0, 256, base)) << "the DC still draws with the font it holds";
     glDeleteLists(base, 256);
     EXPECT_FALSE(DeleteObject(nullptr));
     EXPECT_FALSE(DeleteObject(HGDIOBJ(intptr_t(0x1234))));
-    // A new font does not answer to the old handle; the font the DC went back
-    // to, its starting font, cannot be freed.
+    // A new font does not answer to the old handle.
     HFONT next = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     EXPECT_NE(next, font);
-    HGDIOBJ starting = SelectObject(dc, next);
-    ASSERT_TRUE(starting);
-    EXPECT_FALSE(DeleteObject(starting)) << "the font a DC starts with stays";
     EXPECT_FALSE(DeleteObject(font));
     EXPECT_TRUE(DeleteObject(next));
 }
