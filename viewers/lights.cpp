@@ -8,24 +8,27 @@
 
 const MaterialSetup VIEWER_MATERIAL = {{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, 50};
 
-static const GLenum LIGHTS[3] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2};
+const BOOL* SelectedLights() { return LIGHT_COMBINATIONS[lightSelection - 1].on; }
 
-void ApplyLights(const LightSetup table[3]) {
+void ApplyLights(const LightSetup table[], int count, const BOOL on[]) {
     glEnable(GL_NORMALIZE);
     glEnable(GL_LIGHTING);
-    for (int i = 0; i < 3; ++i) {
-        glLightfv(LIGHTS[i], GL_POSITION, table[i].position);
-        glLightfv(LIGHTS[i], GL_SPECULAR, table[i].specular);
-        glLightfv(LIGHTS[i], GL_DIFFUSE, table[i].diffuse);
-        glLightfv(LIGHTS[i], GL_AMBIENT, table[i].ambient);
+    for (int i = 0; i < count; ++i) {
+        GLenum light = GL_LIGHT0 + i;
+        glLightfv(light, GL_POSITION, table[i].position);
+        glLightfv(light, GL_SPECULAR, table[i].specular);
+        glLightfv(light, GL_DIFFUSE, table[i].diffuse);
+        glLightfv(light, GL_AMBIENT, table[i].ambient);
     }
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, VIEWER_MATERIAL.ambientAndDiffuse);
     glMaterialfv(GL_FRONT, GL_SPECULAR, VIEWER_MATERIAL.specular);
     glMaterialf(GL_FRONT, GL_SHININESS, VIEWER_MATERIAL.shininess);
-    for (int i = 0; i < 3; ++i) glDisable(LIGHTS[i]);
-    const LightCombination& combination = LIGHT_COMBINATIONS[lightSelection - 1];
-    for (int i = 0; i < 3; ++i)
-        if (combination.on[i]) glEnable(LIGHTS[i]);
+    for (int i = 0; i < count; ++i) {
+        if (on[i])
+            glEnable(GL_LIGHT0 + i);
+        else
+            glDisable(GL_LIGHT0 + i);
+    }
 }
 
 LRESULT OnLightCommand(HWND lightButton) {
@@ -42,7 +45,7 @@ LRESULT OnMoveCommand(HWND moveButton) {
     return 0;
 }
 
-void PlaceLightsAndModel(const LightSetup table[3]) {
+void PlaceLightsAndModel(const LightSetup table[], int count, const BOOL on[]) {
     UpdateNavigation();
     if (MoveMode == MovePart)
         partPose = {ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX};
@@ -50,10 +53,10 @@ void PlaceLightsAndModel(const LightSetup table[3]) {
                        ViewState.rotationX);
     glPushMatrix();
     if (MoveMode == MovePart)
-        glLoadIdentity();
+        glLoadIdentity();   // the lights stay fixed to the viewer
     else
-        glPopMatrix();
-    ApplyLights(table);
+        glPopMatrix();      // the lights follow the navigation
+    ApplyLights(table, count, on);
     if (MoveMode == MovePart) {
         glPopMatrix();
     } else {

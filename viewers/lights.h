@@ -52,11 +52,17 @@ extern PartPoseRecord partPose;
 void AdvanceLightSelection();
 void SwitchMoveMode();
 
-// Puts the three lights of `table` and the material into effect and enables the
-// lights lightSelection names; light positions go through the current model-view matrix.
-void ApplyLights(const LightSetup table[3]);
+// The on flags of lights 0, 1, 2 in the combination lightSelection names.
+const BOOL* SelectedLights();
+
+// Puts the first `count` lights of `table` (GL_LIGHT0 onwards, at most 8) and the
+// material into effect and enables light i where on[i] is set; light positions
+// go through the current model-view matrix.
+void ApplyLights(const LightSetup table[], int count, const BOOL on[]);
 LRESULT OnLightCommand(HWND lightButton);
 LRESULT OnMoveCommand(HWND moveButton);
-// Places the lights and leaves the model-view matrix the model is drawn with;
-// called with the model-view matrix at identity.
-void PlaceLightsAndModel(const LightSetup table[3]);
+// Places the lights as ApplyLights does and leaves the model-view matrix the
+// model is drawn with: while the mouse moves the model the lights stay fixed to
+// the viewer, while it moves the lights they follow the navigation. Called with
+// the model-view matrix at identity.
+void PlaceLightsAndModel(const LightSetup table[], int count, const BOOL on[]);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "frame/control_rows.h"
+
 const int MODE_ZOOM = 1;
 const int MODE_PAN = 2;
 const int MODE_ROTATE = 3;
@@ -52,19 +54,8 @@ void SetViewport(int width, int height);
 // FALSE (and nothing stored) when the size leaves no drawing area.
 BOOL StoreViewport(int width, int height);
 
-// One button of the strip: class "button", extended style 0, child of the main
-// window, its command identifier as child identifier.
-struct StripButtonRow {
-    const char* text;
-    int x, y, width, height;
-    int id;
-    DWORD style;   // one of the two below
-};
-const DWORD PUSH_BUTTON_STYLE = WS_CHILD | WS_VISIBLE;
-const DWORD RADIO_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON;   // checked by the program
-// Creates the buttons of `rows` in order and keeps their handles in `handles`.
-void CreateStripButtons(HWND window, const StripButtonRow rows[], int count, HWND handles[]);
-
+// The three mode radio buttons "Zoomen", "Schieben", "Rotieren" in the strip,
+// "Zoomen" checked.
 void CreateModeButtons(HWND window);
 LRESULT OnModeCommand(int id);
 LRESULT OnMouseMove(HWND window, WPARAM keyState, LPARAM position);

@@ -7,10 +7,10 @@
 #include "frame/frame.h"
 #include "viewers/navigation.h"
 
-static const StripButtonRow MODE_BUTTONS[3] = {
-    {"Zoomen", 20, 40, 80, 30, ID_MODE_ZOOM, RADIO_BUTTON_STYLE},
-    {"Schieben", 120, 40, 80, 30, ID_MODE_PAN, RADIO_BUTTON_STYLE},
-    {"Rotieren", 220, 40, 80, 30, ID_MODE_ROTATE, RADIO_BUTTON_STYLE},
+static const ControlRow MODE_BUTTONS[3] = {
+    {"button", "Zoomen", BS_RADIOBUTTON, 20, 40, 80, 30, ID_MODE_ZOOM},
+    {"button", "Schieben", BS_RADIOBUTTON, 120, 40, 80, 30, ID_MODE_PAN},
+    {"button", "Rotieren", BS_RADIOBUTTON, 220, 40, 80, 30, ID_MODE_ROTATE},
 };
 static const int BUTTON_MODES[3] = {MODE_ZOOM, MODE_PAN, MODE_ROTATE};
 static HWND modeButtons[3];
@@ -24,16 +24,8 @@ void SetViewport(int width, int height) {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void CreateStripButtons(HWND window, const StripButtonRow rows[], int count, HWND handles[]) {
-    for (int i = 0; i < count; ++i) {
-        const StripButtonRow& row = rows[i];
-        handles[i] = CreateWindowExA(0, "button", row.text, row.style, row.x, row.y, row.width, row.height, window,
-                                     (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
-    }
-}
-
 void CreateModeButtons(HWND window) {
-    CreateStripButtons(window, MODE_BUTTONS, 3, modeButtons);
+    CreateControls(window, MODE_BUTTONS, 3, modeButtons);
     SendMessageA(modeButtons[0], BM_SETCHECK, BST_CHECKED, 0);
 }
 

@@ -8,8 +8,8 @@
 #include "frame/bitmap_font.h"
 #include "frame/file_chooser.h"
 #include "frame/frame.h"
-#include "programs/kx10/light_panel.h"
-#include "programs/kx9/image_program.h"
+#include "viewers/light_panel.h"
+#include "viewers/image_program.h"
 #include "readers/bitmap_reader.h"
 #include "readers/stl_model.h"
 #include "viewers/lights.h"
@@ -36,10 +36,10 @@ static LightSetup lightTable[FOUR_LIGHTS] = {
 
 // Created after the panel's six buttons and the light switches, in this order.
 static const ControlRow CONTROLS[] = {
-    {"STL-Datei", 0, 460, 10, 100, 30, ID_CHOOSE_STL},
-    {"BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
-    {"Bewege Teil ", 0, 580, 10, 100, 30, ID_MOVE_SWITCH},
-    {"Exit", 0, 580, 50, 100, 30, ID_EXIT},
+    {"button", "STL-Datei", 0, 460, 10, 100, 30, ID_CHOOSE_STL},
+    {"button", "BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
+    {"button", "Bewege Teil ", 0, 580, 10, 100, 30, ID_MOVE_SWITCH},
+    {"button", "Exit", 0, 580, 50, 100, 30, ID_EXIT},
 };
 const int CONTROL_COUNT = sizeof CONTROLS / sizeof CONTROLS[0];
 static HWND panelButtons[PANEL_BUTTON_COUNT];
@@ -91,7 +91,7 @@ static void OnPaint(HWND window) {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    PlaceFourLightsAndModel(lightTable);
+    PlaceLightsAndModel(lightTable, FOUR_LIGHTS, lightOn);
     DrawTexturedModel();
     PresentFrame(window);
 }

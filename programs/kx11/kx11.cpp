@@ -9,8 +9,8 @@
 #include "frame/bitmap_font.h"
 #include "frame/file_chooser.h"
 #include "frame/frame.h"
-#include "programs/kx10/light_panel.h"
-#include "programs/kx9/image_program.h"
+#include "viewers/light_panel.h"
+#include "viewers/image_program.h"
 #include "readers/bitmap_reader.h"
 #include "viewers/navigation.h"
 
@@ -34,8 +34,8 @@ static LightSetup lightTable[FOUR_LIGHTS] = {
 // Created after the panel's six buttons and the light switches; (460, 10) and
 // (580, 10) stay empty.
 static const ControlRow CONTROLS[] = {
-    {"BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
-    {"Exit", 0, 580, 50, 100, 30, ID_EXIT},
+    {"button", "BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
+    {"button", "Exit", 0, 580, 50, 100, 30, ID_EXIT},
 };
 const int CONTROL_COUNT = sizeof CONTROLS / sizeof CONTROLS[0];
 static HWND panelButtons[PANEL_BUTTON_COUNT];
@@ -87,7 +87,7 @@ static void OnPaint(HWND window) {
     glEnable(GL_DEPTH_TEST);
     // The lights are placed under the view transform: they turn with the solid.
     ApplyNavigation();
-    ApplyFourLights(lightTable);
+    ApplyLights(lightTable, FOUR_LIGHTS, lightOn);
     if (outerTube) gluCylinder(outerTube, 40, 40, 80, 60, 1);
     if (innerTube) gluCylinder(innerTube, 39.8, 39.8, 80, 60, 1);
     if (baseDisk) gluDisk(baseDisk, 0, 40, 60, 10);

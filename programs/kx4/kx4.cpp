@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <GL/gl.h>
 
+#include "frame/control_rows.h"
 #include "frame/frame.h"
 
 #if !defined(KX4_VARIANT_A) && !defined(KX4_VARIANT_B) && !defined(KX4_VARIANT_C)
@@ -28,13 +29,6 @@ const int STRIP = 100;
 
 static int fullStar = 0;      // 0: the red arms; 1: the solid blue star
 static HWND guessButton;
-
-struct ControlRow {
-    const char* className;
-    const char* text;
-    int x, y, width, height;
-    int id;
-};
 
 // The star in its own coordinates: a 27 x 27 box, x to the right, y downwards.
 #if defined(KX4_VARIANT_A)
@@ -57,19 +51,18 @@ static const GLfloat starVertices[20][2] = {
 };
 #endif
 
-static void CreateControls(HWND window) {
+static void CreateKx4Controls(HWND window) {
     const ControlRow controls[] = {
-        {"static", "Jetzt ist Schluss mit lustig", 50, 10, 200, 20, 0},
-        {"button", "Info", 50, 50, 80, 30, ID_INFO},
-        {"button", "Exit", 150, 50, 80, 30, ID_EXIT},
+        {"static", "Jetzt ist Schluss mit lustig", 0, 50, 10, 200, 20, 0},
+        {"button", "Info", 0, 50, 50, 80, 30, ID_INFO},
+        {"button", "Exit", 0, 150, 50, 80, 30, ID_EXIT},
         // WindowSize still holds the outer size here: (400, 250) until the first WM_SIZE.
-        {"button", "Guess who", WindowSize.width - 100, WindowSize.height / 2, 80, 30, ID_GUESS_WHO},
+        {"button", "Guess who", 0, WindowSize.width - 100, WindowSize.height / 2, 80, 30, ID_GUESS_WHO},
     };
-    for (const ControlRow& row : controls) {
-        HWND control = CreateWindowExA(0, row.className, row.text, WS_CHILD | WS_VISIBLE, row.x, row.y, row.width,
-                                       row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
-        if (row.id == ID_GUESS_WHO) guessButton = control;
-    }
+    const int count = sizeof controls / sizeof controls[0];
+    HWND handles[count];
+    CreateControls(window, controls, count, handles);
+    guessButton = FindControl(controls, handles, count, ID_GUESS_WHO);
 }
 
 // The viewport is the lower-left part of the client area, beside the strips. A
@@ -155,7 +148,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_CREATE:
         CreateGlContext(window);
-        CreateControls(window);
+        CreateKx4Controls(window);
         return 0;
     case WM_SIZE:
         WindowSize.width = LOWORD(lParam);

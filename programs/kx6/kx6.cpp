@@ -23,16 +23,16 @@ static int graphicsMode = 1;
 static const char* const GRAPHICS_MODE_TEXTS[3] = {"Grafikmode 1", "Grafikmode 2", "Grafikmode 3"};
 
 // Created after the mode buttons, in this order.
-static const StripButtonRow BUTTONS[] = {
-    {"Grafikmode 1", 320, 40, 120, 30, ID_GRAPHICS_MODE, PUSH_BUTTON_STYLE},
-    {"Exit", 470, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
+static const ControlRow BUTTONS[] = {
+    {"button", "Grafikmode 1", 0, 320, 40, 120, 30, ID_GRAPHICS_MODE},
+    {"button", "Exit", 0, 470, 40, 80, 30, ID_EXIT},
 };
 static HWND buttons[2];
 static HWND& graphicsModeButton = buttons[0];
 
 static void CreateButtons(HWND window) {
     CreateModeButtons(window);
-    CreateStripButtons(window, BUTTONS, 2, buttons);
+    CreateControls(window, BUTTONS, 2, buttons);
 }
 
 static void OnCreate(HWND window) {

@@ -14,6 +14,7 @@
 #include "readers/stl_model.h"
 #include "viewers/lights.h"
 #include "viewers/navigation.h"
+#include "viewers/stl_view.h"
 
 #ifndef KX7_VARIANT
 #error "KX7_VARIANT must be 'a', 'b' or 'c'"
@@ -45,13 +46,13 @@ static const LightSetup LIGHT_TABLE[3] = {
 const int ID_EXIT = 100;
 
 // Created after the mode buttons, in this order.
-static const StripButtonRow BUTTONS[] = {
-    {"Lichter 0+1+2", 320, 40, 120, 30, ID_LIGHT_CYCLE, PUSH_BUTTON_STYLE},
+static const ControlRow BUTTONS[] = {
+    {"button", "Lichter 0+1+2", 0, 320, 40, 120, 30, ID_LIGHT_CYCLE},
 #if HAS_MOVE_SWITCH
-    {"Bewege Teil ", 460, 40, 120, 30, ID_MOVE_SWITCH, PUSH_BUTTON_STYLE},
-    {"Exit", 600, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
+    {"button", "Bewege Teil ", 0, 460, 40, 120, 30, ID_MOVE_SWITCH},
+    {"button", "Exit", 0, 600, 40, 80, 30, ID_EXIT},
 #else
-    {"Exit", 470, 40, 80, 30, ID_EXIT, PUSH_BUTTON_STYLE},
+    {"button", "Exit", 0, 470, 40, 80, 30, ID_EXIT},
 #endif
 };
 const int BUTTON_COUNT = sizeof BUTTONS / sizeof BUTTONS[0];
@@ -65,7 +66,7 @@ static HWND ButtonWithId(int id) {
 
 static void CreateButtons(HWND window) {
     CreateModeButtons(window);
-    CreateStripButtons(window, BUTTONS, BUTTON_COUNT, buttons);
+    CreateControls(window, BUTTONS, BUTTON_COUNT, buttons);
 }
 
 static void OnCreate(HWND window) {
@@ -77,16 +78,6 @@ static void OnCreate(HWND window) {
     CreateButtons(window);
 }
 
-// One triangle list per facet, with its facet normal.
-static void DrawModel() {
-    for (int f = 1; f <= StlModel.facetCount; ++f) {
-        glBegin(GL_TRIANGLES);
-        glNormal3d(StlModel.normalX[f], StlModel.normalY[f], StlModel.normalZ[f]);
-        for (int k = 3 * f - 2; k <= 3 * f; ++k) glVertex3d(StlModel.viewX[k], StlModel.viewY[k], StlModel.viewZ[k]);
-        glEnd();
-    }
-}
-
 static void OnPaint(HWND window) {
     glClearColor(0.83f, 0.82f, 0.78f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -96,9 +87,9 @@ static void OnPaint(HWND window) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 #if HAS_MOVE_SWITCH
     DrawViewFrame();
-    PlaceLightsAndModel(LIGHT_TABLE);
+    PlaceLightsAndModel(LIGHT_TABLE, 3, SelectedLights());
 #else
-    ApplyLights(LIGHT_TABLE);   // at identity: the lights stay fixed to the viewer
+    ApplyLights(LIGHT_TABLE, 3, SelectedLights());   // at identity: the lights stay fixed to the viewer
     DrawViewFrame();
     ApplyNavigation();
 #endif

@@ -7,11 +7,12 @@
 
 #include "frame/file_chooser.h"
 #include "frame/frame.h"
-#include "programs/kx9/image_program.h"
+#include "viewers/image_program.h"
 #include "readers/bitmap_reader.h"
 #include "readers/stl_model.h"
 #include "viewers/lights.h"
 #include "viewers/navigation.h"
+#include "viewers/stl_view.h"
 
 const char ProgramName[] = "KX9";
 const ProgramRowRecord ProgramRow = {100, 10, MAIN_WINDOW_STYLE, TRUE, NULL};
@@ -33,16 +34,16 @@ static const LightSetup LIGHT_TABLE[FOUR_LIGHTS] = {
 
 // The mode buttons, created first, then the light switches, then these.
 static const ControlRow MODE_BUTTONS[] = {
-    {"Zoomen", BS_RADIOBUTTON, 20, 10, 80, 30, ID_MODE_ZOOM},
-    {"Schieben", BS_RADIOBUTTON, 20, 50, 80, 30, ID_MODE_PAN},
-    {"Rotieren", BS_RADIOBUTTON, 120, 30, 80, 30, ID_MODE_ROTATE},
+    {"button", "Zoomen", BS_RADIOBUTTON, 20, 10, 80, 30, ID_MODE_ZOOM},
+    {"button", "Schieben", BS_RADIOBUTTON, 20, 50, 80, 30, ID_MODE_PAN},
+    {"button", "Rotieren", BS_RADIOBUTTON, 120, 30, 80, 30, ID_MODE_ROTATE},
 };
 const int MODE_BUTTON_COUNT = 3;
 static const ControlRow CONTROLS[] = {
-    {"STL-Datei", 0, 460, 10, 100, 30, ID_CHOOSE_STL},
-    {"BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
-    {"Bewege Teil ", 0, 580, 10, 100, 30, ID_MOVE_SWITCH},
-    {"Exit", 0, 580, 50, 100, 30, ID_EXIT},
+    {"button", "STL-Datei", 0, 460, 10, 100, 30, ID_CHOOSE_STL},
+    {"button", "BMP-Datei", 0, 460, 50, 100, 30, ID_CHOOSE_BMP},
+    {"button", "Bewege Teil ", 0, 580, 10, 100, 30, ID_MOVE_SWITCH},
+    {"button", "Exit", 0, 580, 50, 100, 30, ID_EXIT},
 };
 const int CONTROL_COUNT = sizeof CONTROLS / sizeof CONTROLS[0];
 static HWND modeButtons[MODE_BUTTON_COUNT];
@@ -67,16 +68,6 @@ static void OnCreate(HWND window) {
     CreateControls(window, CONTROLS, CONTROL_COUNT, controls);
 }
 
-// One triangle list per facet, with its facet normal.
-static void DrawModel() {
-    for (int f = 1; f <= StlModel.facetCount; ++f) {
-        glBegin(GL_TRIANGLES);
-        glNormal3d(StlModel.normalX[f], StlModel.normalY[f], StlModel.normalZ[f]);
-        for (int k = 3 * f - 2; k <= 3 * f; ++k) glVertex3d(StlModel.viewX[k], StlModel.viewY[k], StlModel.viewZ[k]);
-        glEnd();
-    }
-}
-
 static void OnPaint(HWND window) {
     glClearColor(0.83f, 0.82f, 0.78f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -84,7 +75,7 @@ static void OnPaint(HWND window) {
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    PlaceFourLightsAndModel(LIGHT_TABLE);
+    PlaceLightsAndModel(LIGHT_TABLE, FOUR_LIGHTS, lightOn);
     DrawModel();
 
     // The picture behind the model: drawn last, at the far end of the depth range,

@@ -1,5 +1,5 @@
 // The light-colour panel and the button-held navigation of kx10 and kx11.
-#include "programs/kx10/light_panel.h"
+#include "viewers/light_panel.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -10,9 +10,9 @@
 int MouseMode = MOUSE_ZOOM;
 
 const ControlRow PANEL_BUTTONS[PANEL_BUTTON_COUNT] = {
-    {"Rot -", 0, 20, 10, 60, 30, 150},   {"Rot +", 0, 20, 50, 60, 30, 160},
-    {"Gruen -", 0, 100, 10, 60, 30, 170}, {"Gruen +", 0, 100, 50, 60, 30, 180},
-    {"Blau -", 0, 180, 10, 60, 30, 190},  {"Blau +", 0, 180, 50, 60, 30, 200},
+    {"button", "Rot -", 0, 20, 10, 60, 30, 150},   {"button", "Rot +", 0, 20, 50, 60, 30, 160},
+    {"button", "Gruen -", 0, 100, 10, 60, 30, 170}, {"button", "Gruen +", 0, 100, 50, 60, 30, 180},
+    {"button", "Blau -", 0, 180, 10, 60, 30, 190},  {"button", "Blau +", 0, 180, 50, 60, 30, 200},
 };
 
 BOOL OnPanelCommand(HWND window, int id, LightSetup table[FOUR_LIGHTS]) {

@@ -1,6 +1,6 @@
 // The "STL-Datei" command of kx9 and kx10 (kept apart from image_program.cpp,
 // since kx11 has no model and no STL reader).
-#include "programs/kx9/image_program.h"
+#include "viewers/image_program.h"
 
 #include "frame/frame.h"
 #include "readers/stl_model.h"

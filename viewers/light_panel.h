@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "frame/bitmap_font.h"
-#include "programs/kx9/image_program.h"
+#include "viewers/image_program.h"
 
 // The panel's levels, each 0 ... 100: red, green, blue. Defined by each program
 // with its start values.

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "frame/control_rows.h"
 #include "frame/file_chooser.h"
 #include "viewers/lights.h"
 
@@ -17,26 +18,15 @@ const int ID_CHOOSE_BMP = 140;
 
 const int FOUR_LIGHTS = 4;
 
-// Light n shines when lightOn[n] is 1; all start off.
-extern int lightOn[FOUR_LIGHTS];
+// Light n shines when lightOn[n] is 1; all start off. Given to ApplyLights and
+// PlaceLightsAndModel as their on flags.
+extern BOOL lightOn[FOUR_LIGHTS];
 
 // The picture drawn at each paint: what ReadBitmapFile returned last.
 extern unsigned char* image;
 
-struct ControlRow {
-    const char* text;
-    DWORD style;       // added to WS_CHILD | WS_VISIBLE
-    int x, y, width, height;
-    int id;
-};
-
 // The check boxes "Licht 0" ... "Licht 3" at the same place in every image program.
 extern const ControlRow LIGHT_SWITCHES[FOUR_LIGHTS];
-
-// Creates the rows as children of `window`, in order, keeping their handles.
-void CreateControls(HWND window, const ControlRow* rows, int count, HWND* handles);
-// The handle of the row with command `id`, or NULL.
-HWND FindControl(const ControlRow* rows, const HWND* handles, int count, int id);
 
 // WM_SIZE: stores the client size and sets the viewport below the strip.
 LRESULT OnSize(LPARAM size);
@@ -47,11 +37,6 @@ void OpenInfoLog(const char* name);
 // Reads bitmapPath into `image`; ends the program when the read fails.
 void LoadPicture(HWND window);
 
-// Puts the four lights of `table` and the viewers' material into effect and
-// enables each light whose lightOn flag is 1.
-void ApplyFourLights(const LightSetup table[FOUR_LIGHTS]);
-// PlaceLightsAndModel of the viewers with the four switchable lights.
-void PlaceFourLightsAndModel(const LightSetup table[FOUR_LIGHTS]);
 // Commands 112, 114, 116, 118: toggles the light and repaints. FALSE for other ids.
 BOOL OnLightSwitch(HWND window, int id);
 

@@ -1,5 +1,5 @@
 // The pieces kx9, kx10 and kx11 share (see image_program.h).
-#include "programs/kx9/image_program.h"
+#include "viewers/image_program.h"
 
 #include <GL/gl.h>
 #include <climits>
@@ -11,32 +11,15 @@
 #include "readers/bitmap_reader.h"
 #include "viewers/navigation.h"
 
-int lightOn[FOUR_LIGHTS];
+BOOL lightOn[FOUR_LIGHTS];
 unsigned char* image;
 
 const ControlRow LIGHT_SWITCHES[FOUR_LIGHTS] = {
-    {"Licht 0", BS_AUTOCHECKBOX, 260, 10, 80, 30, ID_LIGHT_0},
-    {"Licht 1", BS_AUTOCHECKBOX, 260, 50, 80, 30, ID_LIGHT_0 + 2},
-    {"Licht 2", BS_AUTOCHECKBOX, 360, 10, 80, 30, ID_LIGHT_0 + 4},
-    {"Licht 3", BS_AUTOCHECKBOX, 360, 50, 100, 30, ID_LIGHT_0 + 6},
+    {"button", "Licht 0", BS_AUTOCHECKBOX, 260, 10, 80, 30, ID_LIGHT_0},
+    {"button", "Licht 1", BS_AUTOCHECKBOX, 260, 50, 80, 30, ID_LIGHT_0 + 2},
+    {"button", "Licht 2", BS_AUTOCHECKBOX, 360, 10, 80, 30, ID_LIGHT_0 + 4},
+    {"button", "Licht 3", BS_AUTOCHECKBOX, 360, 50, 100, 30, ID_LIGHT_0 + 6},
 };
-
-static const GLenum LIGHTS[FOUR_LIGHTS] = {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2, GL_LIGHT3};
-
-void CreateControls(HWND window, const ControlRow* rows, int count, HWND* handles) {
-    for (int i = 0; i < count; ++i) {
-        const ControlRow& row = rows[i];
-        handles[i] = CreateWindowExA(0, "button", row.text, WS_CHILD | WS_VISIBLE | row.style, row.x, row.y,
-                                     row.width, row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance,
-                                     NULL);
-    }
-}
-
-HWND FindControl(const ControlRow* rows, const HWND* handles, int count, int id) {
-    for (int i = 0; i < count; ++i)
-        if (rows[i].id == id) return handles[i];
-    return NULL;
-}
 
 LRESULT OnSize(LPARAM size) {
     WindowSize.width = LOWORD(size);
@@ -53,43 +36,6 @@ void OpenInfoLog(const char* name) {
 void LoadPicture(HWND window) {
     image = ReadBitmapFile();
     if (!image) FatalStop(window, "Bitmap-Datei nicht geladen - Stop", MB_ICONINFORMATION);
-}
-
-void ApplyFourLights(const LightSetup table[FOUR_LIGHTS]) {
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_LIGHTING);
-    for (int i = 0; i < FOUR_LIGHTS; ++i) {
-        glLightfv(LIGHTS[i], GL_POSITION, table[i].position);
-        glLightfv(LIGHTS[i], GL_SPECULAR, table[i].specular);
-        glLightfv(LIGHTS[i], GL_DIFFUSE, table[i].diffuse);
-        glLightfv(LIGHTS[i], GL_AMBIENT, table[i].ambient);
-    }
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, VIEWER_MATERIAL.ambientAndDiffuse);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, VIEWER_MATERIAL.specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, VIEWER_MATERIAL.shininess);
-    for (int i = 0; i < FOUR_LIGHTS; ++i) glDisable(LIGHTS[i]);
-    for (int i = 0; i < FOUR_LIGHTS; ++i)
-        if (lightOn[i] == 1) glEnable(LIGHTS[i]);
-}
-
-void PlaceFourLightsAndModel(const LightSetup table[FOUR_LIGHTS]) {
-    UpdateNavigation();
-    if (MoveMode == MovePart)
-        partPose = {ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX};
-    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY,
-                       ViewState.rotationX);
-    glPushMatrix();
-    if (MoveMode == MovePart)
-        glLoadIdentity();   // the lights stay fixed to the viewer
-    else
-        glPopMatrix();      // the lights follow the navigation
-    ApplyFourLights(table);
-    if (MoveMode == MovePart) {
-        glPopMatrix();
-    } else {
-        glLoadIdentity();
-        ApplyViewTransform(partPose.scale, partPose.shiftX, partPose.shiftY, partPose.rotationY, partPose.rotationX);
-    }
 }
 
 BOOL OnLightSwitch(HWND window, int id) {
