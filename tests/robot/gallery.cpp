@@ -135,15 +135,25 @@ const std::vector<Shot> SHOTS = {
     {"kx11", "Unser OpenGL- Programm KX11", "kx11-turned.png", LitAndTurned({}, robot::Right)},
 };
 
-// The picture is taken once two captures in a row agree: the program has painted.
+// True when every pixel of the image has the colour of the first one: a window
+// mapped but not painted yet (black on a loaded server), never a program's picture.
+bool OneColour(const robot::Image& image) {
+    for (size_t i = 3; i + 2 < image.rgb.size(); i += 3)
+        if (image.rgb[i] != image.rgb[0] || image.rgb[i + 1] != image.rgb[1] || image.rgb[i + 2] != image.rgb[2])
+            return false;
+    return true;
+}
+
+// The picture is taken once two captures in a row agree and show more than one
+// colour: the program has painted.
 robot::Image SettledCapture(robot::Window window, robot::Process& process) {
     robot::Image previous;
     return robot::waitCapture(
-        window, "a picture that no longer changes",
+        window, "a painted picture that no longer changes",
         [&](const robot::Image& image, std::string&) {
             bool same = image.width == previous.width && image.height == previous.height && image.rgb == previous.rgb;
             previous = image;
-            return same;
+            return same && !OneColour(image);
         },
         &process);
 }
