@@ -65,7 +65,9 @@ const ptrdiff_t STL_COMMON_LINE_ROOM = 160;
 // numbers depend on nothing but its text, so the result is the same bit for bit.
 // Direct-mapped; a slot counts only in the read (generation) that filled it.
 const int STL_CACHED_TEXT_BYTES = 64;   // the text and the bytes after it, as loaded
-const int STL_LINE_CACHE_SLOTS = 4096;
+#ifndef STL_LINE_CACHE_SLOTS
+#define STL_LINE_CACHE_SLOTS 4096   // a power of two
+#endif
 struct StlCachedLine {
     char text[STL_CACHED_TEXT_BYTES];
     double values[3];

@@ -451,6 +451,13 @@ TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
         {"40-byte header, width 7", 40, 7, 3, true},
         {"size entry 0, odd width", 40, 5, 4, false},
         {"V5 header, top-down", 124, 5, -3, true},
+        // Top-down rows are turned over in the buffer: every width's fill and
+        // every row count, odd and even, one row alone.
+        {"top-down, one row", 40, 3, -1, true},
+        {"top-down, width 1, size entry 0", 40, 1, -4, false},
+        {"top-down, width 4, no fill", 40, 4, -6, true},
+        {"top-down, width 6, two rows", 40, 6, -2, false},
+        {"V4 header, top-down, width 7", 108, 7, -5, true},
     };
     for (const auto& c : cases) {
         TearDown();
