@@ -52,19 +52,34 @@ TEST(FileChooser, EachKindIsSetUpWithItsFiltersDefaultNameAndExtension) {
     }
 }
 
-// Once the dialog has the keyboard, a thread timer inside its loop gives it the keys.
+// Once the dialog has the keyboard, a thread timer inside its loop gives it the
+// keys. A dialog that has not taken the keyboard, or not ended after the keys, by
+// the deadline is closed, and the test fails naming what it waited for.
 std::function<void()> keys;
-void CALLBACK GiveKeys(HWND, UINT, UINT_PTR timer, DWORD) {
-    if (robot::windowText(robot::focusedWindow()) != "Oeffnen") return;
-    KillTimer(nullptr, timer);
+bool keysGiven = false;
+DWORD keysDeadline = 0;
+std::string waitedFor;
+void CALLBACK GiveKeys(HWND, UINT, UINT_PTR, DWORD) {
+    if (int(GetTickCount() - keysDeadline) > 0) {
+        if (waitedFor.empty())
+            waitedFor = keysGiven ? "the dialog to end after its keys" : "the dialog to take the keyboard";
+        if (HWND active = GetActiveWindow()) PostMessageA(active, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (keysGiven || robot::windowText(robot::focusedWindow()) != "Oeffnen") return;
+    keysGiven = true;
     keys();
 }
 
 int ChooseWithKeys(FileChooserRecord* chooser, std::function<void()> give) {
     keys = std::move(give);
+    keysGiven = false;
+    waitedFor.clear();
+    keysDeadline = GetTickCount() + DWORD(robot::deadline().count());
     UINT_PTR timer = SetTimer(nullptr, 0, 20, GiveKeys);
     int result = ChooseFile(chooser, nullptr);
     KillTimer(nullptr, timer);
+    EXPECT_EQ(waitedFor, "") << "timed out after " << robot::deadline().count() / 1000 << " s waiting for it";
     return result;
 }
 

@@ -344,6 +344,93 @@ TEST_F(FileDialogTest, FieldEditsWithTheUsualKeys) {
     EXPECT_EQ(after, "cdxy");
 }
 
+// A selection, "cd" of "abcdef" made either way, then one key: the arrows and
+// Home and End without Shift end the selection where Windows' edit control puts
+// the caret, typed text replaces it, and the length limit counts the text that
+// stays, without the selection replaced.
+TEST_F(FileDialogTest, FieldKeysWithASelection) {
+    const struct {
+        const char* what;
+        bool backwards;          // made with Shift+Left twice from "d": the caret at its start
+        int limit;               // 0: the default
+        robot::KeySym key;       // or typed text
+        const char* typed;
+        const char* text;        // what the field then holds
+        DWORD start, end;        // and its selection
+    } cases[] = {
+        {"Left", false, 0, XK_Left, "", "abcdef", 2, 2},
+        {"Right", false, 0, XK_Right, "", "abcdef", 4, 4},
+        {"Left, caret at the start", true, 0, XK_Left, "", "abcdef", 2, 2},
+        {"Right, caret at the start", true, 0, XK_Right, "", "abcdef", 4, 4},
+        {"Home", false, 0, XK_Home, "", "abcdef", 0, 0},
+        {"End", true, 0, XK_End, "", "abcdef", 6, 6},
+        {"typing", false, 0, 0, "x", "abxef", 3, 3},
+        {"typing at the limit", false, 6, 0, "xyz", "abxyef", 4, 4},
+        {"Delete", true, 0, XK_Delete, "", "abef", 2, 2},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        DWORD start = 99, end = 99;
+        auto field = [] { return GetDlgItem(GetActiveWindow(), ID_NAME); };
+        std::vector<std::function<bool()>> script = {
+            Ready(), Do([&] {
+                SetWindowTextA(field(), "abcdef");
+                SendMessageA(field(), EM_LIMITTEXT, c.limit, 0);
+                SendMessageA(field(), EM_SETSEL, c.backwards ? 4 : 2, 4);
+            })};
+        if (c.backwards) {
+            script.push_back(Do([] { robot::key(XK_Left, robot::Shift); }));
+            script.push_back(Do([] { robot::key(XK_Left, robot::Shift); }));
+        }
+        script.push_back(Until([&] {
+            SendMessageA(field(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+            return start == 2 && end == 4;
+        }));
+        script.push_back(c.key ? Key(c.key) : Type(c.typed));
+        script.push_back(Until([&] {
+            text = Field();
+            SendMessageA(field(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+            return text == c.text && start == c.start && end == c.end;
+        }));
+        script.push_back(Key(XK_Escape));
+        EXPECT_FALSE(Run(script)) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(start, c.start) << c.what;
+        EXPECT_EQ(end, c.end) << c.what;
+    }
+}
+
+// nFilterIndex picks the filter shown first (0: the first) and on return tells
+// the one in use, both counted from 1.
+TEST_F(FileDialogTest, FilterIndexTellsTheFilterChosen) {
+    Write("a.stl");
+    const struct {
+        DWORD given;
+        int clicked;   // the types list's item clicked, -1: none
+        DWORD returned;
+    } cases[] = {{0, -1, 1}, {1, -1, 1}, {2, -1, 2}, {1, 1, 2}, {2, 0, 1}};
+    for (const auto& c : cases) {
+        strcpy(file, "a.stl");
+        request.nFilterIndex = c.given;
+        int shown = -1;
+        auto types = [] { return GetDlgItem(GetActiveWindow(), ID_TYPES); };
+        std::vector<std::function<bool()>> script = {
+            Ready(), Do([&] { shown = int(SendMessageA(types(), LB_GETCURSEL, 0, 0)); })};
+        if (c.clicked >= 0) {
+            script.push_back(Do([&] {
+                int height = int(SendMessageA(types(), LB_GETITEMHEIGHT, 0, 0));
+                robot::clickAt(XWindowOf(types()), 40, 2 + c.clicked * height + height / 2);
+            }));
+            script.push_back(Until([&] { return SendMessageA(types(), LB_GETCURSEL, 0, 0) == c.clicked; }));
+        }
+        script.push_back(Answer("Oeffnen"));
+        EXPECT_TRUE(Run(script)) << "given " << c.given << ", clicked " << c.clicked;
+        EXPECT_EQ(shown, c.given ? int(c.given) - 1 : 0) << "given " << c.given;
+        EXPECT_EQ(request.nFilterIndex, c.returned) << "given " << c.given << ", clicked " << c.clicked;
+        EXPECT_EQ(std::string(file), folder.file("a.stl"));
+    }
+}
+
 TEST_F(FileDialogTest, WheelScrollsTheList) {
     for (int i = 0; i < 40; ++i) Write("file" + std::to_string(100 + i) + ".stl");
     int top = -1;

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "internal.h"
 #include "robot.h"
 #include "winx_test_support.h"
 
@@ -98,6 +99,82 @@ TEST_F(InputTest, MovesOverAChildGoToTheChildNotTheParent) {
         return last == MAKELPARAM(60, 50);
     })) << "the child sees the pointer in its own client coordinates";
     EXPECT_TRUE(Of(WM_MOUSEMOVE).empty()) << "the parent sees no moves over its child";
+}
+
+// A child holds the pixels from its left and top edge up to, not including, its
+// right and bottom edge; where two overlap, the one X shows on top takes the point,
+// also after the lower one is raised.
+TEST_F(InputTest, PointsOnChildEdgesAndOverlapsGoToTheChildShownThere) {
+    HWND first = CreateTestWindow(WS_CHILD | WS_VISIBLE, 10, 10, 60, 40, window);
+    HWND second = CreateTestWindow(WS_CHILD | WS_VISIBLE, 50, 30, 60, 40, window);
+    PumpFor(100);
+    // Which of two children X stacks higher among the client window's children.
+    auto shownOnTop = [&](HWND a, HWND b) {
+        ::Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(winx::state.display, winx::LookUpWindow(window)->xwindow, &root, &parent, &children, &count);
+        int indexA = -1, indexB = -1;
+        for (unsigned i = 0; i < count; ++i) {
+            if (children[i] == winx::LookUpWindow(a)->xwindow) indexA = int(i);
+            if (children[i] == winx::LookUpWindow(b)->xwindow) indexB = int(i);
+        }
+        if (children) XFree(children);
+        return indexA > indexB ? a : b;
+    };
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    auto at = [&](int x, int y) {
+        int hit = 0;
+        return winx::WindowAtPoint(origin.x + x, origin.y + y, &hit);
+    };
+    for (bool raised : {false, true}) {
+        if (raised) SetWindowPos(shownOnTop(second, first) == first ? second : first, HWND_TOP, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE);
+        HWND top = shownOnTop(first, second);
+        const struct {
+            int x, y;
+            HWND expected;
+            const char* what;
+        } cases[] = {
+            {10, 10, first, "the first child's top left pixel"},
+            {9, 20, window, "left of the first child"},
+            {20, 9, window, "above it"},
+            {20, 49, first, "its last row"},
+            {20, 50, window, "below its bottom edge"},
+            {109, 69, second, "the second child's bottom right pixel"},
+            {110, 60, window, "right of its right edge"},
+            {80, 70, window, "below its bottom edge"},
+            {50, 30, top, "the first pixel the two share"},
+            {69, 49, top, "the last pixel the two share"},
+            {70, 40, second, "right of the first child, inside the second"},
+            {40, 49, first, "left of the second child, inside the first"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(at(c.x, c.y), c.expected) << c.what << (raised ? ", after raising the lower one" : "");
+    }
+}
+
+// The list's items begin below its 2-pixel sunken edge: a press on the edge
+// selects nothing, and each item's rows run from 2 + index * height.
+TEST_F(InputTest, ListBoxItemsLieBelowItsEdge) {
+    HWND list = CreateWindowExA(0, "listbox", "", WS_CHILD | WS_VISIBLE, 20, 20, 200, 150, window, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const char* item : {"null", "eins", "zwei", "drei"}) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(item));
+    int height = int(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(height, 4);
+    const struct {
+        int y;
+        int selected;   // LB_ERR: the selection stays as it was
+    } cases[] = {{0, LB_ERR}, {1, LB_ERR}, {2, 0}, {1 + height, 0}, {2 + height, 1}, {1 + 2 * height, 1},
+                 {2 + 2 * height, 2}, {2 + 3 * height, 3}, {2 + 4 * height, LB_ERR}};
+    for (const auto& c : cases) {
+        SendMessageA(list, LB_SETCURSEL, WPARAM(-1), 0);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, c.y));
+        SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(40, c.y));
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), c.selected) << "a press at y " << c.y;
+    }
+    DestroyWindow(list);
 }
 
 TEST_F(InputTest, DragsGoToTheWindowUnderThePointerUnlessCaptured) {

@@ -219,6 +219,15 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
          {IDM_OPEN}},
         {"a grayed item chooses nothing", [&] { altLetter('h'); key('I'); key(VK_RETURN); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
         {"Esc twice after a click", [&] { barClick(); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
+        // One Esc closes the popup only: the bar item stays selected, and Down opens it again.
+        {"a click on the bar, Esc, Down, Enter", [&] { barClick(); key(VK_ESCAPE); key(VK_DOWN); key(VK_RETURN); },
+         {IDM_OPEN}},
+        {"Alt+D, Esc, Right to the second popup, Left, Down, Enter",
+         [&] { altLetter('d'); key(VK_ESCAPE); key(VK_RIGHT); key(VK_LEFT); key(VK_DOWN); key(VK_RETURN); },
+         {IDM_OPEN}},
+        // Up opens a popup on its last item, Down on its first.
+        {"F10, Up, Enter", [&] { altKey(VK_F10); key(VK_UP); key(VK_RETURN); }, {IDM_END}},
+        {"F10, Down, Enter", [&] { altKey(VK_F10); key(VK_DOWN); key(VK_RETURN); }, {IDM_OPEN}},
         {"a click into the client area", [&] { barClick(); click(200, 150); }, {}},
         {"Alt with a letter no item has", [&] { altLetter('q'); }, {}},
     };
