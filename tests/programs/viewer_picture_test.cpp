@@ -226,22 +226,29 @@ INSTANTIATE_TEST_SUITE_P(Programs, FourLightsTest, ::testing::Values(KX9, KX10),
 
 class Kx10PictureTest : public PictureTest {};
 
+// One light, so that no channel but blue reaches its top: green shows the
+// specular, diffuse and ambient shares of each level.
 TEST_F(Kx10PictureTest, PanelLevelsSetTheSharesOfEveryLight) {
     Start(KX10, Octahedron(OCTAHEDRON_RADII));
-    image::ToggleAndWait(findChild(window, "Licht 0"));
-    image::ToggleAndWait(findChild(window, "Licht 3"));
     int levels[3] = {0, 50, 90};
-    WaitPicture("lights 0 and 3 at the start levels", SceneOf(StartPose(), Only(PanelLights(levels), {0, 3})));
     const struct {
         const char* button;
         int colour, step;
     } presses[] = {{"Gruen +", 1, 1}, {"Gruen -", 1, -1}, {"Gruen -", 1, -1}, {"Rot +", 0, 1}, {"Blau -", 2, -1}};
-    for (const auto& press : presses) {
-        Click(press.button);
-        levels[press.colour] += press.step;
-        WaitPicture(std::string("after \"") + press.button + "\": levels " + std::to_string(levels[0]) + ", " +
-                        std::to_string(levels[1]) + ", " + std::to_string(levels[2]),
-                    SceneOf(StartPose(), Only(PanelLights(levels), {0, 3})));
+    for (int light : {0, 3}) {
+        std::string name = "Licht " + std::to_string(light);
+        image::ToggleAndWait(findChild(window, name));
+        WaitPicture(name + " at levels " + std::to_string(levels[0]) + ", " + std::to_string(levels[1]) + ", " +
+                        std::to_string(levels[2]),
+                    SceneOf(StartPose(), Only(PanelLights(levels), {light})));
+        for (const auto& press : presses) {
+            Click(press.button);
+            levels[press.colour] += press.step;
+            WaitPicture(name + " after \"" + press.button + "\": levels " + std::to_string(levels[0]) + ", " +
+                            std::to_string(levels[1]) + ", " + std::to_string(levels[2]),
+                        SceneOf(StartPose(), Only(PanelLights(levels), {light})));
+        }
+        image::ToggleAndWait(findChild(window, name));
     }
 }
 
