@@ -20,9 +20,13 @@ const char CAPTION[] = "Box under test";
 std::vector<std::function<bool()>> steps;
 size_t nextStep = 0;
 std::string stepFailure;
+DWORD stepDeadline = 0;
 
 void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
     try {
+        if (nextStep < steps.size() && int(GetTickCount() - stepDeadline) > 0)
+            throw robot::Failure("timed out after " + std::to_string(robot::deadline().count() / 1000) +
+                                 " s waiting for step " + std::to_string(nextStep) + " of the box's script");
         // A step may open a box of its own: the steps after it then run from
         // that box's loop, so a step counts as taken while it runs.
         while (nextStep < steps.size()) {
@@ -56,6 +60,7 @@ int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script) {
     steps = std::move(script);
     nextStep = 0;
     stepFailure.clear();
+    stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
     UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
     int result = MessageBoxA(owner, "Is this the text?", CAPTION, type);
     KillTimer(nullptr, timer);
