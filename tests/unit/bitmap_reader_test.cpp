@@ -338,6 +338,12 @@ std::vector<HostileCase> HostileCases()
          {1554, 54, 5, 100, 1500, -1, 1500}, 1600},
         {"pixel count beyond the buffer", with([](BmpFields& f) { f.width = f.height = 40000; f.sizeEntry = 16; }), nullptr,
          {70, 54, 40000, 40000, 16, -1, 16}, 16},
+        // A top-down file's rows are turned over only as far as the buffer holds them.
+        {"pixel count beyond the buffer, top-down",
+         with([](BmpFields& f) { f.width = 40000; f.height = -40000; f.sizeEntry = 16; }), nullptr,
+         {70, 54, 40000, -40000, 16, -1, 16}, 16},
+        {"100 rows top-down, two of them in the buffer",
+         with([](BmpFields& f) { f.height = -100; f.sizeEntry = 16; }), nullptr, {70, 54, 2, -100, 16, -1, 16}, 16},
         {"width times height wraps to a small positive count",
          with([](BmpFields& f) { f.width = 65537; f.height = 65537; f.sizeEntry = 16; }), nullptr,
          {70, 54, 65537, 65537, 16, -1, 16}, 16},
