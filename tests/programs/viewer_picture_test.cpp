@@ -401,9 +401,11 @@ class CapacityTest : public PictureTest, public ::testing::WithParamInterface<Ca
 TEST_P(CapacityTest, ModelOneFacetOverTheCapacityIsFittedByTheFacetsThatFit) {
     const int slots = GetParam().slots;
     std::vector<Facet> body = Octahedron(OCTAHEDRON_RADII);
-    std::vector<Facet> facets;
-    for (int i = 0; i < slots - 2; ++i) facets.push_back(body[size_t(i) % body.size()]);
-    facets.push_back({{0, 0, 1}, {{150, 0, 0}, {0, 0, 0}, {0, 0, 0}}});    // the last one read: flat
+    // Then facets shrunk to a point, which draw nothing and leave the fit alone;
+    // the last two are flat too.
+    std::vector<Facet> facets = body;
+    facets.resize(size_t(slots - 2), Facet{{0, 0, 1}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
+    facets.push_back({{0, 0, 1}, {{150, 0, 0}, {0, 0, 0}, {0, 0, 0}}});    // the last one read
     facets.push_back({{0, 0, 1}, {{-250, 0, 0}, {0, 0, 0}, {0, 0, 0}}});   // one too many
     Start(GetParam().program, facets);
     std::vector<Facet> read(facets.begin(), facets.end() - 1);
