@@ -121,6 +121,7 @@ struct WindowRecord {
     ::Window xwhole = 0;
     ::Window xwindow = 0;         // the client X window: GL, control drawing, children
     bool mapped = false;          // X has reported the whole window viewable
+    bool fullScreen = false;      // it asks the window manager for full screen (x11window.cpp)
     bool unmapRequested = false;  // the next UnmapNotify is our own (hide), not a minimisation
     HDC dc = nullptr;             // own device context (every class behaves as CS_OWNDC)
     XftDraw* xftDraw = nullptr;   // for controls that draw text

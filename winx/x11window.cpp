@@ -54,6 +54,36 @@ void UpdateSizeHints(WindowRecord* window) {
     XFree(hints);
 }
 
+// A window without a caption that covers the screen is full screen: it asks the
+// window manager for that state, which puts it above the panels, and asks no
+// more once it no longer covers the screen.
+static void UpdateFullScreen(WindowRecord* window) {
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    const RECT& r = window->rect;
+    bool wanted = (window->style & WS_CAPTION) != WS_CAPTION && r.left <= 0 && r.top <= 0 &&
+                  r.right >= screenWidth && r.bottom >= screenHeight;
+    if (wanted == window->fullScreen) return;
+    window->fullScreen = wanted;
+    if (!window->mapped || !state.windowManager) {
+        // Read by a window manager when the window is mapped.
+        long fullscreen = long(state.netWmStateFullscreen);
+        if (wanted) SetLongProperty(window->xwhole, state.netWmState, XA_ATOM, &fullscreen, 1);
+        else XDeleteProperty(state.display, window->xwhole, state.netWmState);
+        return;
+    }
+    // A mapped window's state changes by a request to the root window.
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window->xwhole;
+    request.xclient.message_type = state.netWmState;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = wanted ? 1 : 0;   // _NET_WM_STATE_ADD or _REMOVE
+    request.xclient.data.l[1] = long(state.netWmStateFullscreen);
+    request.xclient.data.l[3] = 1;                // asked by a normal program
+    XSendEvent(state.display, state.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
 static void SetTopLevelProperties(WindowRecord* window) {
     ::Window xwindow = window->xwhole;
     ClassRecord& cls = ClassOf(window);
@@ -79,19 +109,11 @@ static void SetTopLevelProperties(WindowRecord* window) {
     XSetWMHints(state.display, xwindow, hints);
     XFree(hints);
 
-    int screenWidth, screenHeight;
-    ScreenSize(&screenWidth, &screenHeight);
-    bool undecorated = (window->style & WS_CAPTION) != WS_CAPTION;
-    if (undecorated) {
+    if ((window->style & WS_CAPTION) != WS_CAPTION) {
         long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
         SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
     }
-    const RECT& r = window->rect;
-    bool coversScreen = r.left <= 0 && r.top <= 0 && r.right >= screenWidth && r.bottom >= screenHeight;
-    if (undecorated && coversScreen) {
-        long fullscreen = long(state.netWmStateFullscreen);
-        SetLongProperty(xwindow, state.netWmState, XA_ATOM, &fullscreen, 1);
-    }
+    UpdateFullScreen(window);
     if (WindowRecord* owner = LookUpWindow(window->owner)) {
         XSetTransientForHint(state.display, xwindow, owner->xwhole);
         long dialog = long(state.netWmWindowTypeDialog);
@@ -197,6 +219,7 @@ void MoveXWindow(WindowRecord* window) {
         return;
     }
     UpdateSizeHints(window);
+    UpdateFullScreen(window);
     RECT whole = WholeRectOf(window, window->rect);
     XMoveResizeWindow(state.display, window->xwhole, whole.left, whole.top,
                       unsigned(std::max(1L, long(whole.right - whole.left))),

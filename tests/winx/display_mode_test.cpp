@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +89,36 @@ bool Listed(const std::vector<DEVMODEA>& all, DWORD width, DWORD height, DWORD b
     for (const DEVMODEA& mode : all)
         if (mode.dmPelsWidth == width && mode.dmPelsHeight == height && mode.dmBitsPerPel == bits) return true;
     return false;
+}
+
+// Whether the top-level X window holding `shown` (a client X window) has
+// _NET_WM_STATE_FULLSCREEN in its state.
+bool InFullScreenState(Display* display, ::Window shown) {
+    ::Window parent = 0, rootReturn = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, shown, &rootReturn, &parent, &children, &count);
+    if (children) XFree(children);
+    Atom type;
+    int format;
+    unsigned long items = 0, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, parent, XInternAtom(display, "_NET_WM_STATE", False), 0, 16, False, XA_ATOM, &type,
+                       &format, &items, &after, &data);
+    bool fullScreen = false;
+    for (unsigned long i = 0; i < items; ++i)
+        fullScreen |= reinterpret_cast<long*>(data)[i] == long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    if (data) XFree(data);
+    return fullScreen;
+}
+
+// Polls until `holds` is true; false at the deadline.
+bool Await(const std::function<bool()>& holds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 const Size START{1024, 768};
@@ -271,22 +302,7 @@ TEST(OneSize, PopupCoveringTheScreenIsFullScreenAbovePanels) {
     EXPECT_EQ(corner.x, 0);
     EXPECT_EQ(corner.y, 0);
 
-    // The state it asks for, on its top-level X window (the client X window's parent).
-    ::Window parent = 0, rootReturn = 0, *children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, shown, &rootReturn, &parent, &children, &count);
-    if (children) XFree(children);
-    Atom type;
-    int format;
-    unsigned long items = 0, after;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, parent, atom("_NET_WM_STATE"), 0, 16, False, XA_ATOM, &type, &format, &items,
-                       &after, &data);
-    bool fullScreen = false;
-    for (unsigned long i = 0; i < items; ++i)
-        fullScreen |= reinterpret_cast<long*>(data)[i] == long(atom("_NET_WM_STATE_FULLSCREEN"));
-    if (data) XFree(data);
-    EXPECT_TRUE(fullScreen);
+    EXPECT_TRUE(InFullScreenState(display, shown));
 
     // Above the panel: among the root's children (bottom to top), its frame comes later.
     auto frameOf = [&](::Window w) {
@@ -300,6 +316,8 @@ TEST(OneSize, PopupCoveringTheScreenIsFullScreenAbovePanels) {
         }
     };
     ::Window ours = frameOf(shown), theirs = frameOf(panel);
+    ::Window parent = 0, rootReturn = 0, *children = nullptr;
+    unsigned count = 0;
     XQueryTree(display, root, &rootReturn, &parent, &children, &count);
     int ourPlace = -1, panelPlace = -1;
     for (unsigned i = 0; i < count; ++i) {
@@ -310,6 +328,50 @@ TEST(OneSize, PopupCoveringTheScreenIsFullScreenAbovePanels) {
     EXPECT_GT(ourPlace, panelPlace);
     DestroyWindow(window);
     XDestroyWindow(display, panel);
+    XCloseDisplay(display);
+}
+
+// A popup that is moved to cover the screen becomes full screen, and stops
+// being so when it is made smaller again.
+TEST(OneSize, PopupSizedToCoverTheScreenTurnsFullScreenAndBack) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    Size screen = ServerSize();
+    WNDCLASSA cls;
+    memset(&cls, 0, sizeof cls);
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.hInstance = GetModuleHandleA(nullptr);
+    cls.lpszClassName = "ResizedTest";
+    ASSERT_TRUE(RegisterClassA(&cls));
+    HWND window = CreateWindowExA(0, "ResizedTest", "Resized", WS_POPUP, 100, 100, 300, 200, nullptr, nullptr,
+                                  cls.hInstance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    robot::Window shown = robot::waitWindow("Resized");
+    auto pump = [] {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    };
+    auto sizeIs = [&](Size size) {
+        robot::Size now = robot::clientSize(shown);
+        return Size(now.width, now.height) == size;
+    };
+    EXPECT_FALSE(InFullScreenState(display, shown));
+
+    SetWindowPos(window, nullptr, 0, 0, screen.width, screen.height, SWP_NOZORDER);
+    EXPECT_TRUE(Await([&] { return pump(), InFullScreenState(display, shown) && sizeIs(screen); }))
+        << "full screen, " << screen;
+    robot::Point corner = robot::screenPosition(shown);
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 0);
+
+    SetWindowPos(window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
+    EXPECT_TRUE(Await([&] { return pump(), !InFullScreenState(display, shown) && sizeIs(Size{300, 200}); }))
+        << "no longer full screen, 300 x 200";
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, 100);
+    EXPECT_EQ(rect.right - rect.left, 300);
+    DestroyWindow(window);
     XCloseDisplay(display);
 }
 
