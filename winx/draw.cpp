@@ -18,8 +18,7 @@ Target WholeTarget(WindowRecord* window) { return Target{window->xwhole, &window
 
 unsigned long Channel(unsigned char value, unsigned long mask) {
     if (!mask) return 0;
-    int shift = 0;
-    while (!((mask >> shift) & 1)) ++shift;
+    int shift = MaskShift(mask);
     unsigned long max = mask >> shift;
     return ((unsigned long)(value) * max / 255) << shift;
 }
@@ -66,6 +65,15 @@ XftFont* SymbolFont() {
 }
 
 }  // namespace
+
+int MaskShift(unsigned long mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
 
 // The control font is opened when text is first measured or drawn (or just before
 // a window whose frame shows text is mapped), not when the display opens: loading

@@ -11,12 +11,6 @@ void BringToTop(HWND window) {
     state.zOrder.insert(state.zOrder.begin(), window);
 }
 
-static bool IsInside(HWND window, HWND ancestor) {
-    for (WindowRecord* record = LookUpWindow(window); record; record = LookUpWindow(record->parent))
-        if (record->handle == ancestor) return true;
-    return false;
-}
-
 // Takes the focus away from a window without giving it to another one.
 static void DropFocus() {
     HWND previous = state.focus;
@@ -36,7 +30,7 @@ void ActivateWindow(HWND window) {
         if (!window) SendMessageA(previous, WM_ACTIVATEAPP, FALSE, 0);
     }
     // The focus belongs to the active window: leaving it, the focus goes too.
-    if (state.focus && state.active == window && (!window || !IsInside(state.focus, window))) DropFocus();
+    if (state.focus && state.active == window && (!window || !IsSelfOrDescendant(window, state.focus))) DropFocus();
     if (!window || state.active != window) return;
     if (!previous) SendMessageA(window, WM_ACTIVATEAPP, TRUE, 0);
     // The active window comes to the top, in the Z-order list and on the screen,
@@ -67,7 +61,7 @@ HWND NextActiveWindow(HWND leaving) {
 // destroyed: the focus moves to its nearest parent that can take it, and a
 // top-level window takes it away altogether.
 void FocusLeavesWindow(HWND window) {
-    if (!state.focus || !IsInside(state.focus, window)) return;
+    if (!state.focus || !IsSelfOrDescendant(window, state.focus)) return;
     for (WindowRecord* parent = LookUpWindow(window); parent && (parent = LookUpWindow(parent->parent));)
         if (IsEnabledForInput(parent->handle) && IsWindowVisible(parent->handle)) {
             SetFocus(parent->handle);

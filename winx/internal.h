@@ -252,6 +252,8 @@ extern State& state;   // never destroyed: windows open at exit stay valid (and 
 // ---- window.cpp: the window tree ------------------------------------------------
 WindowRecord* LookUpWindow(HWND window);    // null for a stale or made-up handle
 WindowRecord* LookUpWindow(::Window xwindow);  // by its whole or client X window
+// True when `window` is `ancestor` or lies anywhere below it.
+bool IsSelfOrDescendant(HWND ancestor, HWND window);
 DcRecord* LookUpDc(HDC dc);
 HWND TopLevelOf(HWND window);
 bool IsEnabledForInput(HWND window);         // it and every ancestor are enabled
@@ -399,6 +401,8 @@ const Colour DARK_COLOUR = {64, 64, 64};
 const Colour TEXT_COLOUR = {0, 0, 0};
 const Colour GREY_TEXT_COLOUR = {128, 128, 128};
 unsigned long PixelOf(Colour colour);
+// The position of a colour mask's lowest bit (0 for an empty mask).
+int MaskShift(unsigned long mask);
 void FillRect(WindowRecord* window, int x, int y, int width, int height, Colour colour);
 void DrawLine(WindowRecord* window, int x1, int y1, int x2, int y2, Colour colour);
 void DrawThickLine(WindowRecord* window, int x1, int y1, int x2, int y2, int width, Colour colour);

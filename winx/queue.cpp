@@ -61,14 +61,8 @@ void DropWindowMessages(HWND window) {
     std::erase_if(state.input, [&](const MSG& msg) { return msg.hwnd == window; });
 }
 
-static bool IsDescendant(HWND ancestor, HWND window) {
-    for (WindowRecord* record = LookUpWindow(window); record; record = LookUpWindow(record->parent))
-        if (record->handle == ancestor) return true;
-    return false;
-}
-
 static bool Matches(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
-    if (filter && !IsDescendant(filter, msg.hwnd)) return false;
+    if (filter && !IsSelfOrDescendant(filter, msg.hwnd)) return false;
     if (filterMin == 0 && filterMax == 0) return true;
     return msg.message >= filterMin && msg.message <= filterMax;
 }

@@ -46,14 +46,6 @@ int WINAPI DescribePixelFormat(HDC dc, int format, UINT size, LPPIXELFORMATDESCR
             if (state.fbConfig) glXGetFBConfigAttrib(state.display, state.fbConfig, name, &value);
             return BYTE(value);
         };
-        auto shift = [](unsigned long mask) {
-            BYTE bits = 0;
-            while (mask && !(mask & 1)) {
-                mask >>= 1;
-                ++bits;
-            }
-            return bits;
-        };
         const Visual* visual = state.visual->visual;
         *descriptor = PIXELFORMATDESCRIPTOR{};
         descriptor->nSize = sizeof(PIXELFORMATDESCRIPTOR);
@@ -65,9 +57,9 @@ int WINAPI DescribePixelFormat(HDC dc, int format, UINT size, LPPIXELFORMATDESCR
         descriptor->cBlueBits = attribute(GLX_BLUE_SIZE);
         descriptor->cAlphaBits = attribute(GLX_ALPHA_SIZE);
         descriptor->cColorBits = BYTE(descriptor->cRedBits + descriptor->cGreenBits + descriptor->cBlueBits);
-        descriptor->cRedShift = shift(visual->red_mask);
-        descriptor->cGreenShift = shift(visual->green_mask);
-        descriptor->cBlueShift = shift(visual->blue_mask);
+        descriptor->cRedShift = BYTE(MaskShift(visual->red_mask));
+        descriptor->cGreenShift = BYTE(MaskShift(visual->green_mask));
+        descriptor->cBlueShift = BYTE(MaskShift(visual->blue_mask));
         descriptor->cDepthBits = attribute(GLX_DEPTH_SIZE);
         descriptor->cStencilBits = attribute(GLX_STENCIL_SIZE);
         descriptor->iLayerType = PFD_MAIN_PLANE;

@@ -116,6 +116,12 @@ void HideRecord(WindowRecord* window) {
     FocusLeavesWindow(hwnd);
 }
 
+bool IsSelfOrDescendant(HWND ancestor, HWND window) {
+    for (WindowRecord* record = LookUpWindow(window); record; record = LookUpWindow(record->parent))
+        if (record->handle == ancestor) return true;
+    return false;
+}
+
 }  // namespace winx
 
 using namespace winx;

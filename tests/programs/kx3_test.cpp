@@ -74,7 +74,7 @@ protected:
 TEST_F(Kx3Test, CoversTheScreen) {
     Size screen = programtest::screenSize();
     EXPECT_EQ(clientSize(window), screen);
-    Point corner = programtest::screenPosition(window);
+    Point corner = robot::screenPosition(window);
     EXPECT_EQ(corner.x, 0);
     EXPECT_EQ(corner.y, 0);
     waitFocus(window);   // and it has the keyboard

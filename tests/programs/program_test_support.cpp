@@ -59,8 +59,6 @@ robot::Point positionIn(robot::Window window, robot::Window ancestor) {
     return {x, y};
 }
 
-robot::Point screenPosition(robot::Window window) { return positionIn(window, DefaultRootWindow(display())); }
-
 robot::Size screenSize() {
     return {DisplayWidth(display(), DefaultScreen(display())), DisplayHeight(display(), DefaultScreen(display()))};
 }

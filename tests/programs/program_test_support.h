@@ -10,8 +10,7 @@ namespace programtest {
 
 // The top-left corner of `window` in the coordinates of its ancestor `ancestor`.
 robot::Point positionIn(robot::Window window, robot::Window ancestor);
-// The window's top-left corner on the screen, and the screen's size.
-robot::Point screenPosition(robot::Window window);
+// The screen's size (robot::screenPosition gives a window's place on it).
 robot::Size screenSize();
 // A part of the window's contents: quicker than a whole capture where a test
 // must not miss a picture (kx3 captures the screen twice a second).

@@ -161,7 +161,7 @@ robot::Image SettledCapture(robot::Window window, robot::Process& process) {
 // The screen around the client area: the window's frame, menu bar and popups.
 // No window manager draws a frame under the gallery's Xvfb, winx does.
 robot::Image WholeWindow(robot::Window window) {
-    robot::Point client = programtest::screenPosition(window);
+    robot::Point client = robot::screenPosition(window);
     robot::Size size = robot::clientSize(window);
     const int left = 4, top = 30 + 20, right = 4, bottom = 4;   // frame, caption, menu bar
     return programtest::captureArea(DefaultRootWindow(XOpenDisplay(nullptr)), client.x - left, client.y - top,

@@ -252,7 +252,7 @@ public:
         view.xwindow = waitWindow(title, &process);
         waitUntil("the Win32 API under Wine to know a window \"" + title + "\"", [&] {
             if (!inspect(title, view)) return false;
-            Point onScreen = programtest::screenPosition(view.xwindow);
+            Point onScreen = robot::screenPosition(view.xwindow);
             view.clientOffset = {apiClient.x - onScreen.x, apiClient.y - onScreen.y};
             return true;
         });
