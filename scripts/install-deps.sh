@@ -23,6 +23,7 @@ test_packages=(
   libxtst-dev libpng-dev              # the end-to-end robot: XTest input, PNG captures
   xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
   xserver-xorg-core xserver-xorg-video-dummy   # an X server that offers several screen sizes
+  x11-xkb-utils                       # setxkbmap: the tests type on other keyboard layouts
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
   wine64                              # the Windows builds run beside the winx builds

@@ -158,6 +158,23 @@ std::string ToUtf8(const std::string& text) {
     return out;
 }
 
+std::string FromUtf8(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char lead = text[i];
+        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return text;
+        unsigned code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            if ((text[i + k] & 0xC0) != 0x80) return text;
+            code = code << 6 | (text[i + k] & 0x3F);
+        }
+        out += char(Windows1252Of(code));
+        i += length;
+    }
+    return out;
+}
+
 void TextExtent(const std::string& text, int* width, int* height) {
     XftFont* font = ControlFont();
     *width = TextWidth(font, ToUtf8(text));

@@ -129,6 +129,61 @@ static std::string FolderOf(const std::string& path) {
 
 static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// Names on disk are UTF-8, the program's texts Windows-1252: the dialog shows a
+// name in Windows-1252 and hands back the bytes of the name on disk, so the
+// program's own fopen opens the file.
+static std::string Shown(const std::string& diskName) { return FromUtf8(diskName); }
+
+// Windows-1252 text in one case, as Windows compares file names.
+static std::string FoldCase(std::string text) {
+    for (char& c : text) {
+        unsigned char u = (unsigned char)c;
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = char(u + 0x20);
+        else if (u == 0x8A || u == 0x8C || u == 0x8E) c = char(u + 0x10);
+        else if (u == 0x9F) c = char(0xFF);
+    }
+    return text;
+}
+
+// The entry of `folder` a typed Windows-1252 name means: the same bytes, else
+// the name shown the same, else the same but for case; empty when none is.
+static std::string EntryNamed(const std::string& folder, const std::string& typed) {
+    if (Exists(folder + "/" + typed)) return typed;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return {};
+    std::string found;
+    bool exact = false;
+    while (dirent* entry = readdir(directory)) {
+        std::string shown = Shown(entry->d_name);
+        if (shown == typed) {
+            found = entry->d_name;
+            exact = true;
+        } else if (!exact && found.empty() && FoldCase(shown) == FoldCase(typed)) {
+            found = entry->d_name;
+        }
+    }
+    closedir(directory);
+    return found;
+}
+
+// An absolute path as typed (Windows-1252) turned into the path on disk; a
+// name that names nothing yet is written in UTF-8, as the disk has names.
+static std::string OnDisk(const std::string& typedPath) {
+    std::string path;
+    size_t start = 1;
+    while (start <= typedPath.size()) {
+        size_t end = typedPath.find('/', start);
+        if (end == std::string::npos) end = typedPath.size();
+        std::string part = typedPath.substr(start, end - start);
+        if (!part.empty()) {
+            std::string found = EntryNamed(path.empty() ? "/" : path, part);
+            path.append("/").append(found.empty() ? ToUtf8(part) : found);
+        }
+        start = end + 1;
+    }
+    return path.empty() ? "/" : path;
+}
+
 static std::string CurrentFolder() {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
@@ -173,10 +228,11 @@ static void FillList(FileDialogRecord* dialog) {
     dialog->entries = ListFolder(dialog->folder, dialog->patterns);
     SendMessageA(dialog->list, LB_RESETCONTENT, 0, 0);
     for (const FolderEntry& entry : dialog->entries) {
-        std::string shown = entry.folder ? "[" + entry.name + "]" : entry.name;
+        std::string shown = Shown(entry.name);
+        if (entry.folder) shown = std::string("[").append(shown).append("]");
         SendMessageA(dialog->list, LB_ADDSTRING, 0, LPARAM(shown.c_str()));
     }
-    SetWindowTextA(dialog->folderText, dialog->folder.c_str());
+    SetWindowTextA(dialog->folderText, Shown(dialog->folder).c_str());
 }
 
 static void EnterFolder(FileDialogRecord* dialog, const std::string& folder) {
@@ -231,7 +287,7 @@ static void Open(FileDialogRecord* dialog, const std::string& typed) {
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     if (text.empty()) return;
-    std::string path = ResolvePath(dialog->folder, text);
+    std::string path = OnDisk(ResolvePath(dialog->folder, text));
     if (NameOf(text).find_first_of("*?") != std::string::npos) {
         dialog->patterns = NameOf(text);
         EnterFolder(dialog, FolderOf(path));
@@ -246,8 +302,8 @@ static void Open(FileDialogRecord* dialog, const std::string& typed) {
     }
     const char* extension = dialog->request->lpstrDefExt;
     if (extension && *extension && NameOf(path).find('.') == std::string::npos)
-        path.append(".").append(extension, strnlen(extension, 3));
-    std::string name = NameOf(path);
+        path = OnDisk(path + "." + std::string(extension, strnlen(extension, 3)));
+    std::string name = Shown(NameOf(path));
     if (!IsFolder(FolderOf(path))) {
         Ask(dialog, name + "\nDer Pfad existiert nicht.\nUeberpruefen Sie den Pfad.", MB_OK | MB_ICONWARNING);
         FocusName(dialog);
@@ -291,7 +347,7 @@ static void OnCommand(FileDialogRecord* dialog, int id, int code) {
     case ID_LIST: {
         const FolderEntry* entry = SelectedEntry(dialog);
         if (!entry) break;
-        if (code == LBN_SELCHANGE && !entry->folder) SetWindowTextA(dialog->name, entry->name.c_str());
+        if (code == LBN_SELCHANGE && !entry->folder) SetWindowTextA(dialog->name, Shown(entry->name).c_str());
         if (code != LBN_DBLCLK) break;
         if (entry->folder) EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
         else Open(dialog, entry->name);

@@ -151,11 +151,14 @@ struct GlContextRecord {
     GLXContext context = nullptr;
 };
 
-// The character a WM_KEYDOWN produces, kept until TranslateMessage asks for it.
+// The characters a WM_KEYDOWN produces, kept until TranslateMessage asks for
+// them: one, two (an accent that did not compose, then the character), or a
+// dead key's own.
 struct KeyCharRecord {
     DWORD time;
     LPARAM lParam;
-    unsigned char character;
+    std::string characters;   // Windows-1252
+    bool dead;
 };
 
 struct TimerRecord {
@@ -219,7 +222,9 @@ struct State {
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit
-    bool keyDownAsTaken[256] = {};          // by X key code, as of the key message taken last
+    bool keyDownAsTaken[512] = {};          // by scan code (EXTENDED_KEY added), as of the key message taken last
+    bool altAlone = false;                  // Alt is down and no other key went down since
+    unsigned char pendingDeadKey = 0;       // the accent of a dead key typed last, waiting for a letter
     bool keysTakenByGrab = false;           // another client grabbed the keyboard since the last press
 
     std::deque<MSG> posted;
@@ -368,6 +373,21 @@ int UntrapXErrors();                         // XSync, end the innermost trap; i
 void ScreenSize(int* width, int* height);
 bool ShiftHeld();                            // a Shift key is down, as the key messages taken so far tell
 
+// ---- x11keys.cpp: keys as Windows reports them, for the current X layout ---------------------
+const unsigned EXTENDED_KEY = 0x100;         // in a scan code: lParam's bit 24
+unsigned ScanCodeOf(unsigned keycode);       // set 1, as Windows numbers keys; 0 for none
+// The virtual key of a key whose keysym is `plain` at the first level of the
+// current group and `now` with the modifiers held; 0 when it has none.
+UINT VirtualKeyOf(KeySym plain, KeySym now, unsigned scan);
+struct KeyCharacters {
+    std::string text;                        // Windows-1252
+    bool dead = false;                       // a dead key's accent, waiting for a letter
+};
+KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shift);
+// What a key typed after the dead key `pending` gives.
+void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed);
+unsigned char Windows1252Of(unsigned unicode);   // '?' for characters it lacks
+
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterMessageBoxClass();
 void ReleaseWindowDc(WindowRecord* window);
@@ -418,6 +438,8 @@ void DrawCaption(WindowRecord* window, const RECT& caption, bool active);  // in
 void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // in the whole window
 void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
+// UTF-8 to Windows-1252, '?' for what it lacks; text that is no UTF-8 stays as it is.
+std::string FromUtf8(const std::string& text);
 
 // ---- menu.cpp ------------------------------------------------------------------------
 // A top-level window's menu at creation: hMenu, or else the class menu resource.

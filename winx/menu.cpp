@@ -540,20 +540,18 @@ bool MenuKeyOrClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
     }
     case WM_SYSKEYDOWN:
-        // Alt pressed and released alone, or F10, enters the menu bar.
-        t.altAlone = wParam == VK_MENU && (!(lParam & (1L << 30)) || t.altAlone);
-        if (wParam != VK_F10) return false;
-        SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        return true;
+        // Alt pressed and released alone, or F10 released, enters the menu bar.
+        t.altAlone = (wParam == VK_MENU && (!(lParam & (1L << 30)) || t.altAlone)) || wParam == VK_F10;
+        return wParam == VK_F10;
     case WM_KEYDOWN: t.altAlone = false; return false;
     case WM_SYSKEYUP:
-        if (wParam != VK_MENU || !t.altAlone) return false;
+        if ((wParam != VK_MENU && wParam != VK_F10) || !t.altAlone) return false;
         t.altAlone = false;
         SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return true;
     case WM_SYSCHAR:
-        // Alt+letter: the bar item with that access key.
-        if (!BarOf(top)) return false;
+        // Alt+letter: the bar item with that access key, or, in a window
+        // without a bar, whatever WM_SYSCOMMAND makes of it.
         SendMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, wParam);
         return true;
     default: return false;

@@ -99,7 +99,8 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
         if (remove) {
             // As on Windows, the key state a program asks for is the one of the key
             // messages it has taken so far, not of keys typed ahead of them.
-            if (IsKeyMessage(msg->message)) state.keyDownAsTaken[((msg->lParam >> 16) & 0xFF) + 8] = !(msg->lParam >> 31 & 1);
+            if (IsKeyMessage(msg->message))
+                state.keyDownAsTaken[(msg->lParam >> 16) & 0x1FF] = !(msg->lParam >> 31 & 1);
             state.input.erase(it);
         }
         return true;
@@ -192,11 +193,13 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
     if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN)) return FALSE;
     for (auto it = state.keyChars.begin(); it != state.keyChars.end(); ++it) {
         if (it->time != message->time || it->lParam != message->lParam) continue;
-        UINT charMessage = message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-        MSG charMsg = MakeMessage(message->hwnd, charMessage, WPARAM(it->character), message->lParam);
+        bool sys = message->message == WM_SYSKEYDOWN;
+        UINT charMessage = it->dead ? (sys ? WM_SYSDEADCHAR : WM_DEADCHAR) : (sys ? WM_SYSCHAR : WM_CHAR);
+        // The characters come next, in order, before anything else that is waiting.
+        for (auto c = it->characters.rbegin(); c != it->characters.rend(); ++c)
+            state.posted.push_front(
+                MakeMessage(message->hwnd, charMessage, WPARAM((unsigned char)*c), message->lParam));
         state.keyChars.erase(it);
-        // The character comes next, before anything else that is waiting.
-        state.posted.push_front(charMsg);
         return TRUE;
     }
     return FALSE;

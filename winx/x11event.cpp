@@ -3,6 +3,7 @@
 // to the input router. Also the wait on the X connection.
 #include "internal.h"
 
+#include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <cerrno>
 #include <cstring>
@@ -56,32 +57,27 @@ static void TranslateCrossing(const XCrossingEvent& event) {
     else if (event.detail != NotifyInferior) PointerLeft();
 }
 
-static UINT VirtualKeyOf(KeySym keysym) {
-    if (keysym >= XK_a && keysym <= XK_z) return UINT('A' + (keysym - XK_a));
-    if (keysym >= XK_A && keysym <= XK_Z) return UINT('A' + (keysym - XK_A));
-    if (keysym >= XK_0 && keysym <= XK_9) return UINT('0' + (keysym - XK_0));
-    if (keysym >= XK_F1 && keysym <= XK_F24) return UINT(VK_F1 + (keysym - XK_F1));
-    if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return UINT(VK_NUMPAD0 + (keysym - XK_KP_0));
-    struct KeyPair {
-        KeySym keysym;
-        UINT vk;
-    };
-    static const KeyPair table[] = {
-        {XK_BackSpace, VK_BACK}, {XK_Tab, VK_TAB}, {XK_ISO_Left_Tab, VK_TAB}, {XK_Return, VK_RETURN},
-        {XK_KP_Enter, VK_RETURN}, {XK_Escape, VK_ESCAPE}, {XK_space, VK_SPACE}, {XK_Shift_L, VK_SHIFT},
-        {XK_Shift_R, VK_SHIFT}, {XK_Control_L, VK_CONTROL}, {XK_Control_R, VK_CONTROL}, {XK_Alt_L, VK_MENU},
-        {XK_Alt_R, VK_MENU}, {XK_Meta_L, VK_MENU}, {XK_Meta_R, VK_MENU}, {XK_ISO_Level3_Shift, VK_MENU},
-        {XK_Pause, VK_PAUSE}, {XK_Caps_Lock, VK_CAPITAL}, {XK_Prior, VK_PRIOR}, {XK_Next, VK_NEXT},
-        {XK_End, VK_END}, {XK_Home, VK_HOME}, {XK_Left, VK_LEFT}, {XK_Up, VK_UP}, {XK_Right, VK_RIGHT},
-        {XK_Down, VK_DOWN}, {XK_Insert, VK_INSERT}, {XK_Delete, VK_DELETE}, {XK_KP_Multiply, VK_MULTIPLY},
-        {XK_KP_Add, VK_ADD}, {XK_KP_Subtract, VK_SUBTRACT}, {XK_KP_Decimal, VK_DECIMAL},
-        {XK_KP_Divide, VK_DIVIDE}, {XK_semicolon, 0xBA}, {XK_equal, 0xBB}, {XK_comma, 0xBC},
-        {XK_minus, 0xBD}, {XK_period, 0xBE}, {XK_slash, 0xBF}, {XK_grave, 0xC0}, {XK_bracketleft, 0xDB},
-        {XK_backslash, 0xDC}, {XK_bracketright, 0xDD}, {XK_apostrophe, 0xDE},
-    };
-    for (const KeyPair& pair : table)
-        if (pair.keysym == keysym) return pair.vk;
-    return 0;
+static LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
+    LPARAM lParam = 1 | LPARAM(scan & 0xFF) << 16;
+    if (scan & EXTENDED_KEY) lParam |= 1L << 24;
+    if (alt) lParam |= 1L << 29;
+    if (wasDown || !press) lParam |= 1L << 30;
+    if (!press) lParam |= 1L << 31;
+    return lParam;
+}
+
+// The characters of a key press for TranslateMessage, dead keys composed.
+static void KeepCharacters(KeyCharacters typed, LPARAM lParam) {
+    if (typed.text.empty()) return;
+    if (state.pendingDeadKey) {
+        unsigned char pending = state.pendingDeadKey;
+        state.pendingDeadKey = 0;
+        ComposeWithDeadKey(pending, typed);
+    }
+    if (typed.dead) state.pendingDeadKey = (unsigned char)typed.text[0];
+    const MSG& queued = state.input.back();
+    state.keyChars.push_back(KeyCharRecord{queued.time, lParam, typed.text, typed.dead});
+    if (state.keyChars.size() > 64) state.keyChars.pop_front();
 }
 
 static void TranslateKey(XKeyEvent& event) {
@@ -89,46 +85,60 @@ static void TranslateKey(XKeyEvent& event) {
     WindowRecord* top = LookUpWindow(event.window);
     if (!top) return;
     HWND target = top->handle;
-    KeySym keysym = XLookupKeysym(&event, 0);
-    UINT vk = VirtualKeyOf(keysym);
     bool press = event.type == KeyPress;
     unsigned keycode = event.keycode & 0xFF;
     bool wasDown = state.keyDown[keycode];
     state.keyDown[keycode] = press;
+
+    // The keysym of the key with the modifiers held (group, Shift, NumLock,
+    // AltGr), and its first one in the current group.
+    char ignored[16];
+    KeySym now = NoSymbol;
+    XLookupString(&event, ignored, sizeof ignored, &now, nullptr);
+    int group = XkbGroupForCoreState(event.state);
+    KeySym plain = XkbKeycodeToKeysym(state.display, KeyCode(keycode), group, 0);
+    if (plain == NoSymbol) plain = XkbKeycodeToKeysym(state.display, KeyCode(keycode), 0, 0);
+    unsigned scan = ScanCodeOf(keycode);
+    // AltGr is Ctrl+Alt to Windows: a left Ctrl, then the right Alt.
+    bool altGrKey = plain == XK_ISO_Level3_Shift || plain == XK_Mode_switch;
+    UINT vk = altGrKey ? VK_MENU : VirtualKeyOf(plain, now, scan);
     if (!vk) return;
     // Alt whose companion key another client took (a window manager's Alt+F4 or
     // Alt+Tab grabs the keyboard) was not pressed alone: its release is not
     // passed on, or it would open the menu bar.
     bool interrupted = state.keysTakenByGrab;
     if (press) state.keysTakenByGrab = false;
-    if (!press && vk == VK_MENU && interrupted) return;
+    if (!press && vk == VK_MENU && !altGrKey && interrupted) return;
 
-    bool alt = (event.state & Mod1Mask) || vk == VK_MENU;
-    LPARAM lParam = 1 | (LPARAM(keycode > 8 ? keycode - 8 : 0) & 0xFF) << 16;
-    if (alt && (press || vk != VK_MENU)) lParam |= 1L << 29;
-    if (wasDown || !press) lParam |= 1L << 30;
-    if (!press) lParam |= 1L << 31;
-    bool sys = alt || vk == VK_F10;
+    // The modifiers as they are after this event (X's state is the one before it).
+    unsigned altGrMask = XkbKeysymToModifiers(state.display, XK_ISO_Level3_Shift);
+    bool altGr = altGrKey ? press : altGrMask && (event.state & altGrMask);
+    bool control = (vk == VK_CONTROL ? press : (event.state & ControlMask) != 0) || altGr;
+    bool alt = (vk == VK_MENU && !altGrKey ? press : (event.state & Mod1Mask) != 0) || altGr;
+    bool altAlone = state.altAlone;
+    if (press) state.altAlone = vk == VK_MENU && !altGrKey && (altAlone || !wasDown) && !control;
+    if (altGrKey) {
+        const unsigned LEFT_CONTROL = 0x1D;
+        UINT message = press ? WM_KEYDOWN : WM_KEYUP;
+        PostInput(target, message, VK_CONTROL, KeyLParam(LEFT_CONTROL, alt || !press, wasDown, press));
+        PostInput(target, message, VK_MENU, KeyLParam(scan, alt, wasDown, press));
+        return;
+    }
+    LPARAM lParam = KeyLParam(scan, alt, wasDown, press);
+    // The system keys: with Alt and without Ctrl, and F10. Alt's own release is
+    // one when Alt went down and up alone.
+    bool sys = vk == VK_MENU && !press ? altAlone && !control : (alt && !control) || vk == VK_F10;
     UINT message = press ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     PostInput(target, message, vk, lParam);
     if (!press) return;
-
-    char buffer[8];
-    KeySym ignored;
-    int length = XLookupString(&event, buffer, sizeof buffer, &ignored, nullptr);
-    if (length == 1) {
-        const MSG& queued = state.input.back();
-        state.keyChars.push_back(KeyCharRecord{queued.time, lParam, static_cast<unsigned char>(buffer[0])});
-        if (state.keyChars.size() > 64) state.keyChars.pop_front();
-    }
+    // Ctrl and Alt held without AltGr type nothing.
+    if (control && alt && !altGr) return;
+    KeepCharacters(CharactersOf(now, vk, control, alt, event.state & ShiftMask), lParam);
 }
 
 bool ShiftHeld() {
-    for (KeySym shift : {XK_Shift_L, XK_Shift_R}) {
-        KeyCode code = XKeysymToKeycode(state.display, shift);
-        if (code && state.keyDownAsTaken[code]) return true;
-    }
-    return false;
+    const unsigned LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36;
+    return state.keyDownAsTaken[LEFT_SHIFT] || state.keyDownAsTaken[RIGHT_SHIFT];
 }
 
 static void HandleClientMessage(const XClientMessageEvent& event) {

@@ -123,12 +123,26 @@ void drag(Window window, Button button, Point from, Point to, int steps = 10);
 // own); returns once the X server has taken it.
 void setButton(Button button, bool down);
 
-enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2, Alt = 4 };
-// Presses and releases a key with the modifiers held (e.g. key(XK_F4, Alt)).
-// Goes to the window with the keyboard focus, as a user's key would.
+enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2, Alt = 4, AltGr = 8 };
+// Presses and releases the key that gives `keysym` in the server's keymap of
+// the moment, with the modifiers held (e.g. key(XK_F4, Alt)), and with Shift or
+// AltGr where the keysym needs them on that key. Goes to the window with the
+// keyboard focus, as a user's key would.
 void key(KeySym keysym, unsigned modifiers = NoModifier);
-// Types Latin-1 text character by character, holding Shift where needed.
+// Types UTF-8 text character by character, as key() types each.
 void typeText(const std::string& text);
+// Sets the X server's keyboard layout (setxkbmap, e.g. "de") while it lives;
+// the layout before it comes back when it goes.
+class KeyboardLayout {
+public:
+    explicit KeyboardLayout(const std::string& layout);
+    ~KeyboardLayout();
+    KeyboardLayout(const KeyboardLayout&) = delete;
+    KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+private:
+    std::vector<std::string> previous;   // rules, model, layout, variant, options
+};
 // Gives the keyboard focus to the window's top-level window, and the wait for a
 // program to take it by itself.
 void focus(Window window);

@@ -241,6 +241,34 @@ TEST_F(FileDialogTest, EntersSubFolderAndReturnsFullPathOfFileChosenThere) {
     }
 }
 
+// A name on disk in UTF-8 is listed in Windows-1252, and typing it on a German
+// keyboard (in another case, as Windows matches names) or choosing it in the
+// list hands back the bytes on disk, which the program's fopen opens.
+TEST_F(FileDialogTest, Utf8NamesAreShownInWindows1252AndChosenAsOnDisk) {
+    robot::KeyboardLayout german("de");
+    const std::string onDisk = "W\xC3\xBCrfel.stl", shown = "W\xFCrfel.stl";
+    Write(onDisk);
+    auto listed = [shown] {
+        std::vector<std::string> items = Items(ID_LIST);
+        return std::find(items.begin(), items.end(), shown) != items.end();
+    };
+    struct Case {
+        const char* how;
+        std::vector<std::function<bool()>> script;
+    } cases[] = {
+        {"typed", {Ready(), Until(listed), Type("w\xC3\xBCrfel.stl\n")}},
+        {"double-clicked", {Ready(), Until(listed), DoubleClick(shown)}},
+    };
+    for (Case& c : cases) {
+        strcpy(file, "kx9.stl");
+        ASSERT_TRUE(Run(c.script)) << c.how;
+        EXPECT_EQ(std::string(file), folder.path() + "/" + onDisk) << c.how;
+        FILE* opened = fopen(file, "r");
+        EXPECT_NE(opened, nullptr) << c.how << ": the program's fopen opens the name handed back";
+        if (opened) fclose(opened);
+    }
+}
+
 TEST_F(FileDialogTest, CancelReturnsZeroAndChangesNothing) {
     struct Case {
         const char* how;

@@ -315,6 +315,110 @@ TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
     EXPECT_TRUE(IsWindow(window)) << "none of these keys closes the window";
 }
 
+// What typing the keys gave: the virtual keys that went down (WM_KEYDOWN or
+// WM_SYSKEYDOWN) and the characters (WM_CHAR, WM_SYSCHAR; a dead key's
+// WM_DEADCHAR as "dead " and the character), one string each.
+struct Typed {
+    std::vector<WPARAM> keys;
+    std::vector<LPARAM> keyParams;
+    std::string characters;
+};
+
+Typed TypeKeys(const std::vector<std::pair<robot::KeySym, unsigned>>& strokes) {
+    received.clear();
+    for (const auto& [keysym, modifiers] : strokes) robot::key(keysym, modifiers);
+    robot::key(XK_F12);
+    EXPECT_TRUE(PumpUntil([&] {
+        for (const Received& r : received)
+            if (r.message == WM_KEYUP && r.wParam == VK_F12) return true;
+        return false;
+    })) << "no release of F12";
+    Typed typed;
+    for (const Received& r : received) {
+        if ((r.message == WM_KEYDOWN || r.message == WM_SYSKEYDOWN) && r.wParam != VK_F12) {
+            typed.keys.push_back(r.wParam);
+            typed.keyParams.push_back(r.lParam);
+        }
+        if (r.message == WM_CHAR || r.message == WM_SYSCHAR) typed.characters += char(r.wParam);
+        if (r.message == WM_DEADCHAR) typed.characters += std::string("dead ") + char(r.wParam);
+    }
+    return typed;
+}
+
+TEST_F(InputTest, KeyMessagesCarryWindowsScanCodesAndCharacters) {
+    struct Case {
+        const char* what;
+        robot::KeySym keysym;
+        unsigned modifiers;
+        std::vector<WPARAM> keys;
+        unsigned scan;          // of the last key, with 0x100 for the extended ones
+        std::string characters;
+    } cases[] = {
+        {"a letter", XK_q, robot::NoModifier, {'Q'}, 0x10, "q"},
+        {"Delete, which types nothing", XK_Delete, robot::NoModifier, {VK_DELETE}, 0x153, ""},
+        {"an arrow", XK_Left, robot::NoModifier, {VK_LEFT}, 0x14B, ""},
+        {"Page Down", XK_Next, robot::NoModifier, {VK_NEXT}, 0x151, ""},
+        {"Ctrl+Enter, a line feed", XK_Return, robot::Control, {VK_CONTROL, VK_RETURN}, 0x1C, "\n"},
+        {"Ctrl+letter", XK_c, robot::Control, {VK_CONTROL, 'C'}, 0x2E, "\x03"},
+        {"Ctrl+Alt+letter, no character", XK_c, robot::Control | robot::Alt, {VK_CONTROL, VK_MENU, 'C'}, 0x2E, ""},
+        {"right Ctrl", XK_Control_R, robot::NoModifier, {VK_CONTROL}, 0x11D, ""},
+        {"keypad Enter", XK_KP_Enter, robot::NoModifier, {VK_RETURN}, 0x11C, "\r"},
+        {"keypad / ", XK_KP_Divide, robot::NoModifier, {VK_DIVIDE}, 0x135, "/"},
+        {"keypad 1 without NumLock", XK_KP_End, robot::NoModifier, {VK_END}, 0x4F, ""},
+        {"a punctuation key", XK_bracketleft, robot::NoModifier, {VK_OEM_4}, 0x1A, "["},
+        {"the key beside left Shift", XK_less, robot::NoModifier, {VK_OEM_102}, 0x56, "<"},
+    };
+    for (const Case& c : cases) {
+        Typed typed = TypeKeys({{c.keysym, c.modifiers}});
+        EXPECT_EQ(typed.keys, c.keys) << c.what;
+        if (typed.keyParams.empty()) continue;
+        LPARAM last = typed.keyParams.back();
+        EXPECT_EQ(unsigned((last >> 16) & 0xFF) | unsigned((last >> 24) & 1) << 8, c.scan) << c.what;
+        EXPECT_EQ(typed.characters, c.characters) << c.what;
+    }
+}
+
+TEST_F(InputTest, KeypadTypesDigitsWithNumLockOn) {
+    Typed typed = TypeKeys({{XK_Num_Lock, 0}, {XK_KP_1, 0}, {XK_KP_5, 0}, {XK_KP_Decimal, 0}, {XK_Num_Lock, 0}});
+    EXPECT_EQ(typed.keys, (std::vector<WPARAM>{VK_NUMLOCK, VK_NUMPAD0 + 1, VK_NUMPAD0 + 5, VK_DECIMAL, VK_NUMLOCK}));
+    EXPECT_EQ(typed.characters, "15.");
+}
+
+// The German layout as Windows' own German layout gives it: its virtual keys,
+// characters in Windows-1252, dead keys, and AltGr as Ctrl+Alt.
+TEST_F(InputTest, GermanLayoutGivesWindowsGermanKeys) {
+    robot::KeyboardLayout german("de");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<robot::KeySym, unsigned>> strokes;
+        std::vector<WPARAM> keys;
+        std::string characters;
+    } cases[] = {
+        {"u umlaut", {{XK_udiaeresis, 0}}, {VK_OEM_1}, "\xFC"},
+        {"capital O umlaut", {{XK_Odiaeresis, 0}}, {VK_SHIFT, VK_OEM_3}, "\xD6"},
+        {"a umlaut", {{XK_adiaeresis, 0}}, {VK_OEM_7}, "\xE4"},
+        {"sharp s", {{XK_ssharp, 0}}, {VK_OEM_4}, "\xDF"},
+        {"plus", {{XK_plus, 0}}, {VK_OEM_PLUS}, "+"},
+        {"number sign", {{XK_numbersign, 0}}, {VK_OEM_2}, "#"},
+        {"minus", {{XK_minus, 0}}, {VK_OEM_MINUS}, "-"},
+        {"less than", {{XK_less, 0}}, {VK_OEM_102}, "<"},
+        {"z and y where German keyboards have them", {{XK_z, 0}, {XK_y, 0}}, {'Z', 'Y'}, "zy"},
+        {"AltGr+Q, the at sign", {{XK_at, 0}}, {VK_CONTROL, VK_MENU, 'Q'}, "@"},
+        {"AltGr+E, the euro sign", {{XK_EuroSign, 0}}, {VK_CONTROL, VK_MENU, 'E'}, "\x80"},
+        {"AltGr+7 and AltGr+0, braces", {{XK_braceleft, 0}, {XK_braceright, 0}},
+         {VK_CONTROL, VK_MENU, '7', VK_CONTROL, VK_MENU, '0'}, "{}"},
+        {"circumflex, then a", {{XK_dead_circumflex, 0}, {XK_a, 0}}, {VK_OEM_5, 'A'}, "dead ^\xE2"},
+        {"acute accent, then e", {{XK_dead_acute, 0}, {XK_e, 0}}, {VK_OEM_6, 'E'}, "dead \xB4\xE9"},
+        {"circumflex, then space", {{XK_dead_circumflex, 0}, {XK_space, 0}}, {VK_OEM_5, VK_SPACE}, "dead ^^"},
+        {"acute accent, then x", {{XK_dead_acute, 0}, {XK_x, 0}}, {VK_OEM_6, 'X'}, "dead \xB4\xB4x"},
+    };
+    for (const Case& c : cases) {
+        Typed typed = TypeKeys(c.strokes);
+        EXPECT_EQ(typed.keys, c.keys) << c.what;
+        EXPECT_EQ(typed.characters, c.characters) << c.what;
+    }
+}
+
 TEST_F(InputTest, ShiftCountsAsOfTheKeyMessagesTakenNotOfKeysTypedAhead) {
     // Shift goes down and up again before the program takes Home: the edit
     // still sees Shift held with Home, so End, Shift+Home selects the text.
