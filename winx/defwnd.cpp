@@ -11,6 +11,85 @@ namespace winx {
 // bar's items into it.
 void PaintMenuBar(WindowRecord* window, const RECT& strip) { PaintMenuBarItems(window, strip); }
 
+RECT CaptionBoxOf(const WindowRecord* window, int hit) {
+    // As on Windows: the close box comes with the system menu, the other two
+    // with either of WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
+    const RECT none{0, 0, 0, 0};
+    if (window->parent || ManagerDrawsFrame(window) || !(window->style & WS_SYSMENU)) return none;
+    RECT frame = NonClientThickness(window->style, false);
+    if (frame.top <= frame.left) return none;
+    int height = frame.top - frame.left - 6, width = height + 2, top = frame.left + 3;
+    int right = window->rect.right - window->rect.left - frame.right - 2;
+    if (hit == HTCLOSE) return RECT{right - width, top, right, top + height};
+    if (!(window->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) return none;
+    right -= width + 2;
+    if (hit == HTMAXBUTTON) return RECT{right - width, top, right, top + height};
+    right -= width;
+    if (hit == HTMINBUTTON) return RECT{right - width, top, right, top + height};
+    return none;
+}
+
+// A box the style lacks is drawn, and stays, disabled.
+static bool CaptionBoxEnabled(const WindowRecord* window, int hit) {
+    if (hit == HTCLOSE) return !(ClassOf(window).style & CS_NOCLOSE);
+    return (window->style & (hit == HTMAXBUTTON ? WS_MAXIMIZEBOX : WS_MINIMIZEBOX)) != 0;
+}
+
+static void PaintCaptionBoxes(WindowRecord* window) {
+    for (int hit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}) {
+        RECT box = CaptionBoxOf(window, hit);
+        if (box.right <= box.left) continue;
+        CaptionGlyph glyph = hit == HTCLOSE       ? CaptionGlyph::Close
+                             : hit == HTMINBUTTON ? CaptionGlyph::Minimise
+                             : window->maximized  ? CaptionGlyph::Restore
+                                                  : CaptionGlyph::Maximise;
+        const auto& held = state.captionBox;
+        DrawCaptionBox(window, box, glyph, held.window == window->handle && held.hit == hit && held.pushed,
+                       CaptionBoxEnabled(window, hit));
+    }
+}
+
+// DefWindowProcA's press on a caption box: the box follows the pointer, pushed
+// while it is over it, until the button goes up; released over the box, it
+// sends its system command.
+static void TrackCaptionBox(HWND hwnd, int hit) {
+    WindowRecord* window = LookUpWindow(hwnd);
+    if (!window || !CaptionBoxEnabled(window, hit)) return;
+    state.captionBox = {hwnd, hit, true};
+    PaintNonClient(window);
+    SetCapture(hwnd);
+    bool released = false;
+    POINT at{};
+    RunModalLoop([&] { return released || !LookUpWindow(hwnd) || GetCapture() != hwnd; },
+                 [&](MSG& msg) {
+                     // Input the router placed before the capture was taken is still
+                     // non-client input, with screen coordinates.
+                     bool client = msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP;
+                     if (!client && msg.message != WM_NCMOUSEMOVE && msg.message != WM_NCLBUTTONUP) return false;
+                     WindowRecord* record = LookUpWindow(hwnd);
+                     if (!record || msg.hwnd != hwnd) return true;
+                     at = POINT{short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))};
+                     if (client) ClientToScreen(hwnd, &at);
+                     RECT box = CaptionBoxOf(record, hit), onScreen = WindowRectOnScreen(record);
+                     OffsetRect(&box, onScreen.left, onScreen.top);
+                     bool over = at.x >= box.left && at.x < box.right && at.y >= box.top && at.y < box.bottom;
+                     released = msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP;
+                     if (over != state.captionBox.pushed) {
+                         state.captionBox.pushed = over;
+                         PaintNonClient(record);
+                     }
+                     return true;
+                 });
+    bool chosen = released && state.captionBox.pushed;
+    state.captionBox = {};
+    if (GetCapture() == hwnd) ReleaseCapture();
+    if (!(window = LookUpWindow(hwnd))) return;
+    PaintNonClient(window);
+    if (!chosen) return;
+    WPARAM command = hit == HTCLOSE ? SC_CLOSE : hit == HTMINBUTTON ? SC_MINIMIZE : window->maximized ? SC_RESTORE : SC_MAXIMIZE;
+    SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
+}
+
 void PaintNonClient(WindowRecord* window) {
     if (!window->xwhole || window->parent || !window->mapped) return;
     RECT menu = MenuBarRectOf(window);
@@ -24,9 +103,11 @@ void PaintNonClient(WindowRecord* window) {
         FillWholeRect(window, RECT{inner.right, inner.top, whole.right, whole.bottom}, FACE_COLOUR);
         FillWholeRect(window, RECT{inner.left, inner.bottom, inner.right, whole.bottom}, FACE_COLOUR);
         RECT thickness = NonClientThickness(window->style, false);
-        if (thickness.top > thickness.left)
+        if (thickness.top > thickness.left) {
             DrawCaption(window, RECT{thickness.left, thickness.left, whole.right - thickness.right, thickness.top},
                         state.active == window->handle);
+            PaintCaptionBoxes(window);
+        }
     }
     if (menu.bottom > menu.top) {
         RECT whole = WholeRectOf(window, window->rect);
@@ -51,6 +132,9 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) TrackCaptionBox(window, int(wParam));
+        return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (lParam & (1L << 29))) {
             HWND top = TopLevelOf(window);
@@ -63,6 +147,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         switch (wParam & 0xFFF0) {
         case SC_CLOSE: SendMessageA(window, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
         case SC_KEYMENU: StartMenuFromKey(window, char(lParam)); break;
         default: break;
@@ -85,7 +170,8 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_WINDOWPOSCHANGED: {
         const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
         if (!(pos->flags & SWP_NOSIZE))
-            SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(record->clientWidth, record->clientHeight));
+            SendMessageA(window, WM_SIZE, record->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                         MAKELPARAM(record->clientWidth, record->clientHeight));
         if ((record = LookUpWindow(window)) && !(pos->flags & SWP_NOMOVE))
             SendMessageA(window, WM_MOVE, 0, MovePosition(record));
         return 0;

@@ -4,6 +4,8 @@
 // winx draws itself go into a top-level window's whole window.
 #include "internal.h"
 
+#include <algorithm>
+
 namespace winx {
 
 namespace {
@@ -214,6 +216,63 @@ void DrawCaption(WindowRecord* window, const RECT& caption, bool active) {
     int height = font->ascent + font->descent;
     int baseline = caption.top + (caption.bottom - caption.top - height) / 2 + font->ascent;
     DrawText(target, font, ToUtf8(window->text), caption.left + 4, baseline, LIGHT_COLOUR);
+}
+
+// A caption box in the whole window: the raised (or pushed) face with its
+// glyph, grey with a white shadow when the box is disabled.
+void DrawCaptionBox(WindowRecord* window, const RECT& box, CaptionGlyph glyph, bool pushed, bool enabled) {
+    Target target = WholeTarget(window);
+    int x = box.left, y = box.top, w = box.right - box.left, h = box.bottom - box.top;
+    Fill(target, x, y, w, h, FACE_COLOUR);
+    auto line = [&](int x1, int y1, int x2, int y2, Colour colour) {
+        if (Prepare(target, colour)) XDrawLine(state.display, target.drawable, state.gc, x1, y1, x2, y2);
+    };
+    int r = x + w - 1, b = y + h - 1;
+    line(x, y, r, y, pushed ? DARK_COLOUR : LIGHT_COLOUR);
+    line(x, y, x, b, pushed ? DARK_COLOUR : LIGHT_COLOUR);
+    line(x, b, r, b, pushed ? LIGHT_COLOUR : DARK_COLOUR);
+    line(r, y, r, b, pushed ? LIGHT_COLOUR : DARK_COLOUR);
+    line(x + 1, b - 1, r - 1, b - 1, pushed ? FACE_COLOUR : SHADOW_COLOUR);
+    line(r - 1, y + 1, r - 1, b - 1, pushed ? FACE_COLOUR : SHADOW_COLOUR);
+    // The glyph in a square in the middle, a pixel lower and to the right when pushed.
+    int size = std::min(w, h) / 2, gx = x + (w - size) / 2 + pushed, gy = y + (h - size) / 2 + pushed;
+    auto glyphAt = [&](int dx, Colour colour) {
+        int left = gx + dx, top = gy + dx, right = left + size - 1, bottom = top + size - 1;
+        switch (glyph) {
+        case CaptionGlyph::Close:
+            for (int t = 0; t < 2; ++t) {
+                line(left + t, top, right - 1 + t, bottom, colour);
+                line(right - 1 + t, top, left + t, bottom, colour);
+            }
+            break;
+        case CaptionGlyph::Minimise:
+            line(left, bottom, right - 2, bottom, colour);
+            line(left, bottom - 1, right - 2, bottom - 1, colour);
+            break;
+        case CaptionGlyph::Maximise:
+            line(left, top, right, top, colour);
+            line(left, top + 1, right, top + 1, colour);
+            line(left, top, left, bottom, colour);
+            line(right, top, right, bottom, colour);
+            line(left, bottom, right, bottom, colour);
+            break;
+        case CaptionGlyph::Restore: {
+            int step = size / 3;
+            for (int at : {step, 0}) {
+                int l = left + at, t = top + step - at, rr = l + size - step - 1, bb = t + size - step - 1;
+                Fill(target, l, t, rr - l + 1, bb - t + 1, FACE_COLOUR);
+                line(l, t, rr, t, colour);
+                line(l, t + 1, rr, t + 1, colour);
+                line(l, t, l, bb, colour);
+                line(rr, t, rr, bb, colour);
+                line(l, bb, rr, bb, colour);
+            }
+            break;
+        }
+        }
+    };
+    if (!enabled) glyphAt(1, LIGHT_COLOUR);
+    glyphAt(0, enabled ? TEXT_COLOUR : SHADOW_COLOUR);
 }
 
 void ReleaseDrawing(WindowRecord* window) {

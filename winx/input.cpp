@@ -29,6 +29,8 @@ static WindowRecord* ChildAt(HWND parent, int x, int y) {
 // What part of a top-level window a point in window coordinates falls on.
 static int NonClientHit(const WindowRecord* window, int x, int y) {
     if (Contains(MenuBarRectOf(window), x, y)) return HTMENU;
+    for (int box : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON})
+        if (Contains(CaptionBoxOf(window, box), x, y)) return box;
     RECT frame = NonClientThickness(window->style, false);
     if (frame.top > frame.left && y >= frame.left && y < frame.top) return HTCAPTION;
     return HTBORDER;

@@ -106,6 +106,8 @@ struct WindowRecord {
     bool visible = false;
     bool enabled = true;
     bool minimized = false;
+    bool maximized = false;
+    RECT restoreRect{};           // where a maximised window goes back to
     bool destroying = false;
     bool sizeSent = false;        // the first WM_SIZE has been sent
     bool createSent = false;      // WM_NCCREATE let it be created: destroying it sends WM_DESTROY
@@ -251,6 +253,11 @@ struct State {
     XftFont* symbolFont = nullptr;          // large bold glyphs of the message box icons
     GC gc = nullptr;                        // for the controls' Xlib drawing
     std::vector<int> trappedErrors;         // one per open trap, innermost last: its first error
+    struct {                                // the caption box held down with the mouse
+        HWND window;
+        int hit;                            // HTCLOSE, HTMINBUTTON, HTMAXBUTTON
+        bool pushed;                        // the pointer is over it
+    } captionBox{};
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 
@@ -325,6 +332,9 @@ bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start,
 // ---- defwnd.cpp --------------------------------------------------------------------
 void PaintNonClient(WindowRecord* window);    // frame, caption and menu bar strip
 void PaintMenuBar(WindowRecord* window, const RECT& strip);
+// A box of the caption winx draws itself (HTCLOSE, HTMAXBUTTON, HTMINBUTTON),
+// in window coordinates; empty when the window has none there.
+RECT CaptionBoxOf(const WindowRecord* window, int hit);
 
 // ---- input.cpp: the input router ------------------------------------------------------
 // Pointer events in screen coordinates with the MK_ flags after the event; the
@@ -435,6 +445,8 @@ void FillEllipse(WindowRecord* window, int x, int y, int width, int height, Colo
 void FillPolygon(WindowRecord* window, const XPoint* points, int count, Colour colour);
 void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size, Colour colour);
 void DrawCaption(WindowRecord* window, const RECT& caption, bool active);  // in the whole window
+enum class CaptionGlyph { Minimise, Maximise, Restore, Close };
+void DrawCaptionBox(WindowRecord* window, const RECT& box, CaptionGlyph glyph, bool pushed, bool enabled);
 void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // in the whole window
 void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8

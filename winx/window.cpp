@@ -253,11 +253,29 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
             if ((record = LookUpWindow(window))) MapXWindow(record, false);
         }
         break;
+    case SW_MAXIMIZE:
+        if (!record->visible) ShowRecord(record);
+        if ((record = LookUpWindow(window)) && !record->parent && !record->maximized) {
+            // The work area is the screen: the frame goes past its edges, as on Windows.
+            int width, height;
+            ScreenSize(&width, &height);
+            RECT frame = NonClientThickness(record->style, false);
+            record->restoreRect = record->rect;
+            record->maximized = true;
+            SetWindowPos(window, nullptr, -frame.left, -frame.left, width + frame.left + frame.right,
+                         height + frame.left + frame.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        break;
     case SW_RESTORE:
         if (!record->visible) ShowRecord(record);
         if ((record = LookUpWindow(window)) && record->minimized) {
             MapXWindow(record, true);
             MinimizedChanged(record, false);
+        } else if (record && record->maximized) {
+            record->maximized = false;
+            RECT back = record->restoreRect;
+            SetWindowPos(window, nullptr, back.left, back.top, back.right - back.left, back.bottom - back.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         }
         break;
     default:

@@ -551,3 +551,91 @@ TEST(StackingTest, AClickWhereWindowsOverlapGoesToTheOneXShowsOnTop) {
 }
 
 }  // namespace
+
+#include "internal.h"
+
+namespace {
+
+// Without a window manager winx draws the caption itself, with the boxes
+// Windows draws: a click on one sends its system command, a box the style
+// lacks is there but disabled, and a press dragged off a box chooses nothing.
+TEST(CaptionTest, BoxesOfTheCaptionWinxDrawsWorkAsWindowsDo) {
+    using namespace winxtest;
+    if (winx::state.windowManager) GTEST_SKIP() << "the window manager draws the caption";
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* what;
+        DWORD style;
+        int hit;
+        bool dragOff;
+        std::vector<WPARAM> commands;   // the WM_SYSCOMMANDs that follow
+    } cases[] = {
+        {"minimise", WS_OVERLAPPEDWINDOW, HTMINBUTTON, false, {SC_MINIMIZE}},
+        {"maximise", WS_OVERLAPPEDWINDOW, HTMAXBUTTON, false, {SC_MAXIMIZE}},
+        {"maximise without WS_MAXIMIZEBOX", WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX, HTMAXBUTTON, false, {}},
+        {"close, dragged off before the release", WS_OVERLAPPEDWINDOW, HTCLOSE, true, {}},
+        {"close", WS_OVERLAPPEDWINDOW, HTCLOSE, false, {SC_CLOSE}},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        HWND window = CreateTestWindow(c.style, 100, 100, 400, 300);
+        ShowAndSettle(window);
+        robot::Window xwindow = robot::waitWindow("winx test");
+        ASSERT_TRUE(PumpUntil([&] { return PlacedAsXShows(window, xwindow); })) << c.what;
+        winx::WindowRecord* record = winx::LookUpWindow(window);
+        RECT box = winx::CaptionBoxOf(record, c.hit);
+        ASSERT_LT(box.left, box.right) << c.what << ": no box there";
+        // Client coordinates of the box's middle: the client area starts below the caption.
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        RECT rect;
+        GetWindowRect(window, &rect);
+        int x = (box.left + box.right) / 2 - (origin.x - rect.left), y = (box.top + box.bottom) / 2 - (origin.y - rect.top);
+        robot::Image whole = robot::capture(record->xwhole);
+        EXPECT_TRUE(robot::near(robot::pixel(whole, box.left + 3, box.top + 3), {212, 208, 200}))
+            << c.what << ": the box's face is drawn";
+        if (c.dragOff) {
+            robot::drag(xwindow, robot::Left, {x, y}, {x - 100, y + 100}, 4);
+        } else {
+            robot::clickAt(xwindow, x, y);
+        }
+        ASSERT_TRUE(PumpUntil([&] {
+            for (const Received& r : received)
+                if (r.message == WM_NCLBUTTONDOWN && r.wParam == WPARAM(c.hit)) return true;
+            return false;
+        })) << c.what << ": no press on the box";
+        // A box that sends nothing is given a moment to show it sends nothing.
+        PumpUntil([&] { return !c.commands.empty() && (CountOf(window, WM_SYSCOMMAND) > 0 || !IsWindow(window)); },
+                  c.commands.empty() ? 300 : 10000);
+        std::vector<WPARAM> commands;
+        for (const Received& r : received)
+            if (r.message == WM_SYSCOMMAND) commands.push_back(r.wParam & 0xFFF0);
+        EXPECT_EQ(commands, c.commands) << c.what;
+        if (c.hit == HTCLOSE && !c.commands.empty()) {
+            EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "the close box closes the window";
+            std::vector<UINT> order;
+            for (const Received& r : received)
+                if (r.message == WM_SYSCOMMAND || r.message == WM_CLOSE || r.message == WM_DESTROY) order.push_back(r.message);
+            EXPECT_EQ(order, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+            continue;
+        }
+        if (c.hit == HTMINBUTTON && !c.commands.empty()) {
+            EXPECT_TRUE(PumpUntil([&] { return IsIconic(window) != 0; })) << "the minimise box iconifies";
+        }
+        if (c.hit == HTMAXBUTTON && !c.commands.empty()) {
+            RECT client;
+            GetClientRect(window, &client);
+            EXPECT_EQ(client.right, screenWidth) << "a maximised window's client area is as wide as the screen";
+            bool maximisedSize = false;
+            for (const Received& r : received)
+                if (r.message == WM_SIZE && r.wParam == SIZE_MAXIMIZED && LOWORD(r.lParam) == screenWidth &&
+                    HIWORD(r.lParam) < screenHeight)
+                    maximisedSize = true;
+            EXPECT_TRUE(maximisedSize) << "WM_SIZE(SIZE_MAXIMIZED) with the screen's width";
+        }
+        DestroyWindow(window);
+        PumpFor(50);
+    }
+}
+
+}  // namespace

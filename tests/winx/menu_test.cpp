@@ -202,6 +202,11 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
     auto altKey = [&](UINT vk, bool up = false) {
         PostMessageA(window, up ? WM_SYSKEYUP : WM_SYSKEYDOWN, vk, LPARAM(1) | LPARAM(1) << 29 | (up ? LPARAM(3) << 30 : 0));
     };
+    // F10 enters the bar when it is released.
+    auto f10 = [&] {
+        PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
+        PostMessageA(window, WM_SYSKEYUP, VK_F10, LPARAM(1) | LPARAM(3) << 30);
+    };
     auto altLetter = [&](char letter) { PostMessageA(window, WM_SYSCHAR, WPARAM(letter), LPARAM(1) << 29); };
     const struct {
         const char* what;
@@ -212,7 +217,8 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
         {"a click on the third item, past the separator", [&] { barClick(); click(30, 41); }, {IDM_END}},
         {"a click on the separator chooses nothing", [&] { barClick(); click(30, 27); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
         {"Alt+D, then E", [&] { altLetter('d'); key('E'); }, {IDM_END}},
-        {"F10, Down, Down over the separator, Enter", [&] { altKey(VK_F10); key(VK_DOWN); key(VK_DOWN); key(VK_RETURN); },
+        {"F10, Down, Down over the separator, Enter",
+         [&] { f10(); key(VK_DOWN); key(VK_DOWN); key(VK_RETURN); },
          {IDM_END}},
         {"Alt alone, Right to the second popup and back, Enter",
          [&] { altKey(VK_MENU); altKey(VK_MENU, true); key(VK_RIGHT); key(VK_DOWN); key(VK_LEFT); key(VK_RETURN); },
@@ -269,6 +275,7 @@ TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
         // F10 and Down open the first popup with its first item selected; then
         // a move onto the third item, as the server reports it, and Enter.
         PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
+        PostMessageA(window, WM_SYSKEYUP, VK_F10, LPARAM(1) | LPARAM(3) << 30);
         PostMessageA(window, WM_KEYDOWN, VK_DOWN, 1);
         PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 41));
         PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);

@@ -717,7 +717,10 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
 #define HTBORDER 18
+#define HTCLOSE 20
 #define CW_USEDEFAULT ((int)0x80000000)
 #define GWL_STYLE (-16)
 #define GWL_ID (-12)
