@@ -232,8 +232,8 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
          [&] { altLetter('d'); key(VK_ESCAPE); key(VK_RIGHT); key(VK_LEFT); key(VK_DOWN); key(VK_RETURN); },
          {IDM_OPEN}},
         // Up opens a popup on its last item, Down on its first.
-        {"F10, Up, Enter", [&] { altKey(VK_F10); key(VK_UP); key(VK_RETURN); }, {IDM_END}},
-        {"F10, Down, Enter", [&] { altKey(VK_F10); key(VK_DOWN); key(VK_RETURN); }, {IDM_OPEN}},
+        {"F10, Up, Enter", [&] { f10(); key(VK_UP); key(VK_RETURN); }, {IDM_END}},
+        {"F10, Down, Enter", [&] { f10(); key(VK_DOWN); key(VK_RETURN); }, {IDM_OPEN}},
         {"a click into the client area", [&] { barClick(); click(200, 150); }, {}},
         {"Alt with a letter no item has", [&] { altLetter('q'); }, {}},
     };
