@@ -56,6 +56,7 @@ struct FontRecord {
     int index = 0;
     bool embolden = false;             // bold or slanted by winx, the face's own style being neither
     bool oblique = false;
+    bool deleted = false;              // DeleteObject came while a DC held it: freed when none does
 };
 
 // Never destroyed: the records stay reachable until the process has ended.
@@ -346,15 +347,23 @@ std::string FamilyOfFont(HFONT font) {
 
 bool DeleteFont(HGDIOBJ object) {
     FontRecord* font = LookUpFont(object);
-    // The font a DC starts with stays, as Windows' stock fonts do; a font still
-    // selected into a DC is refused, as Windows documents it.
-    if (!font || object == systemFont) return false;
+    // The font a DC starts with stays, as Windows' stock fonts do.
+    if (!font || font->deleted || object == systemFont) return false;
+    // A font still selected into a DC goes when the DC lets it go (as Windows
+    // and Wine do it); until then the DC draws with it.
+    font->deleted = true;
+    FreeFontIfUnused(static_cast<HFONT>(object));
+    return true;
+}
+
+void FreeFontIfUnused(HFONT handle) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font || !font->deleted) return;
     for (const DcRecord& dc : state.dcs)
-        if (dc.used && dc.font == object) return false;
+        if (dc.used && dc.font == handle) return;
     uint32_t generation = font->generation + 1;
     *font = FontRecord{};
     font->generation = generation;
-    return true;
 }
 
 }  // namespace winx
@@ -381,9 +390,11 @@ HFONT WINAPI CreateFontA(int height, int width, int, int, int weight, DWORD ital
 // Fonts are the only objects winx selects into a DC.
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
     DcRecord* record = LookUpDc(dc);
-    if (!record || !LookUpFont(object)) return nullptr;
+    FontRecord* font = LookUpFont(object);
+    if (!record || !font || font->deleted) return nullptr;
     HFONT previous = LookUpFont(record->font) ? record->font : SystemFont();
     record->font = static_cast<HFONT>(object);
+    FreeFontIfUnused(previous);
     return previous;
 }
 

@@ -128,13 +128,14 @@ bool LoadOutline(const OutlineFace& font, FT_UInt index, double deviation, Glyph
         for (Point& p : contour) p = Point{p.x / em, p.y / em};
         glyph->contours.push_back(std::move(contour));
     }
-    FT_BBox box{};
+    // An empty glyph (a space) has a black box of one unit each way, as GDI reports it.
+    FT_BBox box{0, 0, 1, 1};
     if (outline->n_points > 0) FT_Outline_Get_BBox(outline, &box);
     GLYPHMETRICSFLOAT& m = glyph->metrics;
     m.gmfBlackBoxX = FLOAT((box.xMax - box.xMin) / em);
     m.gmfBlackBoxY = FLOAT((box.yMax - box.yMin) / em);
     m.gmfptGlyphOrigin.x = FLOAT(box.xMin / em);   // the black box's upper left corner
-    m.gmfptGlyphOrigin.y = FLOAT(box.yMax / em);
+    m.gmfptGlyphOrigin.y = FLOAT(outline->n_points > 0 ? box.yMax / em : 0);
     m.gmfCellIncX = FLOAT(advance / em);
     m.gmfCellIncY = 0;
     return true;

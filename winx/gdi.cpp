@@ -24,6 +24,7 @@ void ReleaseWindowDc(WindowRecord* window) {
     if (DcRecord* dc = LookUpDc(window->dc)) {
         dc->used = false;
         dc->generation++;
+        FreeFontIfUnused(dc->font);
     }
     window->dc = nullptr;
 }

@@ -485,5 +485,6 @@ bool OpenSelectedFace(HDC dc, OutlineFace* out);
 unsigned GlyphOfCode(const OutlineFace& face, unsigned char code);
 std::string FamilyOfFont(HFONT font);   // the family of the face a font was given, "" when none
 bool DeleteFont(HGDIOBJ object);        // false when it is no font (or the system font)
+void FreeFontIfUnused(HFONT font);      // a deleted font that no DC holds any more goes
 
 }  // namespace winx

@@ -487,6 +487,15 @@ TEST_F(OutlineFontTest, ListsAdvanceByTheirMetricsAndDrawTheBlackBox) {
     }
 }
 
+TEST_F(OutlineFontTest, AnEmptyGlyphHasTheBlackBoxOfOneUnitAndStillAdvances) {
+    OutlineLists& lists = Make("Arial", WGL_FONT_POLYGONS);
+    const GLYPHMETRICSFLOAT& space = lists.metrics[' '];
+    EXPECT_FLOAT_EQ(space.gmfBlackBoxX, 1 / 2048.0f);
+    EXPECT_FLOAT_EQ(space.gmfBlackBoxY, 1 / 2048.0f);
+    EXPECT_NEAR(space.gmfCellIncX, 569 / 2048.0, 1e-4);
+    EXPECT_TRUE(DrawOutline(lists, " ").empty());
+}
+
 TEST_F(OutlineFontTest, PolygonsFillWhatLinesOutline) {
     OutlineLists& polygons = Make("Arial", WGL_FONT_POLYGONS);
     OutlineLists& lines = Make("Arial", WGL_FONT_LINES);
@@ -584,15 +593,19 @@ TEST_F(OutlineFontTest, DeleteObjectFreesAFontOnce) {
     HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     HFONT other = CreateFontA(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     ASSERT_TRUE(font && other);
+    // Deleted while selected: the DC goes on drawing with it until it selects another.
     SelectObject(dc, font);
-    EXPECT_FALSE(DeleteObject(font)) << "while it is selected into a DC";
-    EXPECT_EQ(SelectObject(dc, other), HGDIOBJ(font)) << "a refused font stays as it was";
-    EXPECT_TRUE(DeleteObject(font));
+    int widths[2];
+    GetCharWidthA(dc, 'M', 'M', &widths[0]);
+    EXPECT_TRUE(DeleteObject(font)) << "while it is selected into a DC";
     EXPECT_FALSE(DeleteObject(font)) << "a second time";
-    EXPECT_EQ(SelectObject(dc, font), nullptr) << "a freed font is no font";
-    GLuint base = glGenLists(256);
-    EXPECT_TRUE(wglUseFontBitmapsA(dc, 0, 256, base)) << "the DC still draws with the font it holds";
-    glDeleteLists(base, 256);
+    GetCharWidthA(dc, 'M', 'M', &widths[1]);
+    EXPECT_EQ(widths[1], widths[0]);
+    EXPECT_EQ(SelectObject(dc, font), nullptr) << "a deleted font cannot be selected again";
+    EXPECT_EQ(SelectObject(dc, other), HGDIOBJ(font));
+    EXPECT_EQ(SelectObject(dc, font), nullptr) << "nor after it has gone";
+    EXPECT_FALSE(DeleteObject(font));
+    EXPECT_EQ(SelectObject(dc, other), HGDIOBJ(other));
     EXPECT_FALSE(DeleteObject(nullptr));
     EXPECT_FALSE(DeleteObject(HGDIOBJ(intptr_t(0x1234))));
     // A new font does not answer to the old handle.
