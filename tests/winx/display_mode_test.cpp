@@ -208,6 +208,9 @@ TEST(SeveralSizes, PopupCoveringTheSwitchedScreenGetsItAll) {
     robot::Point corner = robot::screenPosition(shown);
     EXPECT_EQ(corner.x, 0);
     EXPECT_EQ(corner.y, 0);
+    Display* display = XOpenDisplay(nullptr);
+    EXPECT_TRUE(InFullScreenState(display, shown));
+    XCloseDisplay(display);
     DestroyWindow(window);
     EXPECT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
     EXPECT_EQ(ServerSize(), START);

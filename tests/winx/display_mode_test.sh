@@ -3,7 +3,8 @@
 # sizes on a private Xorg server with the dummy video driver, whose
 # configuration (written here) offers 1024 x 768, 800 x 600 and 640 x 480.
 # Xorg picks its own display number (-displayfd); it takes no virtual terminal
-# and reads no configuration but this one. Stopped by its process id.
+# and reads no configuration but this one. The tests run bare, then again
+# under openbox. The server and the window manager are stopped by their ids.
 set -uo pipefail
 test_binary=$1
 xorg=/usr/lib/xorg/Xorg
@@ -11,6 +12,7 @@ xorg=/usr/lib/xorg/Xorg
 work=$(mktemp -d "${TMPDIR:-/tmp}/kx-xorg.XXXXXX") || exit 1
 server=""
 cleanup() {
+  ! declare -F stop_window_manager >/dev/null || stop_window_manager
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
@@ -60,4 +62,12 @@ if [ -z "$num" ]; then
   cat "$work/xorg.out" "$work/xorg.log" >&2 2>/dev/null
   exit 1
 fi
-DISPLAY=":$num" timeout 300 "$test_binary" --gtest_filter='SeveralSizes.*'
+export DISPLAY=":$num"
+# Bare, then under the openbox window manager, as the other display tests run.
+. "$(dirname "$0")/../../scripts/xserver.sh"
+timeout 300 "$test_binary" --gtest_filter='SeveralSizes.*' || exit
+start_window_manager || exit
+timeout 300 "$test_binary" --gtest_filter='SeveralSizes.*'
+status=$?
+stop_window_manager
+exit $status
