@@ -21,6 +21,7 @@ run_packages=(
 test_packages=(
   libgtest-dev
   libxtst-dev libpng-dev              # the end-to-end robot: XTest input, PNG captures
+  libxfixes-dev                       # the winx tests: which cursor the pointer shows
   xvfb x11-utils openbox              # the private X server, its probes, the window manager pass
   xserver-xorg-core xserver-xorg-video-dummy   # an X server that offers several screen sizes
   x11-xkb-utils                       # setxkbmap: the tests type on other keyboard layouts

@@ -1,36 +1,49 @@
 // Window classes: registration, lookup by name, and the built-in classes.
 #include "internal.h"
 
+#include <algorithm>
 #include <strings.h>
 
 namespace winx {
 
+static ATOM AtomOf(const ClassRecord& record) { return ATOM(0xC000 + (&record - state.classes.data())); }
+
+// By name, without regard to case, or by the atom RegisterClass returned (MAKEINTATOM).
 ClassRecord* FindClass(const char* name) {
     if (!name) return nullptr;
-    for (ClassRecord& record : state.classes)
-        if (strcasecmp(record.name.c_str(), name) == 0) return &record;
+    for (ClassRecord& record : state.classes) {
+        if (!record.registered) continue;
+        if (IS_INTRESOURCE(name) ? AtomOf(record) == ATOM(uintptr_t(name))
+                                 : strcasecmp(record.name.c_str(), name) == 0)
+            return &record;
+    }
     return nullptr;
 }
 
 ClassRecord& ClassOf(const WindowRecord* window) { return state.classes[size_t(window->classIndex)]; }
 
-static ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HBRUSH background,
+static ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCURSOR cursor, HBRUSH background,
                      const char* menuName, bool builtIn) {
-    if (!name || !proc || FindClass(name)) return 0;
+    if (!name || IS_INTRESOURCE(name) || !proc || FindClass(name)) return 0;
     ClassRecord record;
     record.name = name;
     record.style = style;
     record.proc = proc;
     record.icon = icon;
+    record.cursor = cursor;
     record.background = background;
     if (menuName && !IS_INTRESOURCE(menuName)) record.menuName = menuName;
     record.builtIn = builtIn;
-    state.classes.push_back(record);
-    return ATOM(0xC000 + state.classes.size() - 1);
+    // The slot of an unregistered class is taken again, so its windows' index stays put.
+    auto free = std::find_if(state.classes.begin(), state.classes.end(),
+                             [](const ClassRecord& other) { return !other.registered; });
+    if (free == state.classes.end()) free = state.classes.insert(free, record);
+    else *free = record;
+    return AtomOf(*free);
 }
 
 int RegisterBuiltInClass(const char* name, WNDPROC proc, UINT style) {
-    return AddClass(name, style, proc, nullptr, nullptr, nullptr, true);
+    return AddClass(name, style, proc, nullptr, nullptr, nullptr, nullptr, true);
 }
 
 void RegisterBuiltInClasses() {
@@ -51,20 +64,26 @@ extern "C" {
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXA)) return 0;
-    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc,
-                    windowClass->hIcon, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
+                    windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
 }
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
     if (!windowClass) return 0;
-    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc,
-                    windowClass->hIcon, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
+                    windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
 }
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE, LPCSTR name) {
-    // The X server's default arrow serves for every cursor the programs ask for.
-    if (!IS_INTRESOURCE(name)) return nullptr;
-    return MakeHandle<HCURSOR>(KIND_ICON, size_t(reinterpret_cast<uintptr_t>(name)), 0);
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
+    // The system's classes stay; a class with windows cannot go, as on Windows.
+    ClassRecord* record = FindClass(className);
+    if (!record || record->builtIn) return FALSE;
+    int index = int(record - state.classes.data());
+    for (const WindowRecord& window : state.windows)
+        if (window.used && window.classIndex == index) return FALSE;
+    *record = ClassRecord{};
+    record->registered = false;
+    return TRUE;
 }
 
 }  // extern "C"

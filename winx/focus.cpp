@@ -24,9 +24,11 @@ void ActivateWindow(HWND window) {
     if (window == state.active) return;
     HWND previous = state.active;
     state.active = window;
-    if (LookUpWindow(previous)) {
+    if (WindowRecord* left = LookUpWindow(previous)) {
+        // WM_ACTIVATE's high word tells whether the window is minimised.
+        WORD minimized = left->minimized;
         SendMessageA(previous, WM_NCACTIVATE, FALSE, 0);
-        SendMessageA(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), LPARAM(window));
+        SendMessageA(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, minimized), LPARAM(window));
         if (!window) SendMessageA(previous, WM_ACTIVATEAPP, FALSE, 0);
     }
     // The focus belongs to the active window: leaving it, the focus goes too.
@@ -38,8 +40,10 @@ void ActivateWindow(HWND window) {
     BringToTop(window);
     if (WindowRecord* record = LookUpWindow(window)) RaiseXWindow(record);
     SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
-    SendMessageA(window, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), LPARAM(previous));
     WindowRecord* record = LookUpWindow(window);
+    WORD minimized = record && record->minimized;
+    SendMessageA(window, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, minimized), LPARAM(previous));
+    record = LookUpWindow(window);
     if (record && record->mapped) SetXFocus(record);
 }
 
@@ -93,6 +97,19 @@ HWND WINAPI SetFocus(HWND window) {
     if (LookUpWindow(previous)) SendMessageA(previous, WM_KILLFOCUS, WPARAM(window), 0);
     if (window && state.focus == window) SendMessageA(window, WM_SETFOCUS, WPARAM(previous), 0);
     return before;
+}
+
+HWND WINAPI GetForegroundWindow(void) { return state.active; }
+
+BOOL WINAPI SetForegroundWindow(HWND window) {
+    WindowRecord* record = LookUpWindow(window);
+    if (!record || record == &state.windows[0]) return FALSE;
+    HWND top = TopLevelOf(window);
+    if (!IsEnabledForInput(top)) return FALSE;
+    ActivateWindow(top);
+    // A window manager is asked to give the window the focus and bring it forward.
+    if ((record = LookUpWindow(top))) RequestXActivation(record);
+    return TRUE;
 }
 
 HWND WINAPI SetActiveWindow(HWND window) {

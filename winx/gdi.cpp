@@ -65,6 +65,7 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
     switch (reinterpret_cast<uintptr_t>(object) >> 48) {
     case KIND_FONT: return DeleteFont(object);
+    case KIND_BITMAP: return DeleteBitmap(object);
     default: return FALSE;
     }
 }

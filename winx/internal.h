@@ -29,7 +29,7 @@ namespace winx {
 // new object gets a new generation, so old handles stop matching.
 enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
                            KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
-                           KIND_FONT = 8 };
+                           KIND_FONT = 8, KIND_CURSOR = 9, KIND_BITMAP = 10 };
 
 const uint32_t GENERATION_MASK = 0xFFFFFF;   // the 24 bits of the generation a handle holds
 
@@ -71,6 +71,8 @@ struct ClassRecord {
     HBRUSH background = nullptr;
     std::string menuName;
     bool builtIn = false;      // "button", "static" and winx's dialog classes
+    HCURSOR cursor = nullptr;  // over the class's windows, unless ShowCursor hid it
+    bool registered = true;    // false: unregistered, its slot free for another class
 };
 
 // What a built-in control keeps beyond the window record. The record owns it,
@@ -198,6 +200,27 @@ struct MenuTracking {
     POINT pointer{};              // where the pointer was last seen, on the screen
 };
 
+// A bitmap loaded from a file (image.cpp).
+struct BitmapRecord {
+    bool used = false;
+    uint32_t generation = 0;
+    LONG width = 0;
+    LONG height = 0;
+    WORD bitsPerPixel = 0;
+    LONG stride = 0;              // bytes per row, a multiple of 4
+    bool dibSection = false;      // LR_CREATEDIBSECTION: GetObjectA shows its bits
+    std::vector<BYTE> bits;       // bottom-up rows
+};
+
+// The mouse cursor (x11cursor.cpp).
+struct CursorState {
+    int displayCount = 0;                   // ShowCursor's count: hidden while below 0
+    HCURSOR current = nullptr;              // SetCursor's, over windows of classes without a cursor
+    bool chosen = false;                    // SetCursor was called (before: the arrow)
+    std::vector<::Cursor> shapes;           // X cursors of the system's cursors, made at first use
+    ::Cursor blank = 0;                     // the invisible one
+};
+
 // ---- The library's state ---------------------------------------------------------------
 struct State {
     Display* display = nullptr;
@@ -227,6 +250,8 @@ struct State {
     bool keyDownAsTaken[512] = {};          // by scan code (EXTENDED_KEY added), as of the key message taken last
     bool altAlone = false;                  // Alt is down and no other key went down since
     unsigned char pendingDeadKey = 0;       // the accent of a dead key typed last, waiting for a letter
+    BYTE keyStateTaken[256] = {};           // by virtual key, as of the input messages taken (keystate.cpp)
+    BYTE keyStateReceived[256] = {};        // by virtual key, as of the input read from X
     bool keysTakenByGrab = false;           // another client grabbed the keyboard since the last press
 
     std::deque<MSG> posted;
@@ -258,6 +283,8 @@ struct State {
         int hit;                            // HTCLOSE, HTMINBUTTON, HTMAXBUTTON
         bool pushed;                        // the pointer is over it
     } captionBox{};
+    CursorState cursors;
+    std::vector<BitmapRecord> bitmaps;
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 
@@ -348,6 +375,13 @@ POINT PointerPosition();                      // where the pointer is now, on th
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 
+// ---- image.cpp ----------------------------------------------------------------------
+bool DeleteBitmap(HGDIOBJ object);           // false when it is no bitmap of the program's
+
+// ---- keystate.cpp ----------------------------------------------------------------
+void NoteInputReceived(const MSG& msg);      // an input message was queued
+void NoteInputTaken(const MSG& msg);         // the program took an input message
+
 // ---- queue.cpp -------------------------------------------------------------------
 uint64_t NowMs();
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -368,6 +402,7 @@ void FitClientXWindow(WindowRecord* window); // the client X window to the clien
 void RaiseXWindow(WindowRecord* window);
 void SetXWindowText(WindowRecord* window);
 void SetXFocus(WindowRecord* window);
+void RequestXActivation(WindowRecord* window);  // raised and focused, by the window manager if one runs
 // An active pointer grab on the window's whole X window, so that presses
 // outside all of the program's windows reach it too; false when X refused it.
 bool GrabPointer(WindowRecord* window);
@@ -397,6 +432,7 @@ KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shi
 // What a key typed after the dead key `pending` gives.
 void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed);
 unsigned char Windows1252Of(unsigned unicode);   // '?' for characters it lacks
+void ApplyCursor(WindowRecord* window);      // the X cursor over a window just made, as things stand
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterMessageBoxClass();

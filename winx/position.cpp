@@ -161,6 +161,12 @@ void MinimizedChanged(WindowRecord* window, bool minimized) {
     HWND hwnd = window->handle;
     if (minimized) {
         SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        // A minimised window is no longer the active one: the next window is, or none.
+        if (state.active == hwnd) {
+            HWND next = NextActiveWindow(hwnd);
+            WindowRecord* other = LookUpWindow(next);
+            ActivateWindow(other && !other->minimized ? next : nullptr);
+        }
     } else {
         InvalidateWhole(window, true);
         SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));

@@ -30,10 +30,12 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         MSG& last = state.input.back();
         if (last.message == message && last.hwnd == window) {
             last = MakeMessage(window, message, wParam, lParam);
+            NoteInputReceived(last);
             return;
         }
     }
     state.input.push_back(MakeMessage(window, message, wParam, lParam));
+    NoteInputReceived(state.input.back());
 }
 
 void InvalidateWhole(WindowRecord* window, bool erase) {
@@ -101,6 +103,7 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
             // messages it has taken so far, not of keys typed ahead of them.
             if (IsKeyMessage(msg->message))
                 state.keyDownAsTaken[(msg->lParam >> 16) & 0x1FF] = !(msg->lParam >> 31 & 1);
+            NoteInputTaken(*msg);
             state.input.erase(it);
         }
         return true;

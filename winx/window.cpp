@@ -167,6 +167,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         FreeWindowSlot(window);
         return nullptr;
     }
+    ApplyCursor(window);
     if (!window->parent) BringToTop(hwnd);
 
     CREATESTRUCTA create{};
@@ -271,6 +272,8 @@ BOOL WINAPI ShowWindow(HWND window, int command) {
         if ((record = LookUpWindow(window)) && record->minimized) {
             MapXWindow(record, true);
             MinimizedChanged(record, false);
+            // Restoring activates the window.
+            if ((record = LookUpWindow(window)) && !record->parent && IsEnabledForInput(window)) ActivateWindow(window);
         } else if (record && record->maximized) {
             record->maximized = false;
             RECT back = record->restoreRect;

@@ -84,6 +84,13 @@ static void UpdateFullScreen(WindowRecord* window) {
     XSendEvent(state.display, state.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
 }
 
+// One more state of an unmapped window for the window manager to read when it maps it.
+static void AddNetWmState(::Window xwindow, Atom netState) {
+    long value = long(netState);
+    XChangeProperty(state.display, xwindow, state.netWmState, XA_ATOM, 32, PropModeAppend,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+}
+
 static void SetTopLevelProperties(WindowRecord* window) {
     ::Window xwindow = window->xwhole;
     ClassRecord& cls = ClassOf(window);
@@ -114,12 +121,13 @@ static void SetTopLevelProperties(WindowRecord* window) {
         SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
     }
     UpdateFullScreen(window);
+    // WS_EX_TOPMOST: above the windows that are not.
+    if (window->exStyle & WS_EX_TOPMOST) AddNetWmState(xwindow, XInternAtom(state.display, "_NET_WM_STATE_ABOVE", False));
     if (WindowRecord* owner = LookUpWindow(window->owner)) {
         XSetTransientForHint(state.display, xwindow, owner->xwhole);
         long dialog = long(state.netWmWindowTypeDialog);
         SetLongProperty(xwindow, state.netWmWindowType, XA_ATOM, &dialog, 1);
-        long modal = long(state.netWmStateModal);
-        SetLongProperty(xwindow, state.netWmState, XA_ATOM, &modal, 1);
+        AddNetWmState(xwindow, state.netWmStateModal);
     }
 }
 
@@ -257,6 +265,23 @@ bool XFocusOnOwnWindow() {
     int revert = 0;
     XGetInputFocus(state.display, &focus, &revert);
     return focus != None && focus != PointerRoot && LookUpWindow(focus) != nullptr;
+}
+
+void RequestXActivation(WindowRecord* window) {
+    if (!window->mapped || !window->xwhole) return;
+    if (!state.windowManager) {
+        RaiseXWindow(window);
+        SetXFocus(window);
+        return;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window->xwhole;
+    event.xclient.message_type = XInternAtom(state.display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;   // asked for by an application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(state.display, state.root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
 }
 
 void SetXFocus(WindowRecord* window) {

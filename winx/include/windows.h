@@ -24,7 +24,9 @@ extern "C" {
 // ---- Basic types --------------------------------------------------------
 #define WINAPI
 #define CALLBACK
+#ifndef APIENTRY   // <GL/gl.h>, included first, has it already
 #define APIENTRY
+#endif
 #define CONST const
 
 typedef int BOOL;
@@ -1088,6 +1090,45 @@ BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase
 #define wglUseFontOutlines wglUseFontOutlinesA
 BOOL WINAPI DeleteObject(HGDIOBJ object);
 
+// ---- Cursor, keys, classes, bitmaps from files: what a program's game loop calls ------
+WINX_DECLARE_HANDLE(HBITMAP);
+typedef struct tagBITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+} BITMAP, *PBITMAP, *LPBITMAP;
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+#define LR_DEFAULTCOLOR 0x00000000
+#define LR_MONOCHROME 0x00000001
+#define LR_LOADFROMFILE 0x00000010
+#define LR_LOADTRANSPARENT 0x00000020
+#define LR_DEFAULTSIZE 0x00000040
+#define LR_VGACOLOR 0x00000080
+#define LR_LOADMAP3DCOLORS 0x00001000
+#define LR_CREATEDIBSECTION 0x00002000
+#define LR_SHARED 0x00008000
+// ShowCursor returns the new display count; the pointer is hidden over the
+// program's windows while it is below 0.
+int WINAPI ShowCursor(BOOL show);
+HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor(void);
+BOOL WINAPI SetForegroundWindow(HWND window);
+HWND WINAPI GetForegroundWindow(void);
+// Fails while windows of the class exist.
+BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
+// As of the input messages taken so far; GetAsyncKeyState: as of the input read.
+SHORT WINAPI GetKeyState(int virtualKey);
+SHORT WINAPI GetAsyncKeyState(int virtualKey);
+// IMAGE_BITMAP from a BMP file (LR_LOADFROMFILE) at its own size (width and height 0).
+HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
+
 // ---- Generic names: the ANSI forms, as without UNICODE on Windows -----------------
 typedef CHAR TCHAR;
 typedef CHAR* LPTSTR;
@@ -1126,6 +1167,9 @@ typedef LPCREATESTRUCTA LPCREATESTRUCT;
 #define CreateFont CreateFontA
 #define GetCharWidth GetCharWidthA
 #define wglUseFontBitmaps wglUseFontBitmapsA
+#define UnregisterClass UnregisterClassA
+#define LoadImage LoadImageA
+#define GetObject GetObjectA
 
 // The usual helpers on memory blocks.
 #define ZeroMemory(destination, length) memset((destination), 0, (length))

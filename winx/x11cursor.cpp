@@ -1,0 +1,119 @@
+// The mouse cursor: the system's cursors (LoadCursorA with a null instance) as X
+// cursors from the cursor font, the class cursor over each window, SetCursor
+// for windows of classes without one, and ShowCursor's display count, which
+// hides the pointer over all of the program's windows while it is below 0.
+#include "internal.h"
+
+#include <X11/cursorfont.h>
+
+namespace winx {
+
+namespace {
+
+struct SystemCursor {
+    WORD id;                 // IDC_*
+    unsigned shape;          // XC_* of the cursor font
+};
+const SystemCursor SYSTEM_CURSORS[] = {
+    {32512, XC_left_ptr},  {32513, XC_xterm},          {32514, XC_watch},
+    {32515, XC_crosshair}, {32516, XC_sb_up_arrow},    {32640, XC_fleur},
+    {32641, XC_icon},      {32642, XC_bottom_right_corner}, {32643, XC_bottom_left_corner},
+    {32644, XC_sb_h_double_arrow}, {32645, XC_sb_v_double_arrow}, {32646, XC_fleur},
+    {32648, XC_X_cursor},  {32649, XC_hand2},          {32650, XC_watch},
+    {32651, XC_question_arrow}, {32671, XC_hand2},     {32672, XC_hand2},
+};
+const size_t SYSTEM_CURSOR_COUNT = sizeof SYSTEM_CURSORS / sizeof SYSTEM_CURSORS[0];
+const size_t ARROW = 0;
+
+HCURSOR CursorHandle(size_t index) { return MakeHandle<HCURSOR>(KIND_CURSOR, index, 0); }
+
+// The index in SYSTEM_CURSORS a cursor handle names, or -1.
+long CursorIndex(HCURSOR cursor) {
+    long index = HandleSlot(cursor, KIND_CURSOR);
+    if (index < 0 || size_t(index) >= SYSTEM_CURSOR_COUNT || HandleGeneration(cursor) != 0) return -1;
+    return index;
+}
+
+::Cursor XCursorOf(long index) {
+    CursorState& cursors = state.cursors;
+    if (cursors.shapes.empty()) cursors.shapes.assign(SYSTEM_CURSOR_COUNT, None);
+    if (!cursors.shapes[size_t(index)])
+        cursors.shapes[size_t(index)] = XCreateFontCursor(state.display, SYSTEM_CURSORS[index].shape);
+    return cursors.shapes[size_t(index)];
+}
+
+::Cursor BlankCursor() {
+    CursorState& cursors = state.cursors;
+    if (!cursors.blank) {
+        char empty = 0;
+        Pixmap pixmap = XCreateBitmapFromData(state.display, state.root, &empty, 1, 1);
+        XColor black{};
+        cursors.blank = XCreatePixmapCursor(state.display, pixmap, pixmap, &black, &black, 0, 0);
+        XFreePixmap(state.display, pixmap);
+    }
+    return cursors.blank;
+}
+
+// The cursor the window shows; None for a child that shows its parent's.
+::Cursor CursorFor(WindowRecord* window) {
+    const CursorState& cursors = state.cursors;
+    if (cursors.displayCount < 0) return BlankCursor();
+    HCURSOR cursor = ClassOf(window).cursor;
+    if (!cursor) {
+        if (window->parent) return None;
+        cursor = cursors.chosen ? cursors.current : CursorHandle(ARROW);
+    }
+    long index = CursorIndex(cursor);
+    return index < 0 ? BlankCursor() : XCursorOf(index);
+}
+
+void UpdateCursors() {
+    for (WindowRecord& window : state.windows)
+        if (window.used && window.xwindow) ApplyCursor(&window);
+}
+
+}  // namespace
+
+void ApplyCursor(WindowRecord* window) {
+    ::Window xwindow = window->parent ? window->xwindow : window->xwhole;
+    if (!xwindow) return;
+    ::Cursor cursor = CursorFor(window);
+    if (cursor) XDefineCursor(state.display, xwindow, cursor);
+    else XUndefineCursor(state.display, xwindow);
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    // A program's own cursor resources are not embedded: only the system's cursors load.
+    if (instance || !IS_INTRESOURCE(name)) return nullptr;
+    for (size_t i = 0; i < SYSTEM_CURSOR_COUNT; ++i)
+        if (SYSTEM_CURSORS[i].id == WORD(uintptr_t(name))) return CursorHandle(i);
+    return nullptr;
+}
+
+HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+    CursorState& cursors = state.cursors;
+    HCURSOR previous = cursors.chosen ? cursors.current : CursorHandle(ARROW);
+    if (cursor && CursorIndex(cursor) < 0) return previous;
+    cursors.current = cursor;
+    cursors.chosen = true;
+    if (cursor != previous) UpdateCursors();
+    return previous;
+}
+
+HCURSOR WINAPI GetCursor(void) { return state.cursors.chosen ? state.cursors.current : CursorHandle(ARROW); }
+
+int WINAPI ShowCursor(BOOL show) {
+    int& count = state.cursors.displayCount;
+    bool wasHidden = count < 0;
+    count += show ? 1 : -1;
+    if (wasHidden != (count < 0)) UpdateCursors();
+    return count;
+}
+
+}  // extern "C"
