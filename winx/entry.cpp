@@ -4,10 +4,34 @@
 
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int __argc = 0;
 char** __argv = nullptr;
 
+// glibc returns the top of its heap to the kernel once more than the trim
+// threshold lies free there, and serves blocks from the mmap threshold on with
+// fresh mappings; both start at 128 KB and rise only when a mapped block is freed
+// (to that block's size, and twice it). The programs' readers take files through
+// small blocks and never free a large one, so the thresholds stayed at 516 KB and
+// 1 MB, while Mesa's software driver allocates and frees 20-25 MB a frame of a
+// 100,000-facet model on the main thread: every frame the heap was cut back by
+// brk and faulted in again (about 1,000 cuts in a 4 s drag, 35-42 % of the
+// process's time in the kernel, half the frames of a bare GLX program). With the
+// values glibc itself reaches after freeing a 32 MB block, kx7b dragged at 94 and
+// 350 pointer moves a second spends 3-7 % in the kernel and draws at 0.94-0.98 x
+// the bare program's rate (kx10 likewise; docs/performance.md).
+static void SetHeapThresholds() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 int main(int argc, char** argv) {
+    SetHeapThresholds();
     __argc = argc;
     __argv = argv;
     winx::OpenDisplay();
