@@ -1,22 +1,29 @@
-// The bare GLX reference of the viewer benchmark: one X window of kx7b's client
-// size, the STL model read by the same reader, and per frame the GL calls kx7b's
-// paint makes in rotate mode with the model moving (frame rectangle, navigation,
-// lights, one triangle list per facet, flush, swap), with no window system of
-// ours in between.
-//   bare_glx_viewer MODEL.stl --loop SECONDS   draws frames for that long, the
-//                                               pointer following the scripted drag
-//   bare_glx_viewer MODEL.stl --first-frame    reads, draws one frame, prints
-//                                               "read_ms frame_ms" and ends
+// The bare GLX reference of the viewer benchmark: one X window of the viewers'
+// client size, the model read by the same reader, and per frame the GL calls the
+// viewer's paint makes in rotate mode (kx7b for an .stl, kx6 in its first
+// graphics mode for a mesh .txt), with no window system of ours in between.
+//   bare_glx_viewer MODEL --follow        draws a frame, then reads every pointer
+//                                         event as it comes and, whenever none
+//                                         waits, draws one frame turned by the
+//                                         last position of a left-button drag,
+//                                         as the viewers turn; ends when closed
+//   bare_glx_viewer MODEL --first-frame   reads, draws one frame, prints
+//                                         "read_ms frame_ms" and ends
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "readers/fe_mesh.h"
 #include "readers/stl_model.h"
+#include "readers/whole_file.h"
 #include "viewer_drag_path.h"
 
 using namespace viewer_bench;
@@ -34,27 +41,45 @@ const float LIGHT_POSITIONS[3][4] = {{-100, 100, -100, 0}, {100, -100, -100, 0},
 const float SPECULAR[4] = {0, 0.45f, 0.9f, 1}, DIFFUSE[4] = {0, 0.35f, 0.7f, 1}, AMBIENT[4] = {0, 0.2f, 0.4f, 1};
 const float MATERIAL_AMBIENT_AND_DIFFUSE[4] = {1, 1, 1, 1}, MATERIAL_SPECULAR[4] = {0.5f, 0.5f, 0.5f, 1};
 
-void DrawFrame(Display* display, ::Window window, PointerPosition pointer) {
-    const double scale = 350.0 * 350.0 * 2.6666666666666665 / 692 / 692 + 0.3333333333333333;
+// The viewers' zoom scale for the pointer at x = 350 (as they start), times their zoom factor.
+double StartScale(double zoomFactor) {
+    return (350.0 * 350.0 * 2.6666666666666665 / VIEWPORT_WIDTH / VIEWPORT_WIDTH + 0.3333333333333333) * zoomFactor;
+}
+
+void FrameRectangle(double right, double top) {
+    const double inset = 0.2;
+    glLineWidth(3);
+    glBegin(GL_LINE_LOOP);
+    glVertex3d(-right + inset, top - inset, 0);
+    glVertex3d(-right + inset, -top + inset, 0);
+    glVertex3d(right - inset, -top + inset, 0);
+    glVertex3d(right - inset, top - inset, 0);
+    glEnd();
+    glLineWidth(1);
+}
+
+void ClearFrame() {
     glClearColor(0.83f, 0.82f, 0.78f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glLineWidth(3);
-    glBegin(GL_LINE_LOOP);
-    glVertex3d(-99.8, 63.8, 0);
-    glVertex3d(-99.8, -63.8, 0);
-    glVertex3d(99.8, -63.8, 0);
-    glVertex3d(99.8, 63.8, 0);
-    glEnd();
-    glLineWidth(1);
-    // The model moves; the lights stay with the viewer.
+}
+
+// Rotate mode: degrees about y from the pointer's y, about x from its x.
+void TurnModel(double scale, PointerPosition pointer) {
     glScaled(scale, scale, scale);
     glTranslated(0, 0, 0);
     glRotated(pointer.y, 0, 1, 0);
     glRotated(pointer.x, 1, 0, 0);
+}
+
+// kx7b: lit, one triangle per facet with doubles; the lights stay with the viewer.
+void DrawStlFrame(PointerPosition pointer) {
+    ClearFrame();
+    glEnable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    FrameRectangle(100, 64);
+    TurnModel(StartScale(1.0), pointer);
     glPushMatrix();
     glLoadIdentity();
     glEnable(GL_NORMALIZE);
@@ -78,26 +103,66 @@ void DrawFrame(Display* display, ::Window window, PointerPosition pointer) {
         for (int k = 3 * f - 2; k <= 3 * f; ++k) glVertex3d(StlModel.viewX[k], StlModel.viewY[k], StlModel.viewZ[k]);
         glEnd();
     }
-    glFlush();
-    glXSwapBuffers(display, window);
+}
+
+// kx6 in its first graphics mode: unlit, black edges over orange faces pushed
+// back in depth, both from one vertex array of doubles.
+void DrawMeshFrame(PointerPosition pointer) {
+    ClearFrame();
+    glColor3d(0, 0, 1);
+    FrameRectangle(50, 50.0 * VIEWPORT_HEIGHT / VIEWPORT_WIDTH);
+    TurnModel(StartScale(0.5), pointer);
+    glEnable(GL_DEPTH_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_DOUBLE, 0, FeMesh.triangleCoords);
+    GLsizei vertices = FeMesh.triangleCoordCount / 3;
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor3d(0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 0.0f);
+    glColor3d(1, 0.5, 0);
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+bool ReadModel(const std::string& path, bool* isMesh) {
+    *isMesh = path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+    if (!*isMesh) {
+        if (!LoadStlModel(path.c_str())) return false;
+        NormaliseModel();
+        return true;
+    }
+    FileTextRecord text;
+    if (!LoadFileText(path.c_str(), &text)) return false;
+    ParseFeMeshText(text.data, text.size);
+    ReleaseFileText(&text);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap thresholds winx sets where a program starts (winx/entry.cpp says
+    // why): without them this program's heap, like the viewers', is cut back and
+    // faulted in again every frame, and the comparison would measure that.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     bool firstFrame = argc == 3 && strcmp(argv[2], "--first-frame") == 0;
-    bool loop = argc == 4 && strcmp(argv[2], "--loop") == 0;
-    if (!firstFrame && !loop) {
-        fprintf(stderr, "usage: bare_glx_viewer MODEL.stl --first-frame | --loop SECONDS\n");
+    bool follow = argc == 3 && strcmp(argv[2], "--follow") == 0;
+    if (!firstFrame && !follow) {
+        fprintf(stderr, "usage: bare_glx_viewer MODEL.stl|MESH.txt --first-frame | --follow\n");
         return 2;
     }
     Clock::time_point readStart = Clock::now();
-    if (!LoadStlModel(argv[1])) {
+    bool isMesh = false;
+    if (!ReadModel(argv[1], &isMesh)) {
         fprintf(stderr, "bare_glx_viewer: cannot read %s\n", argv[1]);
         return 1;
     }
-    NormaliseModel();
     double readMs = MillisecondsSince(readStart);
+    void (*drawFrame)(PointerPosition) = isMesh ? DrawMeshFrame : DrawStlFrame;
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -113,11 +178,17 @@ int main(int argc, char** argv) {
     XSetWindowAttributes attributes{};
     attributes.colormap = XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
     attributes.background_pixmap = None;
-    attributes.event_mask = StructureNotifyMask;
+    attributes.event_mask = StructureNotifyMask | ExposureMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask;
     ::Window window = XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, 0,
                                     visual->depth, InputOutput, visual->visual,
                                     CWColormap | CWBackPixmap | CWEventMask, &attributes);
-    XStoreName(display, window, "KX bare GLX viewer");
+    XStoreName(display, window, BARE_TITLE);
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+    long pid = getpid();
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
     GLXContext context = glXCreateContext(display, visual, nullptr, True);
     glXMakeCurrent(display, window, context);
     XMapWindow(display, window);
@@ -128,21 +199,46 @@ int main(int argc, char** argv) {
     glViewport(0, 0, VIEWPORT_WIDTH, VIEWPORT_HEIGHT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-100, 100, -64, 64, -100, 100);
+    if (isMesh) {
+        const double top = 50.0 * VIEWPORT_HEIGHT / VIEWPORT_WIDTH;
+        glOrtho(-50, 50, -top, top, -100, 100);
+    } else {
+        glOrtho(-100, 100, -64, 64, -100, 100);
+    }
     glMatrixMode(GL_MODELVIEW);
 
+    // Until the first drag, the pointer the viewers start with.
+    PointerPosition pointer = {350, 0};
     if (firstFrame) {
         Clock::time_point frameStart = Clock::now();
-        DrawFrame(display, window, {0, 0});   // unturned, as kx7b starts
+        drawFrame({0, 0});   // unturned, as kx7b starts
+        glFlush();
+        glXSwapBuffers(display, window);
         glFinish();
         XSync(display, False);
         printf("%.2f %.2f\n", readMs, MillisecondsSince(frameStart));
         return 0;
     }
-    double seconds = atof(argv[3]);
-    Clock::time_point start = Clock::now();
-    int frames = 0;
-    for (double t = 0; t < seconds; t = MillisecondsSince(start) / 1000, ++frames) DrawFrame(display, window, DragPointer(t));
-    printf("%d frames in %.2f s\n", frames, MillisecondsSince(start) / 1000);
-    return 0;
+    bool dirty = true;
+    for (;;) {
+        while (!dirty || XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MotionNotify && (event.xmotion.state & Button1Mask)) {
+                pointer = {event.xmotion.x, event.xmotion.y};
+                dirty = true;
+            } else if (event.type == ButtonPress && event.xbutton.button == Button1) {
+                pointer = {event.xbutton.x, event.xbutton.y};
+                dirty = true;
+            } else if (event.type == Expose) {
+                dirty = true;
+            } else if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == deleteWindow) {
+                return 0;
+            }
+        }
+        drawFrame(pointer);
+        glFlush();
+        glXSwapBuffers(display, window);
+        dirty = false;
+    }
 }

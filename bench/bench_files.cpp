@@ -9,13 +9,24 @@
 #include <vector>
 
 const StlLayout STL_LAYOUTS[] = {
-    {"e", "%e", "  ", " ", "\n", false},               // -1.234567e+01, blanks
-    {"g", "%g", "  ", " ", "\n", false},               // 177.994, 0.999487
-    {"9g", "%.9g", "  ", " ", "\n", false},
-    {"f-tabs-crlf", "%f", "\t", "\t", "\r\n", false},  // plain decimals
-    {"e-tabs-crlf", "%e", "\t", " ", "\r\n", false},
-    {"E-wide", "%.6E", "   ", "   ", "\n", false},     // capitals, wide indentation and gaps
-    {"e-shuffled", "%e", "  ", " ", "\n", true},
+    // -1.234567e+01, blanks
+    {"e", "%e", {"  ", "    ", "      "}, " ", "\n", "bench_torus", false, false, false},
+    // 177.994, 0.999487
+    {"g", "%g", {"  ", "    ", "      "}, " ", "\n", "bench_torus", false, false, false},
+    {"9g", "%.9g", {"  ", "    ", "      "}, " ", "\n", "bench_torus", false, false, false},
+    // plain decimals
+    {"f-tabs-crlf", "%f", {"\t", "\t\t", "\t\t\t"}, "\t", "\r\n", "bench_torus", false, false, false},
+    {"e-tabs-crlf", "%e", {"\t", "\t\t", "\t\t\t"}, " ", "\r\n", "bench_torus", false, false, false},
+    // capitals, wide indentation and gaps
+    {"E-wide", "%.6E", {"   ", "      ", "         "}, "   ", "\n", "bench_torus", false, false, false},
+    {"e-shuffled", "%e", {"  ", "    ", "      "}, " ", "\n", "bench_torus", true, false, false},
+    // What other tools write: six significant digits and no indentation at all,
+    // with a long name; normals of 0 0 0 and a mix of tabs and blanks; fans around
+    // one corner, with CRLF.
+    {"g-flat-named", "%g", {"", "", ""}, " ", "\n", "Exported mesh: body 1 of 1", false, false, false},
+    {"g-mixed-zero", "%g", {" ", "\t", "\t  "}, " ", "\n", "Part", false, true, false},
+    {"g-fans-crlf", "%g", {"  ", "    ", "      "}, " ", "\r\n", "fans", false, false, true},
+    {"e-zero-fans", "%e", {"", "  ", "    "}, " ", "\n", "", false, true, true},
 };
 const int STL_LAYOUT_COUNT = int(sizeof STL_LAYOUTS / sizeof STL_LAYOUTS[0]);
 
@@ -45,39 +56,48 @@ bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
             text += number;
         }
     };
-    fprintf(file, "solid bench_torus%s", layout.lineEnd);
+    fprintf(file, "solid%s%s%s", *layout.solidName ? " " : "", layout.solidName, layout.lineEnd);
+    const std::string end = layout.lineEnd;
+    auto addFacet = [&](const double* a, const double* b, const double* c) {
+        double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (length == 0 || layout.zeroNormals) {
+            length = 1;
+            n[0] = n[1] = n[2] = 0;
+        }
+        text = std::string(layout.indent[0]) + "facet" + layout.gap + "normal";
+        putNumbers(n[0] / length, n[1] / length, n[2] / length);
+        text += end + layout.indent[1] + "outer" + layout.gap + "loop" + end;
+        for (const double* q : {a, b, c}) {
+            text += std::string(layout.indent[2]) + "vertex";
+            putNumbers(q[0], q[1], q[2]);
+            text += end;
+        }
+        text += std::string(layout.indent[1]) + "endloop" + end + layout.indent[0] + "endfacet" + end;
+        facetTexts.push_back(text);
+    };
     int written = 0;
-    for (int i = 0; i < rings && written < facets; ++i) {
+    for (int i = 0; written < facets; ++i) {
         for (int j = 0; j < sides && written < facets; ++j) {
             double p[4][3];
+            if (layout.fans) {
+                // Ring i's fan: every facet has the ring's first point as a corner.
+                point(i, 0, p[0]);
+                point(i + 1, j, p[1]);
+                point(i + 1, j + 1, p[2]);
+                addFacet(p[0], p[1], p[2]);
+                ++written;
+                continue;
+            }
             point(i, j, p[0]);
             point(i + 1, j, p[1]);
             point(i + 1, j + 1, p[2]);
             point(i, j + 1, p[3]);
             const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
             for (int t = 0; t < 2 && written < facets; ++t, ++written) {
-                const double* a = p[triangles[t][0]];
-                const double* b = p[triangles[t][1]];
-                const double* c = p[triangles[t][2]];
-                double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-                double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-                double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-                double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-                if (length == 0) {
-                    length = 1;
-                }
-                const std::string one = layout.indent, two = one + one, three = two + one;
-                const std::string end = layout.lineEnd;
-                text = one + "facet" + layout.gap + "normal";
-                putNumbers(n[0] / length, n[1] / length, n[2] / length);
-                text += end + two + "outer" + layout.gap + "loop" + end;
-                for (const double* q : {a, b, c}) {
-                    text += three + "vertex";
-                    putNumbers(q[0], q[1], q[2]);
-                    text += end;
-                }
-                text += two + "endloop" + end + one + "endfacet" + end;
-                facetTexts.push_back(text);
+                addFacet(p[triangles[t][0]], p[triangles[t][1]], p[triangles[t][2]]);
             }
         }
     }
@@ -87,7 +107,7 @@ bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
     for (const std::string& facet : facetTexts) {
         fputs(facet.c_str(), file);
     }
-    fprintf(file, "endsolid bench_torus%s", layout.lineEnd);
+    fprintf(file, "endsolid%s%s%s", *layout.solidName ? " " : "", layout.solidName, layout.lineEnd);
     return fclose(file) == 0;
 }
 
@@ -134,6 +154,56 @@ std::string BenchStlPath(const std::string& folder, int facets, const StlLayout&
     std::filesystem::create_directories(folder);
     std::string path = folder + "/torus-" + layout.name + "-" + std::to_string(facets) + ".stl";
     if (!std::filesystem::exists(path) && WriteBenchStl(path + ".part", facets, layout)) {
+        std::filesystem::rename(path + ".part", path);
+    }
+    return path;
+}
+
+bool WriteBenchMesh(const std::string& path, int elements)
+{
+    FILE* file = fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        return false;
+    }
+    int cubes = 1;   // per side
+    while (6 * cubes * cubes * cubes < elements) {
+        ++cubes;
+    }
+    const int side = cubes + 1;
+    auto node = [side](int i, int j, int k) { return 1 + i + side * (j + side * k); };
+    fprintf(file, "3 %d %d 1 0 0\n", side * side * side, elements);
+    for (int k = 0; k < side; ++k) {
+        for (int j = 0; j < side; ++j) {
+            for (int i = 0; i < side; ++i) {
+                fprintf(file, "%6d %2d %15.6f %15.6f %15.6f\n", node(i, j, k), k == 0 || k == cubes,
+                        -100 + 200.0 * i / cubes, -40 + 80.0 * j / cubes, -100 + 200.0 * k / cubes);
+            }
+        }
+    }
+    // The six elements around the cube's diagonal from corner 0 to corner 7.
+    static const int SPLIT[6][4] = {{0, 1, 3, 7}, {0, 1, 5, 7}, {0, 2, 3, 7}, {0, 2, 6, 7}, {0, 4, 5, 7}, {0, 4, 6, 7}};
+    int written = 0;
+    for (int k = 0; k < cubes && written < elements; ++k) {
+        for (int j = 0; j < cubes && written < elements; ++j) {
+            for (int i = 0; i < cubes && written < elements; ++i) {
+                for (int e = 0; e < 6 && written < elements; ++e) {
+                    fprintf(file, "%6d  17\n", ++written);
+                    for (int c : SPLIT[e]) {
+                        fprintf(file, " %6d", node(i + (c & 1), j + (c >> 1 & 1), k + (c >> 2 & 1)));
+                    }
+                    fputc('\n', file);
+                }
+            }
+        }
+    }
+    return fclose(file) == 0;
+}
+
+std::string BenchMeshPath(const std::string& folder, int elements)
+{
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/mesh-" + std::to_string(elements) + ".txt";
+    if (!std::filesystem::exists(path) && WriteBenchMesh(path + ".part", elements)) {
         std::filesystem::rename(path + ".part", path);
     }
     return path;

@@ -34,6 +34,7 @@ bench_packages=(
   time                                # peak memory in bench/whole-process.sh
   xvfb                                # the font benchmark's display (scripts/with-xvfb.sh)
   libxtst-dev libxdamage-dev          # the viewer benchmark: XTest drags, frames counted by DAMAGE
+  assimp-utils                        # the STL reader benchmark's peer (assimp info FILE -r)
 )
 
 case ${1:-all} in
