@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# whole-process.sh [BUILD_DIR] [PAIRS]: whole-process timings of the STL reader
+# whole-process.sh [BUILD_DIR] [PAIRS] [MORE_STL_FILES...]: whole-process timings of the STL reader
 # (read + fit + normalise, bench/stl_fit_cli) on the benchmark files of every
-# exporter layout, against `assimp info FILE -r` and `wc -l FILE`. Each comparison
+# exporter and tool layout (and of any further files given), against
+# `assimp info FILE -r`, `wc -l FILE`, `cat FILE` and a bare read() loop. Each comparison
 # runs the two commands in turns PAIRS times (default 15) after one warm-up and
 # prints the median of the ratios of each pair (which cancels the drift of a
 # shared machine), the reader's median wall time and its peak RSS (one more run
@@ -46,10 +47,10 @@ peak() {
 
 median() { sort -g | awk '{a[NR]=$1} END {printf "%s", a[int((NR+1)/2)]}'; }
 
-# compare A B: the pairs in turns; sets ratio (median of A/B), wallA (median
-# seconds of A) and rssA (peak MB of A).
+# compare A B: the pairs in turns; sets ratio (median of A/B), wallA and wallB
+# (median seconds of A and of B) and rssA (peak MB of A).
 compare() {
-  local a=$1 b=$2 ratios=() walls=() i ta tb
+  local a=$1 b=$2 ratios=() walls=() wallsB=() i ta tb
   run $a >/dev/null
   run $b >/dev/null
   for ((i = 0; i < pairs; i++)); do
@@ -57,36 +58,51 @@ compare() {
     tb=$(run $b)
     ratios+=("$(awk -v x="$ta" -v y="$tb" 'BEGIN {printf "%.4f", x / y}')")
     walls+=("$(awk -v x="$ta" 'BEGIN {printf "%.4f", x / 1e9}')")
+    wallsB+=("$(awk -v x="$tb" 'BEGIN {printf "%.4f", x / 1e9}')")
   done
   ratio=$(printf '%s\n' "${ratios[@]}" | median)
   wallA=$(printf '%s\n' "${walls[@]}" | median)
+  wallB=$(printf '%s\n' "${wallsB[@]}" | median)
   rssA=$(peak $a)
 }
 
 have_assimp=0
 command -v assimp >/dev/null && have_assimp=1
 
+# One file: the reader against assimp's raw import, and against the kernel's
+# share of any reader: wc -l, cat and a bare read() loop through a 256 KB block
+# (bench/read_loop), with the seconds of each.
 row() {
-  local label=$1 file=$2 vsAssimp="-" vsWc
+  local label=$1 file=$2 vsAssimp="-" vsWc vsCat vsRead wcSeconds catSeconds readSeconds reader
+  reader="$bench/stl_fit_cli $file"
   if [ $have_assimp = 1 ]; then
-    compare "$bench/stl_fit_cli $file" "assimp info $file -r"
+    compare "$reader" "assimp info $file -r"
     vsAssimp=$ratio
   fi
-  compare "$bench/stl_fit_cli $file" "wc -l $file"
-  vsWc=$ratio
-  printf '| %-26s | %6s | %7s | %11s | %7s | %6s |\n' "$label" "$(( $(stat -c %s "$file") / 1000000 ))" \
-    "$wallA" "$vsAssimp" "$vsWc" "$rssA"
+  compare "$reader" "wc -l $file"
+  vsWc=$ratio wcSeconds=$wallB
+  compare "$reader" "cat $file"
+  vsCat=$ratio catSeconds=$wallB
+  compare "$reader" "$bench/read_loop $file"
+  vsRead=$ratio readSeconds=$wallB
+  printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "$label" \
+    "$(( $(stat -c %s "$file") / 1000000 ))" "$wallA" "$vsAssimp" "$vsWc" "$vsCat" "$vsRead" \
+    "$wcSeconds" "$catSeconds" "$readSeconds" "$rssA"
 }
 
 echo "whole-process timings, single thread, warm cache; paired medians of $pairs pairs"
 echo
-printf '| %-26s | %6s | %7s | %11s | %7s | %6s |\n' "input" "MB" "seconds" "x assimp -r" "x wc -l" "RSS MB"
-echo "|----------------------------|--------|---------|-------------|---------|--------|"
-for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide e-shuffled; do
+printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "input" "MB" "seconds" \
+  "×assimp -r" "× wc -l" "× cat" "× read loop" "wc -l s" "cat s" "read loop s" "RSS MB"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
+for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide e-shuffled g-flat-named g-mixed-zero g-fans-crlf e-zero-fans; do
   row "99,999 facets, $layout" "${input[stl-$layout]}"
 done
 for facets in 10000 100000 1000000; do
   row "$facets facets, e" "${input[scale-$facets]}"
+done
+for extra in "${@:3}"; do
+  row "$(basename "$extra")" "$extra"
 done
 echo
 compare "$bench/bitmap_read_cli ${input[bmp]}" "cat ${input[bmp]}"

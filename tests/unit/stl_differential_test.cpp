@@ -133,6 +133,74 @@ TEST(StlDifferential, GeneratedModelsInEveryExporterLayout)
     }
 }
 
+// How other tools lay out a file, beyond the exporters' one indentation per level:
+// each level's own indentation, a name after solid and endsolid, normals left as
+// 0 0 0, fans around one corner (the same vertex line in every facet of a run), a
+// blank line after each facet.
+struct ToolLayout {
+    const char* number;
+    const char* indent[3];
+    const char* solidName;
+    const char* lineEnd;
+    bool zeroNormals;
+    bool fans;
+    bool blankLineAfterFacet;
+};
+
+std::string ToolModel(const ToolLayout& layout, int rings, int sides)
+{
+    const std::string end = layout.lineEnd;
+    std::string text = std::string("solid") + (*layout.solidName ? " " : "") + layout.solidName + end;
+    char number[64];
+    auto put = [&](double v) {
+        snprintf(number, sizeof number, layout.number, v);
+        text += ' ';
+        text += number;
+    };
+    auto point = [&](int i, int j, double out[3]) {
+        double u = 2 * M_PI * i / rings, v = 2 * M_PI * j / sides;
+        out[0] = (40 + 12 * std::cos(v)) * std::cos(u);
+        out[1] = (40 + 12 * std::cos(v)) * std::sin(u);
+        out[2] = 12 * std::sin(v) - 7.5;
+    };
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < sides; ++j) {
+            double corners[3][3];
+            point(layout.fans ? i : i + (j & 1), layout.fans ? 0 : j, corners[0]);
+            point(i + 1, j, corners[1]);
+            point(i + 1, j + 1, corners[2]);
+            text += std::string(layout.indent[0]) + "facet normal";
+            for (int k = 0; k < 3; ++k) put(layout.zeroNormals ? 0.0 : corners[1][k] / 52);
+            text += end + layout.indent[1] + "outer loop" + end;
+            for (const auto& corner : corners) {
+                text += std::string(layout.indent[2]) + "vertex";
+                put(corner[0]);
+                put(corner[1]);
+                put(corner[2]);
+                text += end;
+            }
+            text += std::string(layout.indent[1]) + "endloop" + end + layout.indent[0] + "endfacet" + end;
+            if (layout.blankLineAfterFacet) text += end;
+        }
+    }
+    return text + "endsolid" + (*layout.solidName ? " " : "") + layout.solidName + end;
+}
+
+TEST(StlDifferential, GeneratedModelsInOtherToolsLayouts)
+{
+    const ToolLayout layouts[] = {
+        {"%g", {"", "", ""}, "Exported mesh: body 1 of 1", "\n", false, false, false},
+        {"%g", {" ", "\t", "\t  "}, "Part", "\n", true, false, false},
+        {"%g", {"  ", "    ", "      "}, "fans", "\r\n", false, true, false},
+        {"%e", {"", "  ", "    "}, "", "\n", true, true, false},
+        {"%.9g", {" ", "  ", "  "}, "Scene", "\n", false, false, true},
+        {"%f", {"\t", " \t", "\t \t"}, "x", "\r\n", true, true, true},
+    };
+    for (const ToolLayout& layout : layouts) {
+        ExpectSameAsLineLoop(ToolModel(layout, 40, 30), std::string("tool layout ") + std::to_string(&layout - layouts));
+    }
+}
+
 TEST(StlDifferential, BundledSampleModels)
 {
     for (const char* name : {"kx7.stl", "kx9.stl", "kx10.stl"}) {
