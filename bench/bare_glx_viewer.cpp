@@ -169,10 +169,32 @@ int main(int argc, char** argv) {
         fprintf(stderr, "bare_glx_viewer: cannot open the display\n");
         return 1;
     }
-    int visualAttributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_DEPTH_SIZE, 16, None};
-    XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), visualAttributes);
+    // The frame buffer configuration winx picks for every window (winx/x11.cpp):
+    // double-buffered RGB, a depth buffer of at least 16 bits, a 24-bit visual first.
+    const int configAttributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
+                                    GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
+                                    GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+    int count = 0, bestRank = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), configAttributes, &count);
+    GLXFBConfig config = nullptr;
+    XVisualInfo* visual = nullptr;
+    for (int i = 0; i < count; ++i) {
+        XVisualInfo* info = glXGetVisualFromFBConfig(display, configs[i]);
+        if (info == nullptr) continue;
+        int rank = info->c_class != TrueColor && info->c_class != DirectColor ? 0 : info->depth == 24 ? 3
+                   : info->depth == 32                                         ? 1
+                                                                               : 2;
+        if (rank > bestRank) {
+            bestRank = rank;
+            if (visual != nullptr) XFree(visual);
+            visual = info;
+            config = configs[i];
+        } else {
+            XFree(info);
+        }
+    }
     if (visual == nullptr) {
-        fprintf(stderr, "bare_glx_viewer: no double-buffered RGBA visual\n");
+        fprintf(stderr, "bare_glx_viewer: no double-buffered RGB frame buffer configuration\n");
         return 1;
     }
     XSetWindowAttributes attributes{};
@@ -189,7 +211,8 @@ int main(int argc, char** argv) {
     long pid = getpid();
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&pid), 1);
-    GLXContext context = glXCreateContext(display, visual, nullptr, True);
+    GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+    XFree(configs);
     glXMakeCurrent(display, window, context);
     XMapWindow(display, window);
     for (XEvent event;;) {

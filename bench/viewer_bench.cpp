@@ -4,6 +4,7 @@
 //      28,999-element mesh, each against the bare program drawing the same,
 //      all dragged in rotate mode by the same XTest pointer stream (an ellipse,
 //      moves on a fixed schedule) at about 94 and about 350 moves a second.
+//      (kx6's runs are three times as long: its frames are slow.)
 //      Frames are counted the same way on both: the X DAMAGE extension on the
 //      program's drawing window reports every rectangle drawn there, and a
 //      frame is the one rectangle of a buffer swap as wide as the client area
@@ -17,7 +18,8 @@
 //      program's own whole start-up (process start to its first frame), which
 //      also loads the X and GL libraries and makes a window and a GL context;
 //      taken in turns, median of the per-pair ratios.
-// Usage: viewer_bench [SECONDS] [ROUNDS] [START_UPS]   (defaults 6, 5 and 7)
+// Usage: viewer_bench [SECONDS] [ROUNDS] [START_UPS] [PROGRAM ...]   (defaults 6, 5
+// and 7; the drags of the named programs only, kx7b kx6 kx9 kx10 kx11, when given)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -198,7 +200,7 @@ DragFigures DragRun(DamageWatch& watch, const Contender& who, double movesPerSec
 // and the median of the per-round ratios.
 void CompareDrags(DamageWatch& watch, const Contender& viewer, const Contender& bare, double movesPerSecond,
                   double seconds, int rounds) {
-    std::vector<double> ratios, viewerRates, bareRates;
+    std::vector<double> ratios, cpuRatios, viewerRates, bareRates;
     for (int round = 0; round < rounds; ++round) {
         DragFigures v{}, b{};
         if (round % 2 == 0) {
@@ -209,6 +211,7 @@ void CompareDrags(DamageWatch& watch, const Contender& viewer, const Contender& 
             v = DragRun(watch, viewer, movesPerSecond, seconds);
         }
         ratios.push_back(v.framesPerSecond / b.framesPerSecond);
+        cpuRatios.push_back(v.cpuMsPerFrame / b.cpuMsPerFrame);
         viewerRates.push_back(v.framesPerSecond);
         bareRates.push_back(b.framesPerSecond);
         printf("  round %d: %s %.1f frames/s (%.0f moves/s, %.1f ms CPU a frame, %.0f %% in the kernel); "
@@ -219,9 +222,9 @@ void CompareDrags(DamageWatch& watch, const Contender& viewer, const Contender& 
         fflush(stdout);
     }
     printf("drag %s at %.0f moves/s, %.0f s a run, median of %d rounds: %s %.1f frames/s, bare %.1f frames/s, "
-           "ratio %.3f\n",
+           "ratio %.3f; processor time a frame %.3f x the bare program's\n",
            viewer.name.c_str(), movesPerSecond, seconds, rounds, viewer.name.c_str(), Median(viewerRates),
-           Median(bareRates), Median(ratios));
+           Median(bareRates), Median(ratios), Median(cpuRatios));
     fflush(stdout);
 }
 
@@ -293,6 +296,10 @@ int main(int argc, char** argv) {
     double seconds = argc > 1 ? atof(argv[1]) : 6;
     int rounds = argc > 2 ? atoi(argv[2]) : 5;
     int startUps = argc > 3 ? atoi(argv[3]) : 7;
+    const std::vector<std::string> only(argv + std::min(argc, 4), argv + argc);
+    auto chosen = [&only](const std::string& name) {
+        return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+    };
     try {
         const std::string model = BenchStlPath(KX_BENCH_DATA, 99999);
         const std::string mesh = BenchMeshPath(KX_BENCH_DATA, 28999);
@@ -302,8 +309,10 @@ int main(int argc, char** argv) {
         const Contender kx6{"kx6", "kx6", "Unser OpenGL- Programm KX6", {{mesh, "q47i1.txt"}}, {}, true};
         const Contender bareKx6{"bare", "bare_glx_viewer", BARE_TITLE, {}, {mesh, "--follow"}, false};
         for (double movesPerSecond : {94.0, 350.0}) {
-            CompareDrags(watch, kx7b, bareKx7b, movesPerSecond, seconds, rounds);
-            CompareDrags(watch, kx6, bareKx6, movesPerSecond, seconds, rounds);
+            if (chosen("kx7b")) CompareDrags(watch, kx7b, bareKx7b, movesPerSecond, seconds, rounds);
+            // A kx6 frame of this mesh takes some 0.6 s of processor time, shared by the
+            // driver's threads: longer runs, so that a run counts as many frames.
+            if (chosen("kx6")) CompareDrags(watch, kx6, bareKx6, movesPerSecond, 3 * seconds, rounds);
         }
         // The image programs on the same model, with their own pictures.
         const std::string data = robot::dataFile("");
@@ -314,7 +323,8 @@ int main(int argc, char** argv) {
             {"kx11", "kx11", "Unser OpenGL- Programm KX11", {{data + "KX11.bmp", "KX11.bmp"}}, {}, false, 3},
         };
         for (double movesPerSecond : {94.0, 350.0})
-            for (const Contender& who : others) DragAlone(watch, who, movesPerSecond, seconds);
+            for (const Contender& who : others)
+                if (chosen(who.name)) DragAlone(watch, who, movesPerSecond, seconds);
         if (startUps > 0) CompareStartUps(watch, model, startUps);
     } catch (const std::exception& failure) {
         fprintf(stderr, "viewer_bench: %s\n", failure.what());

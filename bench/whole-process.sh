@@ -71,10 +71,12 @@ command -v assimp >/dev/null && have_assimp=1
 
 # One file: the reader against assimp's raw import, and against the kernel's
 # share of any reader: wc -l, cat and a bare read() loop through a 256 KB block
-# (bench/read_loop), with the seconds of each.
+# (bench/read_loop), with the seconds of each; then against the kernel's share of
+# this reader: the read loop and the first touch of the model's pages.
 row() {
-  local label=$1 file=$2 vsAssimp="-" vsWc vsCat vsRead wcSeconds catSeconds readSeconds reader
-  reader="$bench/stl_fit_cli $file"
+  local label=$1 file=$2 vsAssimp="-" vsWc vsCat vsRead vsFloor wcSeconds catSeconds readSeconds floorSeconds
+  local reader="$bench/stl_fit_cli $file" facets
+  facets=$($reader | awk '{print $1}')
   if [ $have_assimp = 1 ]; then
     compare "$reader" "assimp info $file -r"
     vsAssimp=$ratio
@@ -85,16 +87,19 @@ row() {
   vsCat=$ratio catSeconds=$wallB
   compare "$reader" "$bench/read_loop $file"
   vsRead=$ratio readSeconds=$wallB
-  printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "$label" \
-    "$(( $(stat -c %s "$file") / 1000000 ))" "$wallA" "$vsAssimp" "$vsWc" "$vsCat" "$vsRead" \
-    "$wcSeconds" "$catSeconds" "$readSeconds" "$rssA"
+  compare "$reader" "$bench/read_loop $file $facets"
+  vsFloor=$ratio floorSeconds=$wallB
+  printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "$label" \
+    "$(( $(stat -c %s "$file") / 1000000 ))" "$wallA" "$vsAssimp" "$vsWc" "$vsCat" "$vsRead" "$vsFloor" \
+    "$wcSeconds" "$catSeconds" "$readSeconds" "$floorSeconds" "$rssA"
 }
 
 echo "whole-process timings, single thread, warm cache; paired medians of $pairs pairs"
 echo
-printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "input" "MB" "seconds" \
-  "×assimp -r" "× wc -l" "× cat" "× read loop" "wc -l s" "cat s" "read loop s" "RSS MB"
-echo "|---|---|---|---|---|---|---|---|---|---|---|"
+printf '| %-28s | %3s | %7s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s | %6s |\n' "input" "MB" \
+  "seconds" "× assimp -r" "× wc -l" "× cat" "× read loop" "× floor" "wc -l s" "cat s" "read loop s" \
+  "floor s" "RSS MB"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for layout in e g 9g f-tabs-crlf e-tabs-crlf E-wide e-shuffled g-flat-named g-mixed-zero g-fans-crlf e-zero-fans; do
   row "99,999 facets, $layout" "${input[stl-$layout]}"
 done
