@@ -1,5 +1,5 @@
 # The CMake package of an installed winx: find_package(winx) gives the library
-# winx::winx, whose headers and X11, XRandR, GL, Xft, fontconfig and FreeType
+# winx::winx, whose headers and X11, XRandR, XScreenSaver, GL, Xft, fontconfig and FreeType
 # dependencies come with it, and winx_embed_resources(<target> <file.rc>).
 cmake_minimum_required(VERSION 3.20)
 include(CMakeFindDependencyMacro)
@@ -14,9 +14,9 @@ if(NOT TARGET PkgConfig::WINX_FONTS)
     return()
   endif()
 endif()
-if(NOT TARGET OpenGL::GLU OR NOT TARGET OpenGL::GLX OR NOT TARGET X11::Xrandr)
+if(NOT TARGET OpenGL::GLU OR NOT TARGET OpenGL::GLX OR NOT TARGET X11::Xrandr OR NOT TARGET X11::Xss)
   set(winx_FOUND FALSE)
-  set(winx_NOT_FOUND_MESSAGE "winx needs GLX, GLU and XRandR (Debian: libgl-dev, libglu1-mesa-dev, libxrandr-dev)")
+  set(winx_NOT_FOUND_MESSAGE "winx needs GLX, GLU, XRandR and the screen saver extension (Debian: libgl-dev, libglu1-mesa-dev, libxrandr-dev, libxss-dev)")
   return()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/winxTargets.cmake)

@@ -12,7 +12,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  libx11-dev libxft-dev libxrandr-dev libfontconfig-dev libfreetype-dev
+  libx11-dev libxft-dev libxrandr-dev libxss-dev libfontconfig-dev libfreetype-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0   # GL, GLU, Mesa's GLX driver
   fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
   fonts-liberation2 fonts-liberation fonts-croscore        # stand-ins for the faces Windows programs ask for

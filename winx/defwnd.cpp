@@ -150,6 +150,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
         case SC_KEYMENU: StartMenuFromKey(window, char(lParam)); break;
+        case SC_SCREENSAVE: LetScreenSaverStart(); break;
         default: break;
         }
         return 0;

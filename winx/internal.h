@@ -212,6 +212,15 @@ struct BitmapRecord {
     std::vector<BYTE> bits;       // bottom-up rows
 };
 
+// The screen saver's question to the active window (x11screensaver.cpp).
+struct ScreenSaverWatch {
+    bool queried = false;                   // whether the X server has the extension was asked
+    bool present = false;
+    uint64_t nextLook = 0;                  // monotonic milliseconds
+    bool asked = false;                     // the window was asked before the saver's coming start
+    bool passedOn = false;                  // DefWindowProcA got the question: the saver may start
+};
+
 // The mouse cursor (x11cursor.cpp).
 struct CursorState {
     int displayCount = 0;                   // ShowCursor's count: hidden while below 0
@@ -284,6 +293,7 @@ struct State {
         bool pushed;                        // the pointer is over it
     } captionBox{};
     CursorState cursors;
+    ScreenSaverWatch screenSaver;
     std::vector<BitmapRecord> bitmaps;
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
@@ -432,7 +442,11 @@ KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shi
 // What a key typed after the dead key `pending` gives.
 void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed);
 unsigned char Windows1252Of(unsigned unicode);   // '?' for characters it lacks
-void ApplyCursor(WindowRecord* window);      // the X cursor over a window just made, as things stand
+void ApplyCursor(WindowRecord* window);
+// Between messages: asks the active window before the screen saver starts.
+void WatchScreenSaver();
+int ScreenSaverLookIn();                     // milliseconds until the next look; -1: nothing to watch
+void LetScreenSaverStart();                  // DefWindowProcA's SC_SCREENSAVE      // the X cursor over a window just made, as things stand
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterMessageBoxClass();

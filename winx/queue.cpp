@@ -165,6 +165,12 @@ static int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filt
     return next <= now ? 0 : int(std::min<uint64_t>(next - now, 0x7FFFFFFF));
 }
 
+// How long the queue may wait for X: until the next timer, or the next look at the screen saver.
+static int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
+    int timer = NextTimerTimeout(filter, filterMin, filterMax), saver = ScreenSaverLookIn();
+    return timer < 0 ? saver : saver < 0 ? timer : std::min(timer, saver);
+}
+
 }  // namespace winx
 
 using namespace winx;
@@ -175,20 +181,22 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
     if (!message || (window && !LookUpWindow(window))) return -1;
     for (;;) {
         ProcessXEvents();
+        WatchScreenSaver();
         if (TakeMessage(message, window, filterMin, filterMax, true)) return message->message != WM_QUIT;
-        WaitForXEvents(NextTimerTimeout(window, filterMin, filterMax));
+        WaitForXEvents(WaitTimeout(window, filterMin, filterMax));
     }
 }
 
 BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
     if (!message) return FALSE;
     ProcessXEvents();
+    WatchScreenSaver();
     return TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
 }
 
 BOOL WINAPI WaitMessage(void) {
     MSG msg;
-    while (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForXEvents(NextTimerTimeout());
+    while (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForXEvents(WaitTimeout());
     return TRUE;
 }
 
