@@ -175,8 +175,14 @@ TEST_P(Kx7PictureTest, TurnsAtAnglesWhereTheOrderOfTheRotationsShowsThenPansTheT
     Click("Schieben");
     viewer::WaitChecked(window, {"Zoomen", "Schieben", "Rotieren"}, "Schieben");
     drag(window, Left, {346, 346}, {420, 300});
-    WaitPicture("the turned slab shifted, the shift scaled with it",
-                SceneOf(Panned(Turned(StartPose(), 300, 420), 420, 300), all));
+    Pose panned = Panned(Turned(StartPose(), 300, 420), 420, 300);
+    WaitPicture("the turned slab shifted, the shift scaled with it", SceneOf(panned, all));
+    // Only the left button navigates: the repaint after drags with the others
+    // (the light button's) shows the same pose.
+    drag(window, Right, {346, 346}, {150, 200});
+    drag(window, Middle, {346, 346}, {500, 450});
+    Click("Lichter 0+1+2");
+    WaitPicture("the same pose after drags with the right and the middle button", SceneOf(panned, Only(table, {0, 1})));
 }
 
 class Kx7MovingLightsTest : public Kx7PictureTest {};
@@ -346,21 +352,27 @@ Point PixelOf(Vec3 eye) {
             int(std::floor(CLIENT_HEIGHT - (eye.y / 64 + 1) / 2 * AREA_HEIGHT))};
 }
 
-TEST_F(Kx11PictureTest, LightsTurnWithTheSceneSoTheDiskTheyMissStaysUnlit) {
-    Start(KX11, {});
-    // 180 degrees about y after 10 about x: the closed end towards the viewer.
-    RightDragTo({10, 180});
-    Pose pose = Turned(StartPose(), 10, 180);
-    Point centre = PixelOf(Apply(pose, {0, 0, 0}));
+// Each light alone, the tube turned so that its side towards that light's corner
+// faces the viewer: the lights turn with the scene, so they light that side as
+// from the corner.
+TEST_F(Kx11PictureTest, EachLightLightsTheSideOfTheTubeFacingItsCorner) {
+    Start(KX11, Prism(40, 0, 80, 60));
+    WaitPicture("the solid along its axis", SceneOf(StartPose(), {}), true);
     static const int LEVELS[3] = {50, 50, 90};
     std::vector<Light> table = PanelLights(LEVELS);
-    Vec3 normal = Turn(pose, {0, 0, 1});
-    WaitBlock("the disk under the global ambient light", centre.x, centre.y, ToRgb(LitColour(normal, {})));
     for (int n = 0; n < 4; ++n) {
         std::string name = "Licht " + std::to_string(n);
         image::ToggleAndWait(findChild(window, name));
-        WaitBlock("the disk with " + name + " on, turned with the scene", centre.x, centre.y,
-                  ToRgb(LitColour(normal, Only(table, {n}, pose))));
+        // The side at angle a about the axis: 90 degrees about x, then a - 90 about y
+        // brings it to the front.
+        const double a = std::atan2(FOUR_CORNERS[n].y, FOUR_CORNERS[n].x) * 180 / M_PI;
+        const int turnY = int(std::lround(std::fmod(a - 90 + 360, 360)));
+        RightDragTo({90, turnY});
+        Pose pose = Turned(StartPose(), 90, turnY);
+        Vec3 side = {std::cos(a * M_PI / 180), std::sin(a * M_PI / 180), 0};
+        Point at = PixelOf(Apply(pose, {40 * side.x, 40 * side.y, 40}));
+        WaitBlock("the side facing corner " + std::to_string(n) + " lit by " + name, at.x, at.y,
+                  ToRgb(LitColour(Turn(pose, side), Only(table, {n}, pose))));
         image::ToggleAndWait(findChild(window, name));
     }
 }
