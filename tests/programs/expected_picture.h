@@ -113,7 +113,6 @@ struct Picture {
     std::vector<Rgb> colour;
     std::vector<bool> covered;   // a facet lies there
     std::vector<bool> sure;      // the pixel and its eight neighbours have one colour
-    Rgb at(int x, int y) const { return colour[size_t(y) * width + x]; }
 };
 Picture Render(const Scene& scene);
 

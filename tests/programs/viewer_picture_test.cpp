@@ -4,9 +4,8 @@
 // the order and sign of the rotations show, the buttons held while dragging,
 // the texture's corners on the facets and along the tube, the lights of kx11
 // turning with the scene, and models just over each capacity.
-#include <X11/keysym.h>
-
 #include <cmath>
+#include <cstdio>
 
 #include "expected_picture.h"
 #include "image_support.h"
@@ -132,11 +131,10 @@ protected:
 struct Kx7Case {
     Program program;
     const std::vector<Light>* lights;
-    bool moveSwitch;
 };
 void PrintTo(const Kx7Case& c, std::ostream* out) { *out << c.program.name; }
 std::string Kx7Name(const ::testing::TestParamInfo<Kx7Case>& info) { return info.param.program.name; }
-const Kx7Case KX7_CASES[] = {{KX7A, &COLOURED_LIGHTS, false}, {KX7B, &KX7B_LIGHTS, true}, {KX7C, &COLOURED_LIGHTS, true}};
+const Kx7Case KX7_CASES[] = {{KX7A, &COLOURED_LIGHTS}, {KX7B, &KX7B_LIGHTS}, {KX7C, &COLOURED_LIGHTS}};
 
 class Kx7PictureTest : public PictureTest, public ::testing::WithParamInterface<Kx7Case> {};
 
@@ -326,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, MouseButtonsTest, ::testing::Values(KX10, KX1
 
 class Kx11PictureTest : public PictureTest {
 protected:
-    // The colour at the middle of a 7 x 7 block around (x, y), once every pixel of it is `expected`.
+    // Waits until every pixel of the 7 x 7 block around (x, y) is `expected`.
     void WaitBlock(const std::string& what, int x, int y, Rgb expected) {
         waitCapture(
             window, what + " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + toString(expected),
@@ -335,7 +333,9 @@ protected:
                     for (int dx = -3; dx <= 3; ++dx) {
                         Rgb seen = pixel(image, x + dx, y + dy);
                         if (!near(seen, expected, 4)) {
-                            why = "(" + std::to_string(x + dx) + ", " + std::to_string(y + dy) + ") is " + toString(seen);
+                            char where[64];
+                            snprintf(where, sizeof where, "(%d, %d) is ", x + dx, y + dy);
+                            why = std::string(where) + toString(seen);
                             return false;
                         }
                     }
