@@ -156,6 +156,8 @@ void key(KeySym keysym, unsigned modifiers) {
         if (modifiers & row.modifier) codeEvent(strokeOf(row.keysym).code, false);
 }
 
+void setKey(KeySym keysym, bool down) { codeEvent(strokeOf(keysym).code, down); }
+
 void typeText(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         // UTF-8, one character at a time; a Latin-1 or Unicode character's keysym.

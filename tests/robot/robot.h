@@ -150,6 +150,9 @@ void waitFocus(Window window);
 Window focusedWindow();
 // The focus is on the window or on another window of its top-level window.
 bool hasFocus(Window window);
+// Presses or releases the key alone (a key held while the program runs, as a
+// user holds it); returns once the X server has taken it.
+void setKey(KeySym keysym, bool down);
 
 // ---- Window management ------------------------------------------------------
 struct Size {

@@ -18,10 +18,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char* wantedTitle;
+
+// A text on one line of the answer: its line breaks as "\n", the two characters.
+std::string oneLine(const char* text) {
+    std::string line;
+    for (; *text; ++text)
+        if (*text == '\n') line += "\\n";
+        else if (*text != '\r') line += *text;
+    return line;
+}
 
 void printControl(HWND control, HWND parent) {
     char text[512] = "", className[128] = "";
@@ -31,7 +41,7 @@ void printControl(HWND control, HWND parent) {
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
     std::printf("control\t%s\t%ld\t%ld\t%ld\t%ld\t%s\n", className, rect.left, rect.top, rect.right - rect.left,
-                rect.bottom - rect.top, text);
+                rect.bottom - rect.top, oneLine(text).c_str());
 }
 
 void printMenuBar(HWND window) {
