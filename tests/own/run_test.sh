@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# ./run with a program of one's own: run_test.sh <source folder> <build root>.
-# It builds the program in the build root given to ./run and starts it in the
-# folder of its first source, passing its exit status back; wrong command lines
-# are refused with a message before anything is built.
+# ./run with a program of one's own: run_test.sh <source folder> <build root>
+# [first sources...]. It builds the program in the build root given to ./run and
+# starts it in the folder of its first source, passing its exit status back;
+# wrong command lines are refused with a message before anything is built. The
+# programs given are built too, and started without a display, so that they end
+# at once: the tests that play them find them built.
 set -uo pipefail
 root=$1
 export KX_BUILD_ROOT=$2
+shift 2
 # Its builds share the machine with the other tests.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 here="$root/tests/own"
@@ -43,4 +46,11 @@ code=$?
 rm -rf -- "$broken"
 [ $code -eq 1 ] || fail "a program that does not compile: ./run ended with $code, not 1"
 grep -q "NoSuchCall" <<<"$output" || fail "a program that does not compile: no compiler message in: $output"
+
+for source in "$@"; do
+  output=$(env -u DISPLAY "$root/run" "$source" 2>&1)
+  code=$?
+  [ $code -eq 1 ] && grep -q "cannot open display" <<<"$output" ||
+    fail "$source without a display: ./run ended with $code: $output"
+done
 exit $status
