@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,7 @@ struct State {
     CursorState cursors;
     ScreenSaverWatch screenSaver;
     std::vector<BitmapRecord> bitmaps;
+    std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 
@@ -406,6 +408,9 @@ void DropWindowMessages(HWND window);
 void OpenDisplay();                          // ends the process with status 1 when there is none
 bool CreateXWindow(WindowRecord* window);
 void DestroyXWindow(WindowRecord* window);
+// Another client destroyed the whole or the client X window of a top-level
+// window: it and everything below it on the server are gone.
+void ForgetDestroyedXWindow(WindowRecord* window, ::Window destroyed);
 void MapXWindow(WindowRecord* window, bool show);
 void MoveXWindow(WindowRecord* window);      // after a change of the window rectangle
 void FitClientXWindow(WindowRecord* window); // the client X window to the client area

@@ -48,8 +48,13 @@ bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start,
     bool answered = RunModalLoop([&] { return ended() || !IsWindow(dialog); },
                                  [&](MSG& msg) { return IsDialogMessageA(dialog, &msg) != FALSE; });
     answered = answered && ended();
-    // The owner comes back before the dialog goes, so that it takes the activation.
-    if (disabledOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+    // The owner comes back before the dialog goes, so that it takes the
+    // activation; a dialog that another client destroyed has gone already, and
+    // the owner takes the activation that found no enabled window then.
+    if (disabledOwner && IsWindow(owner)) {
+        EnableWindow(owner, TRUE);
+        if (!IsWindow(dialog) && !GetActiveWindow() && IsWindowVisible(owner)) SetActiveWindow(owner);
+    }
     if (IsWindow(dialog)) {
         SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
         DestroyWindow(dialog);

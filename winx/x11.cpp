@@ -26,6 +26,10 @@ static int OnXError(Display* display, XErrorEvent* error) {
         if (!state.trappedErrors.back()) state.trappedErrors.back() = error->error_code;
         return 0;
     }
+    // A program drawing on into a window that went away would repeat the same
+    // error every frame: each error is told once for each resource.
+    auto told = std::make_pair(int(error->error_code), (unsigned long)(error->resourceid));
+    if (!state.toldErrors.insert(told).second) return 0;
     char text[160];
     XGetErrorText(display, error->error_code, text, sizeof text);
     ReportError("X error: %s (request %d.%d, resource 0x%lx)", text, error->request_code, error->minor_code,

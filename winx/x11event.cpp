@@ -221,8 +221,25 @@ static void HandleExpose(const XExposeEvent& event) {
     }
 }
 
+// Another client destroyed a top-level window's whole or client X window (a
+// session ending, a desktop tool): the window goes as DestroyWindow takes it
+// down, owned windows and modal loops with it. The notices of X windows winx
+// destroys itself come after their records are gone and find nothing.
+static void HandleDestroyed(const XDestroyWindowEvent& event) {
+    if (event.event != event.window) return;   // a window's own notice, not its parent's
+    WindowRecord* window = LookUpWindow(event.window);
+    if (!window || window->parent) return;
+    HWND hwnd = window->handle;
+    ForgetDestroyedXWindow(window, event.window);
+    // What is left of it on the server may already be gone too: nothing to report.
+    TrapXErrors();
+    DestroyWindow(hwnd);
+    UntrapXErrors();
+}
+
 static void HandleEvent(XEvent& event) {
     switch (event.type) {
+    case DestroyNotify: HandleDestroyed(event.xdestroywindow); break;
     case Expose: HandleExpose(event.xexpose); break;
     case ConfigureNotify: HandleConfigure(event.xconfigure); break;
     case ReparentNotify: HandleReparent(event.xreparent); break;

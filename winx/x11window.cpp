@@ -167,7 +167,9 @@ bool CreateXWindow(WindowRecord* window) {
                            PointerMotionMask | EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
                            FocusChangeMask | PropertyChangeMask;
         window->xwhole = MakeXWindow(state.root, WholeRectOf(window, window->rect), 0, wholeEvents);
-        if (window->xwhole) window->xwindow = MakeXWindow(window->xwhole, ClientInWhole(window), 0, ExposureMask);
+        // The client X window tells when it is destroyed, for another client may do it.
+        if (window->xwhole)
+            window->xwindow = MakeXWindow(window->xwhole, ClientInWhole(window), 0, ExposureMask | StructureNotifyMask);
         // Menu popups are placed by winx and never take the focus: no window manager handles them.
         XSetWindowAttributes popup{};
         popup.override_redirect = True;
@@ -191,6 +193,20 @@ void DestroyXWindow(WindowRecord* window) {
     if (window->xwhole && window->xwhole != state.root) XDestroyWindow(state.display, window->xwhole);
     else if (window->xwindow && window->xwindow != state.root) XDestroyWindow(state.display, window->xwindow);
     window->xwindow = window->xwhole = 0;
+}
+
+void ForgetDestroyedXWindow(WindowRecord* window, ::Window destroyed) {
+    // X destroyed the window's inferiors with it: the client X window and the
+    // children's X windows, so winx sends no more requests about them.
+    if (destroyed == window->xwhole) window->xwhole = 0;
+    window->xwindow = 0;
+    std::vector<HWND> below{window->handle};
+    for (size_t i = 0; i < below.size(); ++i)
+        for (WindowRecord& other : state.windows)
+            if (other.used && other.parent == below[i]) {
+                other.xwindow = other.xwhole = 0;
+                below.push_back(other.handle);
+            }
 }
 
 // Whether winx draws text in the window's frame at its first exposure: a caption

@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 
 #include <cmath>
+#include <set>
+#include <sstream>
 
 #include "program_test_support.h"
 #include "robot.h"
@@ -201,6 +203,17 @@ TEST_F(Kx2Test, TheCloseBoxEndsWithoutAQuestion) {
     nextSquare(Square{});
     requestClose(window);
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+}
+
+// A desktop tool or an ending session destroys the window without asking.
+TEST_F(Kx2Test, AWindowDestroyedByAnotherClientEndsTheProgramAsAClose) {
+    nextSquare(Square{});
+    destroyWindow(window);
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+    // A frame drawn before the program heard of it may fail: said once, not every frame.
+    std::istringstream told(errors(process));
+    std::set<std::string> lines;
+    for (std::string line; std::getline(told, line);) EXPECT_TRUE(lines.insert(line).second) << "repeated: " << line;
 }
 
 }  // namespace

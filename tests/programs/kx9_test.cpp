@@ -224,6 +224,21 @@ TEST_F(Kx9Test, CancelledDialogsSayNoFileWasChosenAndChangeNothing) {
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
+// A desktop tool destroys the dialog without asking: it counts as cancelled,
+// and the main window takes clicks again.
+TEST_F(Kx9Test, DialogDestroyedByAnotherClientCountsAsCancelled) {
+    WriteQuadrantBmp(folder.file("kx9.bmp"), {64, 32}, {GREEN, GREEN, GREEN, GREEN});
+    Start();
+    WaitCentre(UNLIT, "the first model");
+    ClickControl("STL-Datei");
+    destroyWindow(WaitDialog(process));
+    AnswerBox(process, "KX9", "keine STL-Datei ausgewaehlt", "OK");
+    ToggleAndWait(findChild(window, "Licht 0"));
+    WaitCentre(ONE_LIGHT, "the program taking clicks again");
+    ClickControl("Exit");
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+}
+
 TEST_F(Kx9Test, MissingFilesConfirmedInTheDialogStopTheProgram) {
     WriteQuadrantBmp(folder.file("kx9.bmp"), {64, 32}, {GREEN, GREEN, GREEN, GREEN});
     const struct {

@@ -174,6 +174,9 @@ SizeLimits sizeLimits(Window window);
 // Sends the window manager's close request (WM_PROTOCOLS / WM_DELETE_WINDOW)
 // to the window's top-level window.
 void requestClose(Window window);
+// Destroys the window's top-level window (XDestroyWindow), as a desktop tool or
+// an ending session does, without asking the program.
+void destroyWindow(Window window);
 // Resizes the window's top-level window so that the window takes the given
 // size, as a user dragging the frame would, and waits until it has.
 void resize(Window window, int width, int height);

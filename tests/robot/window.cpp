@@ -78,6 +78,12 @@ void requestClose(Window window) {
     if (error != Success) throw Failure("cannot send the close request to " + describe(window));
 }
 
+void destroyWindow(Window window) {
+    ::Window top = topLevelOf(window);
+    int error = trapErrors([&] { XDestroyWindow(display(), top); });
+    if (error != Success) throw Failure("cannot destroy " + describe(window));
+}
+
 void resize(Window window, int width, int height) {
     std::string name = describe(window);
     ::Window top = topLevelOf(window);

@@ -330,4 +330,38 @@ TEST_F(MessageTest, CloseDestroysAndStaleHandlesAreRefused) {
     EXPECT_TRUE(received.empty()) << "a destroyed window's timer stops";
 }
 
+// A desktop tool or an ending session destroys the program's X window from
+// another connection: the window goes as DestroyWindow takes it down.
+TEST_F(MessageTest, WindowDestroyedByAnotherClientGoesAsDestroyWindowTakesItDown) {
+    const struct {
+        const char* which;
+        bool whole;
+    } cases[] = {{"the whole X window", true}, {"the client X window", false}};
+    for (const auto& c : cases) {
+        HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+        HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, window);
+        ShowAndSettle(window);
+        SetFocus(child);
+        winx::WindowRecord* record = winx::LookUpWindow(window);
+        ::Window target = c.whole ? record->xwhole : record->xwindow;
+        received.clear();
+        testing::internal::CaptureStderr();
+        Display* other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr);
+        XDestroyWindow(other, target);
+        XCloseDisplay(other);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << c.which << ": the window stays";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.which;
+        std::vector<UINT> order;
+        for (const Received& r : received)
+            if (r.message == WM_DESTROY || r.message == WM_NCDESTROY)
+                order.push_back(r.window == window ? r.message : r.message + 0x1000);
+        EXPECT_EQ(order, (std::vector<UINT>{WM_DESTROY, WM_DESTROY + 0x1000, WM_NCDESTROY + 0x1000, WM_NCDESTROY}))
+            << c.which << ": the window, then its child, hear what DestroyWindow tells them";
+        EXPECT_FALSE(IsWindow(child)) << c.which;
+        EXPECT_EQ(GetActiveWindow(), nullptr) << c.which;
+        EXPECT_EQ(GetFocus(), nullptr) << c.which;
+    }
+}
+
 }  // namespace

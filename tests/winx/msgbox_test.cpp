@@ -125,6 +125,20 @@ TEST_F(MessageBoxTest, OwnedBoxDisablesItsOwnerUntilAnswered) {
     DestroyWindow(owner);
 }
 
+TEST_F(MessageBoxTest, BoxDestroyedByAnotherClientEndsItsLoopAndFreesItsOwner) {
+    HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
+    ShowAndSettle(owner);
+    int result = RunBox(owner, MB_OKCANCEL, {[&] {
+                            if (!BoxHasKeyboard()) return false;
+                            robot::destroyWindow(robot::focusedWindow());
+                            return true;
+                        }});
+    EXPECT_EQ(result, 0) << "nobody answered";
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner) << "the owner is active again";
+    DestroyWindow(owner);
+}
+
 TEST_F(MessageBoxTest, UnownedBoxLeavesMainWindowWorkingAndTicking) {
     HWND main = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
     ShowAndSettle(main);
