@@ -37,6 +37,7 @@ void SetUpFileChooser(FileChooserRecord* chooser, HWND owner) {
 
     strncpy(chooser->file, chooser->defaultName, CHOOSER_PATH_LENGTH - 1);
     chooser->file[CHOOSER_PATH_LENGTH - 1] = '\0';
+    memcpy(chooser->confirmed, chooser->file, CHOOSER_PATH_LENGTH);
     chooser->title[0] = '\0';
 }
 
@@ -46,10 +47,17 @@ int ChooseFile(FileChooserRecord* chooser, HWND owner) {
     dialog.lpstrFile = chooser->file;
     dialog.lpstrFileTitle = chooser->title;
     dialog.Flags = OFN_CREATEPROMPT;
-    if (!GetOpenFileNameA(&dialog)) return 0;
+    if (!GetOpenFileNameA(&dialog)) {
+        // A failed call may have written into the buffer (a name too long leaves
+        // the length it needs in the first two bytes): the next dialog opens
+        // with the last confirmed path instead.
+        memcpy(chooser->file, chooser->confirmed, CHOOSER_PATH_LENGTH);
+        return 0;
+    }
     // The dialog keeps the path within nMaxFile, zero included; the target is as long.
     size_t length = strnlen(chooser->file, CHOOSER_PATH_LENGTH - 1);
     memcpy(chooser->target, chooser->file, length);
     chooser->target[length] = '\0';
+    memcpy(chooser->confirmed, chooser->target, length + 1);
     return 1;
 }

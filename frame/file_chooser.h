@@ -17,6 +17,7 @@ struct FileChooserRecord {
     OPENFILENAMEA dialog;
     char file[CHOOSER_PATH_LENGTH];       // the field's content; the last chosen full path
     char title[CHOOSER_PATH_LENGTH];      // the chosen name without its folder
+    char confirmed[CHOOSER_PATH_LENGTH];  // the last confirmed path (at first the default name)
 };
 
 // Fills the dialog record for the chooser's kind and puts the default name in the
@@ -24,5 +25,6 @@ struct FileChooserRecord {
 void SetUpFileChooser(FileChooserRecord* chooser, HWND owner);
 
 // Shows the dialog. 1 when the user confirmed a file and its path was copied to
-// the target; 0 when the dialog was cancelled or failed (target unchanged).
+// the target; 0 when the dialog was cancelled or failed (target unchanged, and
+// the file buffer holds the last confirmed path again).
 int ChooseFile(FileChooserRecord* chooser, HWND owner);

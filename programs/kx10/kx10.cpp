@@ -23,8 +23,8 @@ ViewSettingsRecord ViewSettings = {1.0, FALSE};
 ColourLevelsRecord ColourLevels = {{0, 50, 90}};
 
 char stlPath[CHOOSER_PATH_LENGTH] = "kx10.stl";
-static FileChooserRecord stlChooser = {FILE_KIND_STL, "kx10.stl", stlPath, {}, {}, {}};
-static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "kx10.bmp", bitmapPath, {}, {}, {}};
+static FileChooserRecord stlChooser = {FILE_KIND_STL, "kx10.stl", stlPath, {}, {}, {}, {}};
+static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "kx10.bmp", bitmapPath, {}, {}, {}, {}};
 
 // Four lights alike from the four front corners; their colours follow the panel.
 static LightSetup lightTable[FOUR_LIGHTS] = {

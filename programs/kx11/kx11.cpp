@@ -21,7 +21,7 @@ ViewBoxRecord ViewBox = {-100, 100, -64, 64, -100, 100};
 ViewSettingsRecord ViewSettings = {1.0, FALSE};
 ColourLevelsRecord ColourLevels = {{50, 50, 90}};
 
-static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "KX11.bmp", bitmapPath, {}, {}, {}};
+static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "KX11.bmp", bitmapPath, {}, {}, {}, {}};
 
 // The lights of kx10 with red at the panel's start level 50.
 static LightSetup lightTable[FOUR_LIGHTS] = {

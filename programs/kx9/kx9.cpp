@@ -21,8 +21,8 @@ ViewBoxRecord ViewBox = {-100, 100, -64, 64, -100, 100};
 ViewSettingsRecord ViewSettings = {1.0, FALSE};
 
 char stlPath[CHOOSER_PATH_LENGTH] = "kx9.stl";
-static FileChooserRecord stlChooser = {FILE_KIND_STL, "kx9.stl", stlPath, {}, {}, {}};
-static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "kx9.bmp", bitmapPath, {}, {}, {}};
+static FileChooserRecord stlChooser = {FILE_KIND_STL, "kx9.stl", stlPath, {}, {}, {}, {}};
+static FileChooserRecord bmpChooser = {FILE_KIND_BMP, "kx9.bmp", bitmapPath, {}, {}, {}, {}};
 
 // Four lights of the same blue from the four front corners.
 static const LightSetup LIGHT_TABLE[FOUR_LIGHTS] = {

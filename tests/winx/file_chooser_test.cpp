@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "frame/file_chooser.h"
 #include "robot.h"
 
@@ -33,7 +35,7 @@ TEST(FileChooser, EachKindIsSetUpWithItsFiltersDefaultNameAndExtension) {
         {FILE_KIND_BMP, "KX11.bmp", {"BMP-Dateien (*.BMP)", "*.bmp", "Alle Dateien (*.*)", "*.*"}, "bmp"},
     };
     for (const Case& c : cases) {
-        FileChooserRecord chooser = {c.kind, c.defaultName, target, {}, {}, {}};
+        FileChooserRecord chooser = {c.kind, c.defaultName, target, {}, {}, {}, {}};
         HWND owner = HWND(uintptr_t(0x1234));
         SetUpFileChooser(&chooser, owner);
         const OPENFILENAMEA& record = chooser.dialog;
@@ -52,9 +54,13 @@ TEST(FileChooser, EachKindIsSetUpWithItsFiltersDefaultNameAndExtension) {
     }
 }
 
-// Once the dialog has the keyboard, a thread timer inside its loop gives it the
-// keys. A dialog that has not taken the keyboard, or not ended after the keys, by
-// the deadline is closed, and the test fails naming what it waited for.
+// Once the dialog has the keyboard, a thread timer inside its loop types the
+// text, a few characters on each tick, so that the dialog takes them as a user
+// types them; then it gives the keys. A dialog that has not taken the keyboard,
+// or not ended after the keys, by the deadline is closed, and the test fails
+// naming what it waited for.
+std::string textToType;
+size_t typedCount = 0;
 std::function<void()> keys;
 bool keysGiven = false;
 DWORD keysDeadline = 0;
@@ -67,15 +73,23 @@ void CALLBACK GiveKeys(HWND, UINT, UINT_PTR, DWORD) {
         return;
     }
     if (keysGiven || robot::windowText(robot::focusedWindow()) != "Oeffnen") return;
+    if (typedCount < textToType.size()) {
+        std::string chunk = textToType.substr(typedCount, 20);
+        typedCount += chunk.size();
+        robot::typeText(chunk);
+        return;
+    }
     keysGiven = true;
     keys();
 }
 
-int ChooseWithKeys(FileChooserRecord* chooser, std::function<void()> give) {
+int ChooseWithKeys(FileChooserRecord* chooser, std::function<void()> give, const std::string& typing = "") {
     keys = std::move(give);
     keysGiven = false;
     waitedFor.clear();
     keysDeadline = GetTickCount() + DWORD(robot::deadline().count());
+    textToType = typing;
+    typedCount = 0;
     UINT_PTR timer = SetTimer(nullptr, 0, 20, GiveKeys);
     int result = ChooseFile(chooser, nullptr);
     KillTimer(nullptr, timer);
@@ -88,7 +102,7 @@ TEST(FileChooser, ConfirmedPathGoesToTheTargetAndCancelKeepsIt) {
     std::string typed = folder.file("model");
     fclose(fopen((typed + ".stl").c_str(), "w"));   // an existing file: no create prompt
     char target[CHOOSER_PATH_LENGTH] = "kx9.stl";
-    FileChooserRecord chooser = {FILE_KIND_STL, "kx9.stl", target, {}, {}, {}};
+    FileChooserRecord chooser = {FILE_KIND_STL, "kx9.stl", target, {}, {}, {}, {}};
     SetUpFileChooser(&chooser, nullptr);
 
     ASSERT_EQ(ChooseWithKeys(&chooser, [&] { robot::typeText(typed + "\n"); }), 1);
@@ -98,6 +112,33 @@ TEST(FileChooser, ConfirmedPathGoesToTheTargetAndCancelKeepsIt) {
     EXPECT_EQ(ChooseWithKeys(&chooser, [] { robot::key(XK_Escape); }), 0);
     EXPECT_EQ(std::string(target), typed + ".stl") << "a cancelled dialog leaves the target";
     EXPECT_EQ(std::string(chooser.file), typed + ".stl") << "and the field's last choice";
+}
+
+TEST(FileChooser, AFailedCallLeavesTheLastConfirmedPathForTheNextDialog) {
+    robot::TempFolder folder("chooser-test");
+    std::string chosen = folder.file("model.stl");
+    fclose(fopen(chosen.c_str(), "w"));
+    // An existing file whose path is longer than the buffer: the dialog fails
+    // with the length it needs in the buffer's first two bytes.
+    std::string deep = folder.path();
+    for (int level = 0; level < 3; ++level) {
+        deep += "/" + std::string(100, char('a' + level));
+        ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    }
+    std::string tooLong = deep + "/model.stl";
+    fclose(fopen(tooLong.c_str(), "w"));
+    char target[CHOOSER_PATH_LENGTH] = "kx9.stl";
+    FileChooserRecord chooser = {FILE_KIND_STL, "kx9.stl", target, {}, {}, {}, {}};
+    SetUpFileChooser(&chooser, nullptr);
+
+    auto enter = [] { robot::key(XK_Return); };
+    EXPECT_EQ(ChooseWithKeys(&chooser, enter, tooLong), 0);
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL));
+    EXPECT_STREQ(chooser.file, "kx9.stl") << "the default name before anything was confirmed";
+    ASSERT_EQ(ChooseWithKeys(&chooser, [&] { robot::typeText(chosen + "\n"); }), 1);
+    EXPECT_EQ(ChooseWithKeys(&chooser, enter, tooLong), 0);
+    EXPECT_EQ(std::string(chooser.file), chosen) << "the last confirmed path";
+    EXPECT_EQ(std::string(target), chosen);
 }
 
 }  // namespace
