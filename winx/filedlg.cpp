@@ -5,8 +5,10 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -71,6 +73,18 @@ static bool IsFolder(const std::string& path) {
 static bool Exists(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
+}
+
+// A path that stat cannot reach because a folder on the way may not be searched.
+static bool Unreachable(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) != 0 && errno == EACCES;
+}
+
+// Whether the names of a folder can be read and its files reached, with the
+// program's own rights (root's too, where it has laid them down).
+static bool CanReadFolder(const std::string& folder) {
+    return faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
 static bool NameLess(const std::string& a, const std::string& b) {
@@ -304,13 +318,22 @@ static void Open(FileDialogRecord* dialog, const std::string& typed) {
     if (extension && *extension && NameOf(path).find('.') == std::string::npos)
         path = OnDisk(path + "." + std::string(extension, strnlen(extension, 3)));
     std::string name = Shown(NameOf(path));
+    const std::string accessWarning = name + "\nAuf den Ordner kann nicht zugegriffen werden.\nZugriff verweigert.";
     if (!IsFolder(FolderOf(path))) {
-        Ask(dialog, name + "\nDer Pfad existiert nicht.\nUeberpruefen Sie den Pfad.", MB_OK | MB_ICONWARNING);
+        const std::string missing = name + "\nDer Pfad existiert nicht.\nUeberpruefen Sie den Pfad.";
+        Ask(dialog, Unreachable(FolderOf(path)) ? accessWarning : missing, MB_OK | MB_ICONWARNING);
         FocusName(dialog);
         return;
     }
     DWORD flags = dialog->request->Flags;
     if (!Exists(path)) {
+        // In a folder that cannot be read or searched, nothing tells whether
+        // the file is there: no question whether to make it.
+        if (!CanReadFolder(FolderOf(path))) {
+            Ask(dialog, accessWarning, MB_OK | MB_ICONWARNING);
+            FocusName(dialog);
+            return;
+        }
         if (flags & OFN_FILEMUSTEXIST) {
             Ask(dialog, name + "\nDatei nicht gefunden.\nUeberpruefen Sie den Dateinamen.", MB_OK | MB_ICONWARNING);
             FocusName(dialog);

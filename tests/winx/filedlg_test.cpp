@@ -350,6 +350,48 @@ TEST_F(FileDialogTest, FolderThatCannotBeReadListsNothing) {
     EXPECT_TRUE(items.empty());
 }
 
+TEST_F(FileDialogTest, NameInAFolderThatCannotBeReadOrSearchedGetsTheAccessWarning) {
+    request.Flags = OFN_CREATEPROMPT;
+    MakeFolder("locked");
+    MakeFolder("locked/sub");
+    std::string locked = folder.file("locked");
+    const std::string warning = "missing.stl\nAuf den Ordner kann nicht zugegriffen werden.\nZugriff verweigert.";
+    const struct {
+        const char* how;
+        mode_t mode;
+        const char* typed;
+    } cases[] = {
+        {"neither read nor searched", 0, "locked/missing\n"},
+        {"read, not searched", 0444, "locked/missing\n"},
+        {"searched, not read", 0311, "locked/missing\n"},
+        {"below a folder that cannot be searched", 0, "locked/sub/missing\n"},
+    };
+    for (const auto& c : cases) {
+        chmod(locked.c_str(), c.mode);
+        {
+            // Root reaches any folder unless held to the permission bits.
+            HeldToPermissionBits heldBack;
+            if (CanOpenFolder(locked) && c.mode == 0) {
+                chmod(locked.c_str(), 0755);
+                GTEST_SKIP() << "permissions do not keep this user out of a folder";
+            }
+            // Enter answers either box: OK to the warning, "Ja" to a question, which ends the dialog.
+            std::string shown;
+            HWND box = nullptr;
+            EXPECT_FALSE(Run({Ready(), Type(c.typed), Until([&] {
+                                  box = GetActiveWindow();
+                                  shown = TextOf(GetDlgItem(box, 0xFFFF));
+                                  return !shown.empty();
+                              }),
+                              Key(XK_Return), Until([&] { return !IsWindow(box) && OpenDialog() != nullptr; }),
+                              Key(XK_Escape)}))
+                << c.how;
+            EXPECT_EQ(shown, warning) << c.how;
+        }
+        chmod(locked.c_str(), 0755);
+    }
+}
+
 TEST_F(FileDialogTest, FullPathInRecordOpensItsFolder) {
     MakeFolder("sub");
     std::string sub = folder.path() + "/sub";
