@@ -456,7 +456,7 @@ void LetScreenSaverStart();                  // DefWindowProcA's SC_SCREENSAVE  
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
 void RegisterMessageBoxClass();
 void ReleaseWindowDc(WindowRecord* window);
-std::vector<std::string> WrapText(const std::string& text, int width, bool wrap);
+std::vector<std::string> WrapText(const std::string& text, int width, bool wrap, bool breakWords = false);
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 

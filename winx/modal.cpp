@@ -32,8 +32,9 @@ HWND CreateModalDialog(const char* className, const char* title, int clientWidth
     ScreenSize(&screenWidth, &screenHeight);
     RECT area{0, 0, screenWidth, screenHeight};
     if (owner) GetWindowRect(owner, &area);
-    int x = std::max(0, int(area.left + area.right - width) / 2);
-    int y = std::max(0, int(area.top + area.bottom - height) / 2);
+    // Centred, and moved in where that would leave part of it off the screen.
+    int x = std::clamp(int(area.left + area.right - width) / 2, 0, std::max(0, screenWidth - width));
+    int y = std::clamp(int(area.top + area.bottom - height) / 2, 0, std::max(0, screenHeight - height));
     return CreateWindowExA(WS_EX_DLGMODALFRAME, className, title, style, x, y, width, height, owner, nullptr, nullptr,
                            nullptr);
 }

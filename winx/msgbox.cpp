@@ -141,14 +141,19 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     int maxTextWidth = screenWidth * 3 / 5;
     int lineWidth = 0, lineHeight = 0;
     TextExtent("Ag", &lineWidth, &lineHeight);
-    std::vector<std::string> lines = WrapText(message, maxTextWidth, true);
+    // As Windows wraps it: between words, and inside a word longer than a line.
+    std::vector<std::string> lines = WrapText(message, maxTextWidth, true, true);
     int textWidth = 0;
     for (const std::string& line : lines) {
         int w, h;
         TextExtent(line, &w, &h);
         textWidth = std::max(textWidth, w);
     }
-    int textHeight = int(lines.size()) * lineHeight;
+    // The box stays within the screen: a text taller than room leaves it shows its start.
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
+    int textRoom = screenHeight - (frame.bottom - frame.top) - 3 * MARGIN - BUTTON_HEIGHT;
+    int textHeight = std::min(int(lines.size()) * lineHeight, std::max(lineHeight, textRoom / lineHeight * lineHeight));
     // All buttons get one width: the standard one, or more where a label needs it.
     int buttonWidth = BUTTON_WIDTH;
     for (const ButtonLabel& label : labels) {
@@ -165,7 +170,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     HWND box = CreateModalDialog(MESSAGE_BOX_CLASS, caption ? caption : "Error", clientWidth, clientHeight, top);
     if (!box) return 0;
     SetWindowLongPtrA(box, GWLP_USERDATA, LONG_PTR(&record));
-    CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, textLeft, textTop,
+    CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, textLeft, textTop,
                     textWidth + MARGIN, textHeight, box, HMENU(intptr_t(TEXT_ID)), nullptr, nullptr);
     int buttonX = (clientWidth - rowWidth) / 2, buttonY = clientHeight - MARGIN - BUTTON_HEIGHT;
     HWND defaultButton = nullptr;

@@ -5,10 +5,23 @@
 
 namespace winx {
 
+// The longest start of `word`, one character at least, that fits `width`.
+static size_t FittingStart(const std::string& word, int width) {
+    size_t count = 1;
+    for (; count < word.size(); ++count) {
+        int w, h;
+        TextExtent(word.substr(0, count + 1), &w, &h);
+        if (w > width) break;
+    }
+    return count;
+}
+
 // Splits a text into the lines a control of the given width shows: at line
 // breaks, and between words where a line would grow too wide (SS_LEFT). A word
-// wider than the control stands alone on its line and is cut off by the edge.
-std::vector<std::string> WrapText(const std::string& text, int width, bool wrap) {
+// wider than the control stands alone on its line and is cut off by the edge,
+// or with `breakWords` (SS_EDITCONTROL, as an edit field wraps) goes on over
+// the next lines, broken where each is full.
+std::vector<std::string> WrapText(const std::string& text, int width, bool wrap, bool breakWords) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -28,13 +41,17 @@ std::vector<std::string> WrapText(const std::string& text, int width, bool wrap)
                 std::string candidate = line.empty() ? word : line + " " + word;
                 int w, h;
                 TextExtent(candidate, &w, &h);
-                if (w > width && !line.empty()) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
+                if (w <= width || (line.empty() && !breakWords)) {
                     line = candidate;
+                    pos = next + 1;
+                } else if (!line.empty()) {
+                    lines.push_back(line);   // the word starts the next line
+                    line.clear();
+                } else {
+                    size_t fit = FittingStart(word, width);
+                    lines.push_back(word.substr(0, fit));
+                    pos += fit;
                 }
-                pos = next + 1;
             }
             lines.push_back(line);
         }
@@ -51,10 +68,11 @@ static void PaintStatic(HWND hwnd) {
         Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
         FillRect(window, 0, 0, window->clientWidth, window->clientHeight, background);
         bool wrap = (window->style & 0x1F) != SS_LEFTNOWORDWRAP;
+        bool breakWords = (window->style & SS_EDITCONTROL) != 0;
         int lineWidth, lineHeight;
         TextExtent("Ag", &lineWidth, &lineHeight);
         int y = 0;
-        for (const std::string& line : WrapText(window->text, window->clientWidth, wrap)) {
+        for (const std::string& line : WrapText(window->text, window->clientWidth, wrap, breakWords)) {
             int x = 0;
             if ((window->style & 0x1F) == SS_CENTER) {
                 int w, h;

@@ -5,6 +5,7 @@
 
 #include <X11/keysym.h>
 
+#include "internal.h"
 #include "robot.h"
 #include "winx_test_support.h"
 
@@ -56,13 +57,13 @@ std::function<bool()> Key(robot::KeySym keysym) {
     };
 }
 
-int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script) {
+int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script, const char* text = "Is this the text?") {
     steps = std::move(script);
     nextStep = 0;
     stepFailure.clear();
     stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
     UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
-    int result = MessageBoxA(owner, "Is this the text?", CAPTION, type);
+    int result = MessageBoxA(owner, text, CAPTION, type);
     KillTimer(nullptr, timer);
     MSG quit;
     while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -207,6 +208,59 @@ TEST_F(MessageBoxTest, ClosingTheInnerOfTwoBoxesActivatesTheOuterOne) {
     EXPECT_EQ(activeAfterInner, outer) << "the box whose loop runs is active again";
     EXPECT_EQ(result, IDCANCEL) << "Esc reaches the outer box";
     DestroyWindow(main);
+}
+
+// Lines as a static control wraps its text at a width: between words, and
+// with SS_EDITCONTROL inside a word longer than a line.
+TEST_F(MessageBoxTest, TextWrapsBetweenWordsAndInsideAWordLongerThanALine) {
+    auto width = [](const std::string& text) {
+        int w, h;
+        winx::TextExtent(text, &w, &h);
+        return w;
+    };
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* fits;   // the longest line that fits
+        bool breakWords;
+        Lines lines;
+    } cases[] = {
+        {"aaa bbb ccc", "aaa bbb", false, {"aaa bbb", "ccc"}},
+        {"aaa bbb\nccc", "aaa bbb ccc", false, {"aaa bbb", "ccc"}},
+        {"xxxxxxxxxx", "xxxx", false, {"xxxxxxxxxx"}},
+        {"xxxxxxxxxx", "xxxx", true, {"xxxx", "xxxx", "xx"}},
+        {"ab xxxxxxxxxx cd", "xxxx", true, {"ab", "xxxx", "xxxx", "xx", "cd"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(winx::WrapText(c.text, width(c.fits), true, c.breakWords), c.lines) << c.text << " in " << c.fits;
+}
+
+// A question about a name of a thousand characters, with and without spaces.
+TEST_F(MessageBoxTest, BoxWithALongTextStaysWithinTheScreen) {
+    std::string words;
+    while (words.size() < 1000) words += "Dateiname ";
+    const std::string texts[] = {std::string(1000, 'x') + "\nDiese Datei existiert nicht.", words,
+                                 std::string(200, '\n') + "so many lines"};
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    for (const std::string& text : texts) {
+        RECT box{}, button{};
+        int result = RunBox(nullptr, MB_YESNO, {[&] {
+                                if (!BoxHasKeyboard()) return false;
+                                HWND active = GetActiveWindow();
+                                GetWindowRect(active, &box);
+                                GetWindowRect(GetDlgItem(active, IDNO), &button);
+                                return true;
+                            },
+                            Key(XK_Return)},
+                            text.c_str());
+        EXPECT_EQ(result, IDYES);
+        EXPECT_GE(box.left, 0) << text.substr(0, 20);
+        EXPECT_GE(box.top, 0) << text.substr(0, 20);
+        EXPECT_LE(box.right, screenWidth) << text.substr(0, 20);
+        EXPECT_LE(box.bottom, screenHeight) << text.substr(0, 20);
+        EXPECT_LE(button.right, box.right) << "the buttons lie inside the box";
+        EXPECT_LE(button.bottom, box.bottom);
+    }
 }
 
 // The box is found by its caption and each control by its text: a missing or
