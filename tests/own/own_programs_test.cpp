@@ -45,6 +45,10 @@ const Row ROWS[] = {
     {"spin_clock", "tests/own/spin_clock",
      {"spin_clock", "Spin clock", {0, 0}, {}, {PICTURE, hold(XK_F1), NEW_WINDOW, PICTURE, CLOSE},
       {}, {}, {FULL_SCREEN}}},
+    // A texture from the BMP file beside it, read by a relative path.
+    {"bitmap_texture", "tests/own/bitmap_texture",
+     {"bitmap_texture", "Bitmap texture", {0, 0}, {}, {PICTURE, hold(XK_Escape)},
+      {}, {KX_SOURCE_ROOT "/tests/own/bitmap_texture/checker.bmp"}, {}, 0x1B}},
     // Bitmap and outline text, whose glyphs differ between the systems' fonts.
     {"font_text", "tests/own/font_text",
      {"font_text", "Font text", {0, 0}, {}, {PICTURE, INK, CLOSE},

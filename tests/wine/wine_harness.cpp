@@ -183,7 +183,8 @@ Record play(System& system, const Program& program, const Record* first) {
     Record record;
     TempFolder folder{std::string("kx-wine-") + program.name};
     std::vector<std::string> files;
-    for (const std::string& name : program.files) files.push_back(dataFile(name));
+    for (const std::string& name : program.files)
+        files.push_back(name.find('/') == std::string::npos ? dataFile(name) : name);
     Process process = system.start(program.name, folder.path(), files);
     for (size_t index = 0; index < program.beforeWindow.size(); ++index) try {
         answerBox(system, process, program.beforeWindow[index], record);

@@ -323,7 +323,8 @@ struct Program {
     // Parts of the client area (at the row's client size) where the program
     // draws text in a system font: the glyphs differ, so probes keep clear.
     std::vector<Control> textAreas = {};
-    // Bundled sample files copied into the program's folder before it starts.
+    // Files copied into the program's folder before it starts: bundled samples
+    // by their names, other files by their paths.
     std::vector<std::string> files = {};
     // Message boxes answered before the main window shows (Box steps).
     std::vector<Step> beforeWindow = {};
