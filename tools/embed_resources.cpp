@@ -48,6 +48,9 @@ struct Token {
 };
 
 std::string ReadFile(const fs::path& path, const std::string& where) {
+    // Only regular files: a pipe or a device would never end the read.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) throw Error(where + ": cannot read " + path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Error(where + ": cannot read " + path.string());
     std::ostringstream bytes;
@@ -101,7 +104,7 @@ public:
                 Directive(line.substr(first + 1), path, where, depth);
             } else if (!definesOnly) {
                 std::vector<Token> lineTokens = Split(line, where);
-                for (Token& token : lineTokens) Expand(token, 0);
+                for (Token& token : lineTokens) Expand(token);
             }
         }
     }
@@ -147,6 +150,7 @@ private:
             if (end == 0 || std::isdigit((unsigned char)rest[0])) throw Error(where + ": #define wants a name");
             if (end < rest.size() && rest[end] == '(') throw Error(where + ": macros with arguments are not supported");
             defines[rest.substr(0, end)] = Split(rest.substr(end), where);
+            expanded.clear();   // names used after this see the new value
         } else if (name == "pragma" && rest == "once") {
             // Each file is read once per #include anyway; a second read only repeats defines.
         } else {
@@ -154,17 +158,50 @@ private:
         }
     }
 
-    void Expand(const Token& token, int depth) {
-        auto define = token.kind == Kind::Word ? defines.find(token.text) : defines.end();
-        if (define == defines.end()) {
+    // Each name's expansion is made once and kept: chains of names that use the one
+    // before them several times cost their length, not its power.
+    static const int MAX_DEFINE_DEPTH = 32;
+    static const size_t MAX_EXPANSION_TOKENS = 4096;
+    std::map<std::string, std::vector<Token>> expanded;
+
+    void Expand(const Token& token) {
+        const std::vector<Token>* expansion = Expansion(token, 0);
+        if (!expansion) {
             tokens.push_back(token);
             return;
         }
-        if (depth > 32) throw Error(token.where + ": #define " + token.text + " refers to itself");
+        for (Token inner : *expansion) {
+            inner.where = token.where;
+            tokens.push_back(inner);
+        }
+    }
+
+    // The tokens `token` stands for, every name in them expanded; null when it is no
+    // defined name. `token.where` is where it is used, for the errors.
+    const std::vector<Token>* Expansion(const Token& token, int depth) {
+        auto define = token.kind == Kind::Word ? defines.find(token.text) : defines.end();
+        if (define == defines.end()) return nullptr;
+        auto done = expanded.find(token.text);
+        if (done != expanded.end()) {
+            if (done->second.size() == 1 && done->second[0].kind == Kind::End)
+                throw Error(token.where + ": #define " + token.text + " refers to itself");
+            return &done->second;
+        }
+        if (depth >= MAX_DEFINE_DEPTH)
+            throw Error(token.where + ": #define " + token.text + " nests more than " +
+                        std::to_string(MAX_DEFINE_DEPTH) + " names deep");
+        expanded[token.text] = {Token{Kind::End, "", 0, ""}};   // being expanded
+        std::vector<Token> result;
         for (Token inner : define->second) {
             inner.where = token.where;
-            Expand(inner, depth + 1);
+            const std::vector<Token>* nested = Expansion(inner, depth + 1);
+            if (nested) result.insert(result.end(), nested->begin(), nested->end());
+            else result.push_back(inner);
+            if (result.size() > MAX_EXPANSION_TOKENS)
+                throw Error(token.where + ": #define " + token.text + " expands to more than " +
+                            std::to_string(MAX_EXPANSION_TOKENS) + " tokens");
         }
+        return &(expanded[token.text] = std::move(result));
     }
 
     static std::vector<Token> Split(const std::string& line, const std::string& where) {

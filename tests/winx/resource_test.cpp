@@ -225,8 +225,13 @@ TEST(IconReader, ProgramIconsAreOpaqueFourColourPictures) {
 
 // ---- The converter's refusals -----------------------------------------------------------
 TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
+    // Names that each use the one before twice, and a chain too long to follow.
+    std::string doubling = "#define D0 1\n", deep = "#define N0 1\n";
+    for (int i = 1; i <= 22; ++i)
+        doubling += "#define D" + std::to_string(i) + " (D" + std::to_string(i - 1) + "|D" + std::to_string(i - 1) + ")\n";
+    for (int i = 1; i <= 40; ++i) deep += "#define N" + std::to_string(i) + " N" + std::to_string(i - 1) + "\n";
     const struct {
-        const char* script;
+        std::string script;
         const char* message;
     } cases[] = {
         {"1 BITMAP \"x.bmp\"\n", "x.rc:1: resource type 'BITMAP' is not supported"},
@@ -240,6 +245,10 @@ TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
         {"1 ICON \"missing.ico\"\n", "x.rc:1: cannot read"},
         {"M MENU BEGIN MENUITEM \"open, 1 END\n", "x.rc:1: a string is not closed on its line"},
         {"1 ICON \"a.ico\"\n1 ICON \"a.ico\"\n", "x.rc:2: this resource is declared twice"},
+        {"1 ICON \"/dev/zero\"\n", "x.rc:1: cannot read /dev/zero"},
+        {"#define A (B)\n#define B A\nA ICON \"a.ico\"\n", "x.rc:3: #define A refers to itself"},
+        {doubling + "M MENU BEGIN MENUITEM \"x\", D22 END\n", "x.rc:24: #define D11 expands to more than 4096 tokens"},
+        {deep + "M MENU BEGIN MENUITEM \"x\", N40 END\n", "x.rc:42: #define N8 nests more than 32 names deep"},
     };
     robot::TempFolder folder("rc-test");
     std::ofstream(folder.file("a.ico")) << "icon";
