@@ -553,23 +553,30 @@ void WriteFile(const std::string& path, const std::string& text) {
     if (!out) throw Error("cannot write " + path);
 }
 
+// The source made from the script `input`; the files read for it go to `files`.
+std::string ConvertScript(const fs::path& input, std::vector<fs::path>* files) {
+    Lexer lexer;
+    lexer.ReadScript(input, false, "embed_resources");
+    Parser parser(lexer.tokens, input.parent_path());
+    parser.Run();
+    *files = lexer.filesRead;
+    files->insert(files->end(), parser.filesRead.begin(), parser.filesRead.end());
+    return Generate(parser.resources, input.filename().string());
+}
+
 }  // namespace
 
+// The fuzz target includes this file for ConvertScript alone.
+#ifndef EMBED_RESOURCES_WITHOUT_MAIN
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         fprintf(stderr, "usage: embed_resources <input.rc> <output.cpp> [<depfile>]\n");
         return 2;
     }
     try {
-        fs::path input = argv[1];
-        Lexer lexer;
-        lexer.ReadScript(input, false, "embed_resources");
-        Parser parser(lexer.tokens, input.parent_path());
-        parser.Run();
-        WriteFile(argv[2], Generate(parser.resources, input.filename().string()));
+        std::vector<fs::path> files;
+        WriteFile(argv[2], ConvertScript(argv[1], &files));
         if (argc == 4) {
-            std::vector<fs::path> files = lexer.filesRead;
-            files.insert(files.end(), parser.filesRead.begin(), parser.filesRead.end());
             std::string deps = MakeEscaped(argv[2]) + ":";
             for (const fs::path& file : files) deps.append(" ").append(MakeEscaped(fs::absolute(file).string()));
             WriteFile(argv[3], deps + "\n");
@@ -580,3 +587,4 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+#endif

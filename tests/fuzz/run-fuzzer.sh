@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run-fuzzer.sh TARGET SECONDS WORK_FOLDER [CLANGXX]
-# Builds the libFuzzer target TARGET (stl, fe_mesh or bitmap) with clang++ and
+# Builds the libFuzzer target TARGET (stl, stl_binary, fe_mesh, bitmap, ico or
+# rc) with clang++ and
 # AddressSanitizer + UBSan into WORK_FOLDER, then runs it for SECONDS on a copy of
 # its seed corpus. Exits 77 when no clang++ is found (a failure in the test
 # suite, or a skip when configured with KX_SKIP_MISSING_TOOLS).
@@ -24,6 +25,20 @@ case $target in
              "$root/readers/whole_file.cpp")
     defines=(-DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192 -DSTL_READ_BLOCK_BYTES=512)
     options=(-dict="$here/stl.dict" -max_len=4096) ;;
+  stl_binary)
+    sources=("$here/stl_fuzz.cpp" "$root/tests/unit/stl_line_loop.cpp"
+             "$root/readers/stl_model.cpp" "$root/readers/stl_scan.cpp"
+             "$root/readers/whole_file.cpp")
+    defines=(-DSTL_FUZZ_BINARY_RECORDS -DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192 -DSTL_READ_BLOCK_BYTES=512)
+    options=(-max_len=4096) ;;
+  ico)
+    sources=("$here/ico_fuzz.cpp" "$root/winx/resource.cpp")
+    defines=(-I"$root/winx" -I"$root/winx/include" $(pkg-config --cflags xft 2>/dev/null || echo -I/usr/include/freetype2))
+    options=(-max_len=4096) ;;
+  rc)
+    sources=("$here/rc_fuzz.cpp")   # it includes tools/embed_resources.cpp
+    defines=()
+    options=(-dict="$here/rc.dict" -max_len=2048) ;;
   fe_mesh)
     sources=("$here/fe_mesh_fuzz.cpp" "$root/readers/fe_mesh.cpp")
     defines=(-DFE_NODE_SLOTS=64 -DFE_ELEMENT_SLOTS=32)
@@ -41,7 +56,8 @@ mkdir -p "$work"
 binary="$work/${target}_fuzz"
 stale=0
 [ -x "$binary" ] || stale=1
-for source in "${sources[@]}" "$root"/readers/*.h "$0"; do
+for source in "${sources[@]}" "$root"/readers/*.h "$root"/winx/*.h "$root"/winx/include/*.h \
+              "$root"/tools/embed_resources.cpp "$0"; do
   [ "$source" -nt "$binary" ] && stale=1
 done
 if [ $stale = 1 ]; then

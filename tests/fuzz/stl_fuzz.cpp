@@ -3,6 +3,9 @@
 // crosses block boundaries. Besides the sanitizers' checks it compares every
 // result, from memory and from a file, with the plain fgets / strstr / sscanf loop
 // (or the binary records) and stops on the first difference.
+// Built with STL_FUZZ_BINARY_RECORDS it turns each input into a binary STL first
+// (see BinaryStl), so that the binary reader and its limits are reached by every
+// input, not only by those that happen to keep the exact binary size.
 #include "readers/stl_model.h"
 #include "tests/unit/stl_line_loop.h"
 
@@ -79,9 +82,40 @@ static const char* InputPath()
     return inputPath;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The input's first byte chooses the header and how the facet count at offset 80
+// stands to the records that follow, the rest are the 50-byte records: mostly a
+// count that fits the file's size exactly (read as binary), sometimes one more or
+// one less (the size no longer fits: read as text), and a header that starts like
+// a text file ("solid ") in a quarter of the cases.
+static std::string BinaryStl(const uint8_t* data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const unsigned choice = size > 0 ? data[0] : 0;
+    std::string records(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+    uint32_t count = uint32_t(records.size() / STL_BINARY_RECORD_LENGTH);
+    switch (choice & 7) {
+    case 6: count += 1; break;
+    case 7: count = count > 0 ? count - 1 : 0xFFFFFFFFu; break;
+    default: records.resize(size_t(count) * STL_BINARY_RECORD_LENGTH); break;   // whole records
+    }
+    std::string header(80, '\0');
+    if ((choice >> 3 & 3) == 0) {
+        header.replace(0, 8, "solid x ");
+    }
+    for (int shift = 0; shift < 32; shift += 8) {
+        header += char(count >> shift & 0xff);
+    }
+    return header + records;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize)
+{
+#ifdef STL_FUZZ_BINARY_RECORDS
+    const std::string text = BinaryStl(input, inputSize);
+#else
+    const std::string text(reinterpret_cast<const char*>(input), inputSize);
+#endif
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(text.data());
+    const size_t size = text.size();
     LineLoopModel reference;
     CopyOut(&reference);
     const LineLoopModel before = reference;
