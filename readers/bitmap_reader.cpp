@@ -156,6 +156,201 @@ static void LogCompression(uint32_t compression)
     }
 }
 
+// ---- Pictures in other forms than 24 bits per pixel -------------------------------
+
+// How the file's pixels become the 24-bit rows the programs draw.
+enum class PixelForm { Direct, Palette, Rle8, Rle4, Masks, Undrawable };
+
+static PixelForm FormOf(unsigned bitsPerPixel, uint32_t compression)
+{
+    if (compression == 0 && bitsPerPixel == 24) return PixelForm::Direct;
+    if (compression == 0 && (bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8)) return PixelForm::Palette;
+    if (compression == 1 && bitsPerPixel == 8) return PixelForm::Rle8;
+    if (compression == 2 && bitsPerPixel == 4) return PixelForm::Rle4;
+    if ((compression == 0 || compression == 3) && (bitsPerPixel == 16 || bitsPerPixel == 32)) return PixelForm::Masks;
+    return PixelForm::Undrawable;
+}
+
+// A decoded picture at most this many times the bytes it is made from (plus the
+// slack below): more than RLE's longest runs give, and a few bytes of a hostile
+// file never ask for a large block.
+static const long long MOST_BYTES_PER_DATA_BYTE = 800;
+static const long long SLACK_BYTES = 1 << 20;
+
+struct Conversion {
+    const unsigned char* data;   // the pixel data as read
+    long long dataLength;
+    unsigned char* rows;         // 24-bit rows padded to 4, in the file's row order
+    long long stride;
+    long long rowCount;
+    int width;
+    uint32_t palette[256];       // 0x00RRGGBB as the file's table has them; the rest black
+};
+
+static void PutColour(Conversion* c, long long x, long long y, uint32_t bgr)
+{
+    if (x < c->width && y < c->rowCount) {
+        unsigned char* p = c->rows + y * c->stride + 3 * x;
+        p[0] = (unsigned char)bgr;          // blue
+        p[1] = (unsigned char)(bgr >> 8);   // green
+        p[2] = (unsigned char)(bgr >> 16);  // red
+    }
+}
+
+// Uncompressed rows of 1, 4 or 8 bits, each padded to 4 bytes in the file.
+static void ConvertPalette(Conversion* c, unsigned bits)
+{
+    const long long fileStride = ((long long)c->width * bits + 31) / 32 * 4;
+    for (long long y = 0; y < c->rowCount; ++y) {
+        for (long long x = 0; x < c->width; ++x) {
+            const long long bit = x * bits;
+            const long long at = y * fileStride + bit / 8;
+            if (at >= c->dataLength) return;
+            const unsigned index = c->data[at] >> (8 - bits - bit % 8) & ((1u << bits) - 1);
+            PutColour(c, x, y, c->palette[index]);
+        }
+    }
+}
+
+// RLE8 and RLE4: runs of one index (RLE4: two alternating), literal runs padded
+// to 2 bytes, end of line, end of picture, and a jump right and up. Rows go from
+// the bottom; what no code reaches stays black.
+static void ConvertRle(Conversion* c, bool fourBits)
+{
+    const unsigned char* p = c->data;
+    const unsigned char* const end = c->data + c->dataLength;
+    long long x = 0, y = 0;
+    while (end - p >= 2 && y < c->rowCount) {
+        const unsigned count = p[0], value = p[1];
+        p += 2;
+        if (count > 0) {
+            for (unsigned i = 0; i < count; ++i, ++x) {
+                PutColour(c, x, y, c->palette[fourBits ? (i % 2 ? value & 15 : value >> 4) : value]);
+            }
+        } else if (value == 0) {
+            x = 0;
+            ++y;
+        } else if (value == 1) {
+            break;
+        } else if (value == 2) {
+            if (end - p < 2) break;
+            x += p[0];
+            y += p[1];
+            p += 2;
+        } else {
+            const long long bytes = fourBits ? (value + 1) / 2 : value;
+            if (end - p < bytes) break;
+            for (unsigned i = 0; i < value; ++i, ++x) {
+                PutColour(c, x, y, c->palette[fourBits ? (i % 2 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i]]);
+            }
+            p += bytes + (bytes & 1);
+        }
+    }
+}
+
+struct Channel {
+    uint32_t mask;
+    unsigned shift;
+    uint32_t top;   // mask >> shift: the channel's largest value
+};
+
+static Channel MakeChannel(uint32_t mask)
+{
+    Channel channel = {mask, 0, 0};
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++channel.shift;
+    }
+    channel.top = mask;
+    return channel;
+}
+
+static unsigned Scaled(const Channel& channel, uint32_t pixel)
+{
+    return channel.top == 0 ? 0 : unsigned(((unsigned long long)((pixel & channel.mask) >> channel.shift) * 255 +
+                                            channel.top / 2) / channel.top);
+}
+
+// 16 or 32 bits a pixel, each colour where its mask says, scaled to 8 bits.
+static void ConvertMasks(Conversion* c, unsigned bits, const uint32_t masks[3])
+{
+    const Channel red = MakeChannel(masks[0]), green = MakeChannel(masks[1]), blue = MakeChannel(masks[2]);
+    const long long bytes = bits / 8;
+    const long long fileStride = ((long long)c->width * bits + 31) / 32 * 4;
+    for (long long y = 0; y < c->rowCount; ++y) {
+        for (long long x = 0; x < c->width; ++x) {
+            const long long at = y * fileStride + x * bytes;
+            if (at + bytes > c->dataLength) return;
+            const uint32_t pixel = bytes == 2 ? ReadUnsigned16(c->data + at) : uint32_t(ReadSigned32(c->data + at));
+            PutColour(c, x, y, Scaled(red, pixel) << 16 | Scaled(green, pixel) << 8 | Scaled(blue, pixel));
+        }
+    }
+}
+
+// The colour table after the info header: as many entries as the header says
+// (all 2^bits when it says 0) and the info area holds. False when it holds none.
+static bool TakePalette(const unsigned char* info, int infoLength, unsigned bits, uint32_t palette[256])
+{
+    const long long headerSize = (uint32_t)ReadSigned32(info);
+    if (headerSize < 40 || headerSize > infoLength) return false;   // the count lies at 32
+    const uint32_t used = uint32_t(ReadSigned32(info + 32));
+    long long count = used == 0 || used > (1u << bits) ? (1u << bits) : used;
+    count = std::min<long long>(count, (infoLength - headerSize) / 4);
+    for (long long i = 0; i < count; ++i) {
+        palette[i] = uint32_t(ReadSigned32(info + headerSize + 4 * i)) & 0xFFFFFF;
+    }
+    return count > 0;
+}
+
+// Turns BitmapImage's pixels, read in `form`, into 24-bit rows and logs what was
+// converted; null after the reason, when the picture cannot be drawn.
+static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compression, long long dataLength)
+{
+    static char reason[128];
+    const int width = BitmapImage.imageWidth, height = BitmapImage.imageHeight;
+    const bool rle = form == PixelForm::Rle8 || form == PixelForm::Rle4;
+    if (form == PixelForm::Undrawable || width <= 0 || height == 0 || (rle && height < 0)) {
+        snprintf(reason, sizeof reason, "Kann %u Bits pro Pixel mit Kompression %u nicht darstellen - Stop\n", bits,
+                 unsigned(compression));
+        return reason;
+    }
+    const long long drawn = DrawnLength(width, height);
+    if (drawn == 0 || drawn > MOST_BYTES_PER_DATA_BYTE * dataLength + SLACK_BYTES) {
+        return "Kann keinen Bitmap-Speicher anlegen - Stop\n";
+    }
+    Conversion c = {BitmapImage.pixels, dataLength, nullptr, (3LL * width + 3) & ~3LL,
+                    height < 0 ? -(long long)height : height, width, {}};
+    const unsigned char* info = BitmapImage.infoArea;
+    uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};   // 16 bits without masks: 5 bits each
+    if (form == PixelForm::Masks && bits == 32) {
+        masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+    }
+    if (form == PixelForm::Masks && compression == 3) {
+        // After a 40-byte header, or inside a longer one at the same place.
+        if (BitmapImage.infoAreaLength < 52) return "Keine Bitmasken fuer die Farben - Stop\n";
+        for (int i = 0; i < 3; ++i) masks[i] = uint32_t(ReadSigned32(info + 40 + 4 * i));
+    }
+    if (form != PixelForm::Masks && !TakePalette(info, BitmapImage.infoAreaLength, bits, c.palette)) {
+        return "Keine Farbtabelle - Stop\n";
+    }
+    c.rows = static_cast<unsigned char*>(calloc(size_t(drawn) + 1, 1));
+    if (c.rows == nullptr) {
+        return "Kann keinen Bitmap-Speicher anlegen - Stop\n";
+    }
+    const char* what = "";
+    switch (form) {
+    case PixelForm::Palette: ConvertPalette(&c, bits); what = " mit Farbtabelle"; break;
+    case PixelForm::Rle8: ConvertRle(&c, false); what = " mit Farbtabelle, RLE-komprimiert"; break;
+    case PixelForm::Rle4: ConvertRle(&c, true); what = " mit Farbtabelle, RLE-komprimiert"; break;
+    default: ConvertMasks(&c, bits, masks); what = compression == 3 ? " mit Bitmasken" : ""; break;
+    }
+    free(BitmapImage.pixels);
+    BitmapImage.pixels = c.rows;
+    BitmapImage.pixelBufferLength = int(drawn);
+    LogLine("Umgewandelt in 24 Bits pro Pixel: %u Bits pro Pixel%s\n", bits, what);
+    return nullptr;
+}
+
 unsigned char* ReadBitmapFile()
 {
     long long length = 0;
@@ -236,7 +431,18 @@ unsigned char* ReadBitmapStream(FILE* image)
     if (fileLength >= 0 && size > fileLength - offsetField) {
         return FailRead(image, "Etwas faul -kann Bitmap nicht einlesen - Stop\n");
     }
-    const long long bufferLength = BufferLength(size, width, height, fileLength);
+    // Other forms than 24 bits are read as they are (uncompressed rows up to their
+    // fill bytes, as far as the file has them) and converted afterwards.
+    const PixelForm form = FormOf(bitsPerPixel, compression);
+    long long bufferLength = BufferLength(size, width, height, fileLength);
+    if (form != PixelForm::Direct) {
+        bufferLength = size;
+        const long long rows = height < 0 ? -(long long)height : height;
+        const long long fileRows = width > 0 ? ((long long)width * bitsPerPixel + 31) / 32 * 4 * rows : 0;
+        if (compression == 0 && fileLength >= 0 && fileRows > size) {
+            bufferLength = std::min(fileRows, fileLength - offsetField);
+        }
+    }
     BitmapImage.pixels = static_cast<unsigned char*>(malloc(size_t(bufferLength) + 1));
     if (BitmapImage.pixels == nullptr) {
         return FailRead(image, "Kann keinen Bitmap-Speicher anlegen - Stop\n");
@@ -256,7 +462,13 @@ unsigned char* ReadBitmapStream(FILE* image)
     BitmapImage.pixelCount = pixelCount > INT_MAX ? INT_MAX
                              : pixelCount < INT_MIN ? INT_MIN
                                                     : int(pixelCount);
-    ArrangeRows(BitmapImage.pixels, bufferLength, width, height);
+    if (form != PixelForm::Direct) {
+        const char* refusal = ConvertToRgb(form, bitsPerPixel, compression, bufferLength);
+        if (refusal != nullptr) {
+            return FailRead(image, refusal);
+        }
+    }
+    ArrangeRows(BitmapImage.pixels, BitmapImage.pixelBufferLength, width, height);
 
     LogLine("Das hat geklappt - %d Bytes gelesen - Return\n", int(bytesRead));
     FlushLog();

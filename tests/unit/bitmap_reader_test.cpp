@@ -175,7 +175,10 @@ TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndComesBottomRowFirs
     EXPECT_NE(Log().find("(berechnet aus Hoehe x Breite x Bits) = 12\n"), std::string::npos);
 }
 
-TEST_F(BitmapReaderTest, CompressionIsLoggedAndNeverActedOn)
+// The compression is logged as a line of its own, reading goes on, and a 24-bit
+// picture in any other form than uncompressed rows is refused once it is read:
+// drawn as it is, it would be noise.
+TEST_F(BitmapReaderTest, CompressionIsLoggedAndA24BitPictureIsOnlyDrawnUncompressed)
 {
     const std::vector<std::pair<uint32_t, std::string>> cases = {
         {1, "Kompression RLE mit 8 Bits pro Pixel\n"},
@@ -189,9 +192,11 @@ TEST_F(BitmapReaderTest, CompressionIsLoggedAndNeverActedOn)
         SetUp();
         BmpFields f;
         f.compression = compression;
-        EXPECT_NE(Read(MakeBmp(f)), nullptr) << compression;
+        EXPECT_EQ(Read(MakeBmp(f)), nullptr) << compression;
         EXPECT_NE(Log().find("Bitmap-Hoehe  = 2\n" + line + "Groesse der Bitmap (Filelaenge"), std::string::npos)
             << compression;
+        EXPECT_EQ(LastLogLine(), "Kann 24 Bits pro Pixel mit Kompression " + std::to_string(compression) +
+                                     " nicht darstellen - Stop");
     }
 }
 
@@ -349,8 +354,8 @@ std::vector<HostileCase> HostileCases()
          {70, 54, 65537, 65537, 16, -1, 16}, 16},
         {"file length field lies", with([](BmpFields& f) { f.fileLength = 0xffffffff; }), nullptr,
          {-1, 54, 2, 2, 16, -1, 16}, 16},
-        {"8 bits per pixel", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }), nullptr,
-         {70, 54, 2, 2, 0, 4, 4}, 16},
+        {"8 bits per pixel without a colour table", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }),
+         "Keine Farbtabelle - Stop"},
     };
 }
 
