@@ -1,5 +1,6 @@
 #include "image_support.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,42 @@ void WriteQuadrantBmp(const std::string& path, const BmpLayout& layout, const Qu
         bool left = x < layout.width / 2, top = y < layout.height / 2;
         return top ? (left ? colours.topLeft : colours.topRight) : (left ? colours.bottomLeft : colours.bottomRight);
     });
+}
+
+void WriteRleQuadrantBmp(const std::string& path, int width, int height, const Quadrants& colours) {
+    // Rows from the bottom: a run of each half's index, then end of line; end of picture.
+    std::vector<uint8_t> pixels;
+    for (int row = 0; row < height; ++row) {
+        const bool top = row >= height - height / 2;
+        const uint8_t left = top ? 0 : 2, right = top ? 1 : 3;
+        for (int x = 0; x < width / 2; x += 255) pixels.insert(pixels.end(), {uint8_t(std::min(255, width / 2 - x)), left});
+        for (int x = width / 2; x < width; x += 255) pixels.insert(pixels.end(), {uint8_t(std::min(255, width - x)), right});
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    pixels.insert(pixels.end(), {0, 1});
+    const uint32_t offset = 14 + 124 + 4 * 4;
+    std::vector<uint8_t> file;
+    Put16(file, 0x4D42);
+    Put32(file, offset + uint32_t(pixels.size()));
+    Put32(file, 0);
+    Put32(file, offset);
+    Put32(file, 124);
+    Put32(file, uint32_t(width));
+    Put32(file, uint32_t(height));
+    Put16(file, 1);
+    Put16(file, 8);
+    Put32(file, 1);            // RLE8
+    Put32(file, uint32_t(pixels.size()));
+    Put32(file, 2835);
+    Put32(file, 2835);
+    Put32(file, 4);            // colours used
+    Put32(file, 4);
+    file.resize(14 + 124, 0);
+    for (Rgb c : {colours.topLeft, colours.topRight, colours.bottomLeft, colours.bottomRight}) {
+        file.insert(file.end(), {uint8_t(c.b), uint8_t(c.g), uint8_t(c.r), 0});
+    }
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
 }
 
 void WriteBoxStl(const std::string& path, double x, double y, double z) {

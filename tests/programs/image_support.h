@@ -31,6 +31,9 @@ struct Quadrants {
     Rgb topLeft, topRight, bottomLeft, bottomRight;
 };
 void WriteQuadrantBmp(const std::string& path, const BmpLayout& layout, const Quadrants& colours);
+// The same quadrants as an 8-bit RLE picture with a colour table of four entries
+// after a 124-byte info header, as ImageMagick writes pictures of few colours.
+void WriteRleQuadrantBmp(const std::string& path, int width, int height, const Quadrants& colours);
 // An ASCII STL box of the given extents, centred on the origin.
 void WriteBoxStl(const std::string& path, double x, double y, double z);
 std::string ReadFile(const std::string& path);

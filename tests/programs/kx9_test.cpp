@@ -120,6 +120,25 @@ TEST_F(Kx9Test, PicturesOfOtherWritersStandUprightInTheirColours) {
     }
 }
 
+// ImageMagick's form for a picture of few colours: drawn in its colours, and the
+// log tells the conversion before its success line.
+TEST_F(Kx9Test, RleCompressedPictureIsDrawnInItsColours) {
+    const Quadrants colours = {RED, GREEN, BLUE, MAGENTA};
+    WriteRleQuadrantBmp(folder.file("kx9.bmp"), 600, 40, colours);
+    Start();
+    WaitFor("the RLE picture upright", [&](const Image& image, std::string& why) {
+        why = CornerProblems(image, colours);
+        return why.empty();
+    });
+    ClickControl("Exit");
+    EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
+    const std::string log = ReadFile(folder.file("kx9.inf"));
+    EXPECT_NE(log.find("Umgewandelt in 24 Bits pro Pixel: 8 Bits pro Pixel mit Farbtabelle, RLE-komprimiert\n"
+                       "Das hat geklappt - "),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(Kx9Test, PictureWhoseFileHoldsFewerRowsIsDrawnOnlyAsFarAsTheyReach) {
     // 8 x 64 pixels, but the size entry and the file hold only the first (bottom) row:
     // the buffer is one row long, and only that row may be drawn.
