@@ -438,9 +438,10 @@ unsigned char* ReadBitmapStream(FILE* image)
     if (form != PixelForm::Direct) {
         bufferLength = size;
         const long long rows = height < 0 ? -(long long)height : height;
-        const long long fileRows = width > 0 ? ((long long)width * bitsPerPixel + 31) / 32 * 4 * rows : 0;
-        if (compression == 0 && fileLength >= 0 && fileRows > size) {
-            bufferLength = std::min(fileRows, fileLength - offsetField);
+        const long long stride = width > 0 ? ((long long)width * bitsPerPixel + 31) / 32 * 4 : 0;
+        const long long held = std::min<long long>(fileLength - offsetField, INT_MAX - 1);
+        if (compression == 0 && fileLength >= 0 && stride > 0 && rows > 0) {
+            bufferLength = std::max(size, stride > held / rows ? held : std::min(held, stride * rows));
         }
     }
     BitmapImage.pixels = static_cast<unsigned char*>(malloc(size_t(bufferLength) + 1));

@@ -195,6 +195,11 @@ std::vector<RefusedCase> RefusedCases()
              f.afterHeader.clear();
          }),
          "Keine Bitmasken fuer die Farben - Stop"},
+        {"32 bits, rows and width near the int range", With(palette8, [](Form& f) {
+             f.bits = 32;
+             f.width = f.height = 0x7fffffff;
+         }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
         {"a huge RLE picture from a few bytes", With(palette8, [](Form& f) {
              f.compression = 1;
              f.width = f.height = 20000;
