@@ -76,7 +76,8 @@ void UpdateCursors() {
 
 void ApplyCursor(WindowRecord* window) {
     ::Window xwindow = window->parent ? window->xwindow : window->xwhole;
-    if (!xwindow) return;
+    // The desktop window is the root: its cursor is the other programs' too.
+    if (!xwindow || xwindow == state.root) return;
     ::Cursor cursor = CursorFor(window);
     if (cursor) XDefineCursor(state.display, xwindow, cursor);
     else XUndefineCursor(state.display, xwindow);

@@ -91,6 +91,14 @@ TEST(CursorTest, ShowCursorHidesThePointerOverTheWindowWhileTheCountIsBelowZero)
         EXPECT_TRUE(PumpUntil([&] { return CursorVisible() == expectVisible; }))
             << "at the count " << step.count << " the pointer should be " << (expectVisible ? "shown" : "hidden");
     }
+    // Hidden over the program's windows only: outside them other programs' cursors show.
+    ASSERT_EQ(ShowCursor(FALSE), -1);
+    ASSERT_TRUE(PumpUntil([] { return !CursorVisible(); }));
+    Display* display = TestDisplay();
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 600, 500);
+    XFlush(display);
+    EXPECT_TRUE(PumpUntil(CursorVisible)) << "the pointer was hidden outside the program's windows";
+    ShowCursor(TRUE);
     DestroyWindow(window);
 }
 
