@@ -119,14 +119,31 @@ static void SetTopLevelProperties(WindowRecord* window) {
     if ((window->style & WS_CAPTION) != WS_CAPTION) {
         long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
         SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
+    } else {
+        // The frame's buttons and what the user may do with the window follow
+        // its style, as Windows draws them: a message box or dialog can be
+        // moved and closed, not resized, minimised or maximised.
+        DWORD style = window->style;
+        bool menu = style & WS_SYSMENU, sizing = style & WS_THICKFRAME;
+        bool minimize = menu && (style & WS_MINIMIZEBOX), maximize = menu && (style & WS_MAXIMIZEBOX);
+        long functions = 4 /* move */ | (sizing ? 2 : 0) | (minimize ? 8 : 0) | (maximize ? 16 : 0) | (menu ? 32 : 0);
+        long decorations = 2 /* border */ | 8 /* title */ | (sizing ? 4 : 0) | (menu ? 16 : 0) |
+                           (minimize ? 32 : 0) | (maximize ? 64 : 0);
+        long motif[5] = {1 | 2 /* functions and decorations valid */, functions, decorations, 0, 0};
+        SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
     }
     UpdateFullScreen(window);
     // WS_EX_TOPMOST: above the windows that are not.
     if (window->exStyle & WS_EX_TOPMOST) AddNetWmState(xwindow, XInternAtom(state.display, "_NET_WM_STATE_ABOVE", False));
-    if (WindowRecord* owner = LookUpWindow(window->owner)) {
-        XSetTransientForHint(state.display, xwindow, owner->xwhole);
+    // Message boxes and dialogs (a modal frame, or an owner) are dialogs to a
+    // window manager, transient for their owner and modal over it.
+    WindowRecord* owner = LookUpWindow(window->owner);
+    if (owner || (window->exStyle & WS_EX_DLGMODALFRAME)) {
         long dialog = long(state.netWmWindowTypeDialog);
         SetLongProperty(xwindow, state.netWmWindowType, XA_ATOM, &dialog, 1);
+    }
+    if (owner) {
+        XSetTransientForHint(state.display, xwindow, owner->xwhole);
         AddNetWmState(xwindow, state.netWmStateModal);
     }
 }

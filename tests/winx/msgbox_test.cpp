@@ -263,6 +263,68 @@ TEST_F(MessageBoxTest, BoxWithALongTextStaysWithinTheScreen) {
     }
 }
 
+// What a window manager reads of a top-level window: its type, the window it
+// is transient for, and the frame's functions and buttons (_MOTIF_WM_HINTS).
+struct ManagerHints {
+    std::string type;
+    ::Window transientFor = 0;
+    long functions = -1, decorations = -1;
+};
+
+ManagerHints HintsOf(HWND window) {
+    Display* display = winx::state.display;
+    ::Window xwindow = winx::LookUpWindow(window)->xwhole;
+    ManagerHints hints;
+    auto longs = [&](const char* name, std::vector<long>* values) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, xwindow, XInternAtom(display, name, False), 0, 8, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data);
+        if (data && format == 32) values->assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        if (data) XFree(data);
+    };
+    std::vector<long> values;
+    longs("_NET_WM_WINDOW_TYPE", &values);
+    if (!values.empty()) {
+        char* name = XGetAtomName(display, Atom(values[0]));
+        hints.type = name;
+        XFree(name);
+    }
+    XGetTransientForHint(display, xwindow, &hints.transientFor);
+    values.clear();
+    longs("_MOTIF_WM_HINTS", &values);
+    if (values.size() >= 3) {
+        hints.functions = values[0] & 1 ? values[1] : -1;
+        hints.decorations = values[0] & 2 ? values[2] : -1;
+    }
+    return hints;
+}
+
+TEST_F(MessageBoxTest, BoxIsADialogThatCannotBeResizedMinimisedOrMaximised) {
+    const long MOVE = 4, CLOSE = 32, BORDER = 2, TITLE = 8, MENU = 16;
+    HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 500, 400);
+    ShowAndSettle(owner);
+    for (HWND boxOwner : {owner, HWND(nullptr)}) {
+        ManagerHints hints;
+        RunBox(boxOwner, MB_OK, {[&] {
+                                     if (!BoxHasKeyboard()) return false;
+                                     hints = HintsOf(GetActiveWindow());
+                                     return true;
+                                 },
+                                 Key(XK_Return)});
+        const char* which = boxOwner ? "an owned box" : "a box without owner";
+        EXPECT_EQ(hints.type, "_NET_WM_WINDOW_TYPE_DIALOG") << which;
+        EXPECT_EQ(hints.transientFor, boxOwner ? winx::LookUpWindow(owner)->xwhole : 0) << which;
+        EXPECT_EQ(hints.functions, MOVE | CLOSE) << which;
+        EXPECT_EQ(hints.decorations, BORDER | TITLE | MENU) << which;
+    }
+    ManagerHints main = HintsOf(owner);
+    EXPECT_EQ(main.functions, 0x3E) << "a main window can be resized, minimised and maximised";
+    DestroyWindow(owner);
+}
+
 // The box is found by its caption and each control by its text: a missing or
 // different one leaves the search to time out, which fails the step.
 TEST_F(MessageBoxTest, BoxCarriesCaptionTextAndGermanButtons) {
