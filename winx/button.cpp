@@ -142,8 +142,16 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        // Plain radio buttons, owner and user buttons and BS_NOTIFY tell the
+        // parent of a double-click; the others take it for a press.
+        if ((window->style & BS_NOTIFY) || ButtonType(window) == BS_RADIOBUTTON || ButtonType(window) == BS_USERBUTTON ||
+            ButtonType(window) == BS_OWNERDRAW) {
+            SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, BN_DOUBLECLICKED), LPARAM(hwnd));
+            return 0;
+        }
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
         SetCapture(hwnd);
         SetFocus(hwnd);
         SetPushed(hwnd, true);

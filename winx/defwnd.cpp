@@ -169,12 +169,13 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 1;
     }
     case WM_WINDOWPOSCHANGED: {
+        // The move first, then the size, as Windows reports a change of place.
         const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (!(pos->flags & SWP_NOSIZE))
+        UINT flags = pos->flags;
+        if (!(flags & SWP_NOMOVE)) SendMessageA(window, WM_MOVE, 0, MovePosition(record));
+        if ((record = LookUpWindow(window)) && !(flags & SWP_NOSIZE))
             SendMessageA(window, WM_SIZE, record->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                          MAKELPARAM(record->clientWidth, record->clientHeight));
-        if ((record = LookUpWindow(window)) && !(pos->flags & SWP_NOMOVE))
-            SendMessageA(window, WM_MOVE, 0, MovePosition(record));
         return 0;
     }
     case WM_CANCELMODE:
@@ -200,6 +201,19 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_GETTEXTLENGTH:
         return LRESULT(record->text.size());
+    case WM_RBUTTONUP: {
+        // The shortcut menu's request follows the release of the right button.
+        POINT at{short(LOWORD(lParam)), short(HIWORD(lParam))};
+        ClientToScreen(window, &at);
+        SendMessageA(window, WM_CONTEXTMENU, WPARAM(window), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
+    case WM_NCRBUTTONUP:
+        SendMessageA(window, WM_CONTEXTMENU, WPARAM(window), lParam);
+        return 0;
+    case WM_CONTEXTMENU:
+        // A child that shows no menu of its own passes the request to its parent.
+        return record->parent ? SendMessageA(record->parent, message, wParam, lParam) : 0;
     case WM_MOUSEWHEEL:
         // A child that does not use the wheel passes it to its parent.
         return record->parent ? SendMessageA(record->parent, message, wParam, lParam) : 0;

@@ -16,12 +16,19 @@ static bool Contains(const RECT& rect, int x, int y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
+// A static control without SS_NOTIFY answers HTTRANSPARENT: the mouse goes
+// to what lies below it.
+static bool TransparentToMouse(const WindowRecord* child) {
+    return child->proc == StaticProc && !(child->style & SS_NOTIFY);
+}
+
 // The topmost visible, enabled child of `parent` at a point in its client area.
 static WindowRecord* ChildAt(HWND parent, int x, int y) {
     WindowRecord* found = nullptr;
     for (WindowRecord& child : state.windows)
         if (child.used && child.parent == parent && child.visible && child.enabled && !child.destroying &&
-            Contains(child.rect, x, y) && (!found || child.stackOrder > found->stackOrder))
+            !TransparentToMouse(&child) && Contains(child.rect, x, y) &&
+            (!found || child.stackOrder > found->stackOrder))
             found = &child;
     return found;
 }

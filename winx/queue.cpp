@@ -79,6 +79,22 @@ static bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterM
     return false;
 }
 
+// A press on a child tells its parent, and so on up to the top-level window,
+// unless a window on the way has WS_EX_NOPARENTNOTIFY; each hears the point in
+// its own client coordinates. The parents hear of it before the child does.
+static void NotifyParentsOfPress(const MSG& press) {
+    POINT at{short(LOWORD(press.lParam)), short(HIWORD(press.lParam))};
+    ClientToScreen(press.hwnd, &at);
+    for (WindowRecord* child = LookUpWindow(press.hwnd); child && child->parent;) {
+        if (child->exStyle & WS_EX_NOPARENTNOTIFY) return;
+        HWND parent = child->parent;
+        POINT inParent = at;
+        ScreenToClient(parent, &inParent);
+        SendMessageA(parent, WM_PARENTNOTIFY, MAKEWPARAM(press.message, 0), MAKELPARAM(inParent.x, inParent.y));
+        child = LookUpWindow(parent);
+    }
+}
+
 static bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
 
 // Keys go to the window that has the focus when the program takes them, as on
@@ -98,6 +114,13 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
             continue;
         }
         *msg = *it;
+        if (remove && (msg->message == WM_LBUTTONDOWN || msg->message == WM_MBUTTONDOWN ||
+                       msg->message == WM_RBUTTONDOWN)) {
+            MSG press = *msg;
+            state.input.erase(it);
+            NotifyParentsOfPress(press);
+            return true;
+        }
         if (remove) {
             // As on Windows, the key state a program asks for is the one of the key
             // messages it has taken so far, not of keys typed ahead of them.

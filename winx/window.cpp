@@ -73,7 +73,10 @@ static bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     NCCALCSIZE_PARAMS calc{};
     calc.rgrc[0] = window->rect;
     SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, LPARAM(&calc.rgrc[0]));
-    if (SendMessageA(hwnd, WM_CREATE, 0, LPARAM(create)) == -1) return false;
+    if (SendMessageA(hwnd, WM_CREATE, 0, LPARAM(create)) == -1) {
+        if ((window = LookUpWindow(hwnd))) window->createSent = false;
+        return false;
+    }
     if (!(window = LookUpWindow(hwnd))) return false;
     if (!overlapped) {
         SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
@@ -90,9 +93,13 @@ void ShowRecord(WindowRecord* window) {
     if (!(window = LookUpWindow(hwnd))) return;
     window->visible = true;
     window->style |= WS_VISIBLE;
-    // The first show of an overlapped window brings its first WM_SIZE and WM_MOVE.
-    WINDOWPOS pos = PositionOf(window, SWP_SHOWWINDOW | SWP_NOZORDER | (window->sizeSent ? SWP_NOSIZE | SWP_NOMOVE : 0));
+    // Showing moves and sizes nothing; the first show of an overlapped window
+    // brings its first WM_SIZE and WM_MOVE after WM_WINDOWPOSCHANGED, from
+    // ShowWindow itself (so even when the window procedure keeps
+    // WM_WINDOWPOSCHANGED from DefWindowProcA).
+    bool first = !window->sizeSent;
     window->sizeSent = true;
+    WINDOWPOS pos = PositionOf(window, SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE);
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!(window = LookUpWindow(hwnd))) return;
     InvalidateWhole(window, true);
@@ -100,7 +107,12 @@ void ShowRecord(WindowRecord* window) {
     if (!window->parent) BringToTop(hwnd);   // X maps it on top of the others
     if (!window->parent && IsEnabledForInput(hwnd)) ActivateWindow(hwnd);
     if ((window = LookUpWindow(hwnd))) EraseNow(window);
+    pos.flags |= SWP_NOZORDER | SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE;
     if (LookUpWindow(hwnd)) SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    if (!first || !(window = LookUpWindow(hwnd))) return;
+    SendMessageA(hwnd, WM_SIZE, window->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(window->clientWidth, window->clientHeight));
+    if ((window = LookUpWindow(hwnd))) SendMessageA(hwnd, WM_MOVE, 0, MovePosition(window));
 }
 
 void HideRecord(WindowRecord* window) {
@@ -184,8 +196,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     create.lpszClass = className;
     create.dwExStyle = exStyle;
     if (!SendCreateMessages(window, &create)) {
-        // Refused by WM_NCCREATE, the window hears only WM_NCDESTROY; by WM_CREATE,
-        // WM_DESTROY and WM_NCDESTROY.
+        // Refused by WM_NCCREATE or WM_CREATE, the window hears only WM_NCDESTROY
+        // (the children it made meanwhile go as any children do).
         if (LookUpWindow(hwnd)) DestroyWindow(hwnd);
         return nullptr;
     }

@@ -268,6 +268,100 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
     DestroyWindow(child);
 }
 
+// A double-click on a plain radio button (or one with BS_NOTIFY) is
+// BN_DOUBLECLICKED; other buttons take it for a second click.
+TEST_F(InputTest, ButtonsReportDoubleClicksAsWindowsButtonsDo) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        std::vector<WORD> notifications;
+    } cases[] = {
+        {"a radio button", BS_RADIOBUTTON, {BN_CLICKED, BN_DOUBLECLICKED}},
+        {"a push button with BS_NOTIFY", BS_PUSHBUTTON | BS_NOTIFY, {BN_CLICKED, BN_DOUBLECLICKED}},
+        {"a push button", BS_PUSHBUTTON, {BN_CLICKED, BN_CLICKED}},
+        {"an auto check box", BS_AUTOCHECKBOX, {BN_CLICKED, BN_CLICKED}},
+    };
+    for (const Case& c : cases) {
+        HWND button = CreateWindowExA(0, "button", "knob", WS_CHILD | WS_VISIBLE | c.style, 200, 100, 100, 30, window,
+                                      HMENU(7), nullptr, nullptr);
+        PumpFor(50);
+        received.clear();
+        for (int i = 0; i < 2; ++i) robot::clickAt(xwindow, 250, 115);
+        PumpUntil([&] { return Of(WM_COMMAND).size() >= c.notifications.size(); });
+        PumpFor(100);
+        std::vector<WORD> notifications;
+        for (const Received& r : Of(WM_COMMAND))
+            if (LOWORD(r.wParam) == 7) notifications.push_back(HIWORD(r.wParam));
+        EXPECT_EQ(notifications, c.notifications) << c.what;
+        DestroyWindow(button);
+    }
+}
+
+// A press on a child: the parents hear of it first (WM_PARENTNOTIFY, in their
+// own coordinates) unless the child has WS_EX_NOPARENTNOTIFY; a static
+// without SS_NOTIFY lets the mouse through to what lies below; the right
+// button's release asks for the shortcut menu, which a child passes on.
+TEST_F(InputTest, PressesOnChildrenAsWindowsRoutesThem) {
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window);
+    HWND quiet = CreateWindowExA(WS_EX_NOPARENTNOTIFY, TEST_CLASS, "quiet", WS_CHILD | WS_VISIBLE, 20, 150, 60, 60,
+                                 window, nullptr, nullptr, nullptr);
+    HWND label = CreateWindowExA(0, "static", "label", WS_CHILD | WS_VISIBLE, 20, 20, 100, 20, window, nullptr,
+                                 nullptr, nullptr);
+    HWND notifying = CreateWindowExA(0, "static", "notify", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 20, 60, 100, 20,
+                                     window, nullptr, nullptr, nullptr);
+    PumpFor(100);
+    auto clickAndWait = [&](int x, int y, robot::Button button = robot::Left) {
+        received.clear();
+        robot::clickAt(xwindow, x, y, button);
+        robot::key(XK_F12);
+        EXPECT_TRUE(PumpUntil([&] {
+            for (const Received& r : received)
+                if (r.message == WM_KEYUP && r.wParam == VK_F12) return true;
+            return false;
+        }));
+    };
+    auto names = [&] {
+        std::vector<std::string> seen;
+        for (const Received& r : received)
+            if (r.message == WM_PARENTNOTIFY || r.message == WM_LBUTTONDOWN || r.message == WM_RBUTTONUP ||
+                r.message == WM_CONTEXTMENU)
+                seen.push_back(std::string(r.window == window ? "parent " : r.window == child ? "child " : "other ") +
+                               Name(r.message));
+        return seen;
+    };
+
+    clickAndWait(250, 140);
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY), "child " + Name(WM_LBUTTONDOWN)}));
+    for (const Received& r : received)
+        if (r.message == WM_PARENTNOTIFY) {
+            EXPECT_EQ(r.wParam, WPARAM(WM_LBUTTONDOWN));
+            EXPECT_EQ(r.lParam, MAKELPARAM(250, 140)) << "the point in the parent's client coordinates";
+        }
+    clickAndWait(40, 170);
+    EXPECT_EQ(names(), (std::vector<std::string>{"other " + Name(WM_LBUTTONDOWN)})) << "WS_EX_NOPARENTNOTIFY";
+    clickAndWait(40, 30);
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_LBUTTONDOWN)})) << "a static without SS_NOTIFY";
+    for (const Received& r : received) {
+        if (r.message == WM_LBUTTONDOWN) {
+            EXPECT_EQ(r.lParam, MAKELPARAM(40, 30));
+        }
+    }
+    clickAndWait(40, 70);
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY)})) << "a static with SS_NOTIFY takes it";
+
+    clickAndWait(250, 140, robot::Right);
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY), "child " + Name(WM_RBUTTONUP), "child " + Name(WM_CONTEXTMENU),
+                                                 "parent " + Name(WM_CONTEXTMENU)}));
+    POINT screen{250, 140};
+    ClientToScreen(window, &screen);
+    for (const Received& r : received)
+        if (r.message == WM_CONTEXTMENU) {
+            EXPECT_EQ(r.wParam, WPARAM(child)) << "the window clicked";
+            EXPECT_EQ(r.lParam, MAKELPARAM(screen.x, screen.y)) << "the point on the screen";
+        }
+    for (HWND made : {child, quiet, label, notifying}) DestroyWindow(made);
+}
+
 TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
     struct Case {
         const char* what;

@@ -87,12 +87,12 @@ TEST_F(MessageTest, RefusedCreationReturnsNullAndLeavesNoWindow) {
         {"overlapped, WM_NCCREATE FALSE", WS_OVERLAPPEDWINDOW, {WM_NCCREATE, false},
          {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCDESTROY}},
         {"overlapped, WM_CREATE -1", WS_OVERLAPPEDWINDOW, {WM_CREATE, false},
-         {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+         {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_NCDESTROY}},
         {"visible popup, WM_CREATE -1", WS_POPUP | WS_VISIBLE, {WM_CREATE, false},
-         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_NCDESTROY}},
         {"child, WM_NCCREATE FALSE", WS_CHILD | WS_VISIBLE, {WM_NCCREATE, false}, {WM_NCCREATE, WM_NCDESTROY}},
         {"child, WM_CREATE -1 after making a child", WS_CHILD, {WM_CREATE, true},
-         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_PARENTNOTIFY, WM_DESTROY, WM_NCDESTROY}},
+         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_PARENTNOTIFY, WM_NCDESTROY}},
     };
     for (const Case& c : cases) {
         received.clear();
@@ -122,6 +122,41 @@ TEST_F(MessageTest, RefusedCreationReturnsNullAndLeavesNoWindow) {
         }
     }
     DestroyWindow(parent);
+}
+
+// A change of place the default procedure reports: the move, then the size;
+// maximising reports SIZE_MAXIMIZED.
+TEST_F(MessageTest, PlaceChangesReportTheMoveBeforeTheSize) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowWindow(window, SW_SHOW);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        WPARAM sizeType;
+    } cases[] = {
+        {"SetWindowPos", [&] { SetWindowPos(window, nullptr, 50, 60, 300, 200, SWP_NOZORDER); }, SIZE_RESTORED},
+        {"SW_MAXIMIZE", [&] { ShowWindow(window, SW_MAXIMIZE); }, SIZE_MAXIMIZED},
+        {"SW_RESTORE", [&] { ShowWindow(window, SW_RESTORE); }, SIZE_RESTORED},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        c.change();
+        std::vector<UINT> order;
+        for (const Received& r : received)
+            if (r.window == window && (r.message == WM_WINDOWPOSCHANGED || r.message == WM_MOVE || r.message == WM_SIZE))
+                order.push_back(r.message);
+        EXPECT_EQ(Names(order), Names({WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE})) << c.what;
+        for (const Received& r : received) {
+            if (r.window == window && r.message == WM_SIZE) {
+                EXPECT_EQ(r.wParam, c.sizeType) << c.what;
+            }
+        }
+    }
+    RECT rect;
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left, 50) << "restored to where it was before maximising";
+    EXPECT_EQ(rect.right - rect.left, 300);
+    DestroyWindow(window);
 }
 
 TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {

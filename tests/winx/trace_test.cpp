@@ -54,9 +54,12 @@ TEST_F(TraceTest, ShowsTheStartUpNestedAndTheCommandsOfButtons) {
         "  button \"Guess who\" WM_CREATE .* -> 0x0",
         "-> 0x0 \\(WM_CREATE\\)",
         main + "WM_SHOWWINDOW wParam 0x1 lParam 0x0 -> 0x0",
-        "  " + main + "WM_SIZE wParam 0x0 lParam 0x1d201ec",     // 492 x 466
-        "    button \"Guess who\" WM_WINDOWPOSCHANGING .*",
-        "  -> 0x0 \\(WM_SIZE\\)",
+        main + "WM_WINDOWPOSCHANGED wParam 0x0 lParam " + pointer + " -> 0x0",
+        main + "WM_SIZE wParam 0x0 lParam 0x1d201ec",     // 492 x 466, after the show
+        "  button \"Guess who\" WM_WINDOWPOSCHANGING .*",
+        "  button \"Guess who\" WM_WINDOWPOSCHANGED .*",
+        "    button \"Guess who\" WM_MOVE .*",
+        "-> 0x0 \\(WM_SIZE\\)",
         main + "WM_PAINT wParam 0x0 lParam 0x0 -> 0x0",
         "button \"Guess who\" WM_LBUTTONUP wParam 0x0 lParam 0x[0-9a-f]+",
         " +" + main + "WM_COMMAND wParam 0x78 lParam " + pointer + " -> 0x0",   // 120, BN_CLICKED
