@@ -117,6 +117,7 @@ struct WindowRecord {
 
     bool updatePending = false;   // the update region is non-empty
     RECT update{};                // bounding box of the update region, client coordinates
+    std::vector<RECT> updateRegion;  // the region itself: a union of rectangles (they may overlap)
     bool erasePending = false;
     bool eraseLeftToPaint = false;   // an erase sent at once was refused: BeginPaint reports fErase
 

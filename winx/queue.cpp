@@ -38,10 +38,65 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     NoteInputReceived(state.input.back());
 }
 
+// The update region's bounding box and whether there is any, after a change.
+static void UpdateBounds(WindowRecord* window) {
+    std::vector<RECT>& region = window->updateRegion;
+    window->updatePending = !region.empty();
+    if (region.empty()) {
+        window->update = RECT{0, 0, 0, 0};
+        window->erasePending = false;
+        return;
+    }
+    RECT bounds = region[0];
+    for (const RECT& r : region)
+        bounds = RECT{std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                      std::max(bounds.bottom, r.bottom)};
+    window->update = bounds;
+}
+
+static bool Covers(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+// The region less a rectangle: each of its rectangles that the cut meets
+// leaves up to four pieces around it.
+static void SubtractFromRegion(std::vector<RECT>& region, const RECT& cut) {
+    std::vector<RECT> kept;
+    for (const RECT& r : region) {
+        if (r.right <= cut.left || cut.right <= r.left || r.bottom <= cut.top || cut.bottom <= r.top) {
+            kept.push_back(r);
+            continue;
+        }
+        if (r.top < cut.top) kept.push_back(RECT{r.left, r.top, r.right, cut.top});
+        if (cut.bottom < r.bottom) kept.push_back(RECT{r.left, cut.bottom, r.right, r.bottom});
+        LONG top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+        if (r.left < cut.left) kept.push_back(RECT{r.left, top, cut.left, bottom});
+        if (cut.right < r.right) kept.push_back(RECT{cut.right, top, r.right, bottom});
+    }
+    region.swap(kept);
+}
+
+static void AddToRegion(WindowRecord* window, const RECT& rect) {
+    std::vector<RECT>& region = window->updateRegion;
+    for (const RECT& r : region)
+        if (Covers(r, rect)) return;
+    std::erase_if(region, [&](const RECT& r) { return Covers(rect, r); });
+    region.push_back(rect);
+    // A region of very many pieces (an exposure storm) becomes its bounding box:
+    // more is painted, nothing is left out.
+    const size_t MOST_PIECES = 64;
+    if (region.size() > MOST_PIECES) {
+        UpdateBounds(window);
+        region.assign(1, window->update);
+    }
+    UpdateBounds(window);
+}
+
 void InvalidateWhole(WindowRecord* window, bool erase) {
     if (!window->visible) return;
-    window->update = RECT{0, 0, window->clientWidth, window->clientHeight};
-    window->updatePending = true;
+    window->updateRegion.assign(1, RECT{0, 0, window->clientWidth, window->clientHeight});
+    UpdateBounds(window);
     window->erasePending = window->erasePending || erase;
 }
 
@@ -290,13 +345,7 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     RECT clipped{std::max(rect->left, LONG(0)), std::max(rect->top, LONG(0)),
                  std::min(rect->right, LONG(record->clientWidth)), std::min(rect->bottom, LONG(record->clientHeight))};
     if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return TRUE;
-    if (record->updatePending) {
-        RECT& u = record->update;
-        clipped = RECT{std::min(u.left, clipped.left), std::min(u.top, clipped.top), std::max(u.right, clipped.right),
-                       std::max(u.bottom, clipped.bottom)};
-    }
-    record->update = clipped;
-    record->updatePending = true;
+    AddToRegion(record, clipped);
     record->erasePending = record->erasePending || erase;
     return TRUE;
 }
@@ -304,20 +353,19 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
     WindowRecord* record = LookUpWindow(window);
     if (!record) return FALSE;
-    // The update region is kept as its bounding box: a rectangle validates it only
-    // when it covers all of it.
-    const RECT& u = record->update;
-    if (!rect || (rect->left <= u.left && rect->top <= u.top && rect->right >= u.right && rect->bottom >= u.bottom)) {
-        record->updatePending = false;
-        record->erasePending = false;
-        record->update = RECT{0, 0, 0, 0};
-    }
+    // What is left of the region stays to be painted, erased if it was to be.
+    if (rect) SubtractFromRegion(record->updateRegion, *rect);
+    else record->updateRegion.clear();
+    UpdateBounds(record);
     return TRUE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL) {
+BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
     WindowRecord* record = LookUpWindow(window);
     if (!record) return FALSE;
+    // Asked to, the background is erased now, and BeginPaint erases it no more.
+    if (erase && record->updatePending) EraseNow(record);
+    if (!(record = LookUpWindow(window))) return FALSE;
     if (rect) *rect = record->updatePending ? record->update : RECT{0, 0, 0, 0};
     return record->updatePending;
 }
@@ -331,10 +379,9 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     paint->rcPaint = record->updatePending ? record->update : RECT{0, 0, 0, 0};
     bool erase = record->erasePending;
     paint->fErase = record->eraseLeftToPaint;
-    record->updatePending = false;
-    record->erasePending = false;
+    record->updateRegion.clear();
+    UpdateBounds(record);
     record->eraseLeftToPaint = false;
-    record->update = RECT{0, 0, 0, 0};
     if (erase) paint->fErase = SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
     return dc;
 }

@@ -259,6 +259,43 @@ TEST_F(MessageTest, SeveralInvalidationsGiveOnePaintOfTheirUnion) {
     DestroyWindow(window);
 }
 
+// The update region is a region: validating part of it leaves the rest to
+// paint, and GetUpdateRect asked to erase erases once, so BeginPaint does not.
+TEST_F(MessageTest, ValidatingPartOfTheUpdateRegionLeavesTheRest) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    struct Case {
+        const char* what;
+        std::vector<RECT> invalid, valid;
+        RECT left;   // the bounding box of what is left; empty: nothing
+    } cases[] = {
+        {"the left half of the whole", {{0, 0, 392, 266}}, {{0, 0, 196, 266}}, {196, 0, 392, 266}},
+        {"one of two rectangles", {{10, 10, 20, 20}, {100, 50, 120, 80}}, {{0, 0, 50, 50}}, {100, 50, 120, 80}},
+        {"a hole in the middle", {{0, 0, 100, 100}}, {{40, 40, 60, 60}}, {0, 0, 100, 100}},
+        {"both halves one after the other", {{0, 0, 100, 100}}, {{0, 0, 50, 100}, {50, 0, 100, 100}}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ValidateRect(window, nullptr);
+        for (const RECT& r : c.invalid) InvalidateRect(window, &r, FALSE);
+        for (const RECT& r : c.valid) ValidateRect(window, &r);
+        RECT update{};
+        BOOL pending = GetUpdateRect(window, &update, FALSE);
+        EXPECT_EQ(pending, c.left.right > c.left.left) << c.what;
+        EXPECT_EQ(std::vector<LONG>({update.left, update.top, update.right, update.bottom}),
+                  std::vector<LONG>({c.left.left, c.left.top, c.left.right, c.left.bottom}))
+            << c.what;
+    }
+    ValidateRect(window, nullptr);
+    received.clear();
+    InvalidateRect(window, nullptr, TRUE);
+    RECT update;
+    GetUpdateRect(window, &update, TRUE);
+    EXPECT_EQ(CountOf(window, WM_ERASEBKGND), 1) << "GetUpdateRect(TRUE) erases at once";
+    PumpUntil([&] { return CountOf(window, WM_PAINT) > 0; });
+    EXPECT_EQ(CountOf(window, WM_ERASEBKGND), 1) << "and the paint does not erase again";
+    DestroyWindow(window);
+}
+
 TEST_F(MessageTest, PaintRepeatsAndStarvesTimersUntilValidated) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     ShowAndSettle(window);
