@@ -61,17 +61,6 @@ static int32_t ReadSigned32(const unsigned char* p)
                    uint32_t(p[3]) << 24);
 }
 
-// Length of the whole file, or -1 when the stream cannot tell it.
-static long long StreamLength(FILE* image)
-{
-    if (fseek(image, 0, SEEK_END) != 0) {
-        return -1;
-    }
-    long length = ftell(image);
-    rewind(image);
-    return length;
-}
-
 static void ReleaseImage()
 {
     free(BitmapImage.pixels);
@@ -366,7 +355,7 @@ unsigned char* ReadBitmapStream(FILE* image)
     LogLine("Filename = %s\n", bitmapPath);
     FlushLog();
     ReleaseImage();
-    const long long fileLength = StreamLength(image);
+    const long long fileLength = RemainingLength(image);   // the stream stands at its start
 
     unsigned char header[FILE_HEADER_LENGTH];
     if (fread(header, 1, sizeof header, image) != sizeof header) {

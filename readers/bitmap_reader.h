@@ -42,6 +42,6 @@ extern FILE* infoLog;
 // any case, and drawing must not read past it.
 unsigned char* ReadBitmapFile();
 
-// The same from a stream already opened on bitmapPath's file (for tests): closes
-// `image` on every path.
+// The same from a stream opened on bitmapPath's file and standing at its start
+// (for tests): closes `image` on every path.
 unsigned char* ReadBitmapStream(FILE* image);
