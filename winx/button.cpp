@@ -2,6 +2,8 @@
 // pressed by the left mouse button or the space bar, in the classic 3D look.
 #include "internal.h"
 
+#include <cctype>
+
 namespace winx {
 
 struct ButtonRecord : ControlState {
@@ -20,6 +22,37 @@ static bool IsCheckBox(DWORD type) {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
 }
 static bool IsRadioButton(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
+std::string ShownText(const std::string& text, size_t* marked) {
+    std::string shown;
+    if (marked) *marked = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;   // the marked letter, or the second '&' of "&&"
+            if (marked && text[i] != '&' && *marked == std::string::npos) *marked = shown.size();
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+char AccessKeyOf(const std::string& text) {
+    size_t marked;
+    std::string shown = ShownText(text, &marked);
+    return marked == std::string::npos ? 0 : char(tolower(static_cast<unsigned char>(shown[marked])));
+}
+
+// A label with its access key underlined, its top-left corner at (x, y).
+static void DrawLabel(WindowRecord* window, int x, int y, Colour colour) {
+    size_t marked;
+    std::string shown = ShownText(window->text, &marked);
+    DrawControlText(window, shown, x, y, colour);
+    if (marked == std::string::npos) return;
+    int before, letter, height;
+    TextExtent(shown.substr(0, marked), &before, &height);
+    TextExtent(shown.substr(marked, 1), &letter, &height);
+    FillRect(window, x + before, y + height - 2, letter, 1, colour);
+}
 
 static void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
     int w = window->clientWidth, h = window->clientHeight;
@@ -43,10 +76,10 @@ static void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
         DrawBevel(window, inset, inset, w - 2 * inset, h - 2 * inset, false);
     }
     int textWidth, textHeight;
-    TextExtent(window->text, &textWidth, &textHeight);
+    TextExtent(ShownText(window->text), &textWidth, &textHeight);
     int shift = button->pushed ? 1 : 0;
-    DrawControlText(window, window->text, (w - textWidth) / 2 + shift, (h - textHeight) / 2 + shift,
-                    window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+    DrawLabel(window, (w - textWidth) / 2 + shift, (h - textHeight) / 2 + shift,
+              window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
 }
 
 static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool radio) {
@@ -77,9 +110,8 @@ static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool r
         }
     }
     int textWidth, textHeight;
-    TextExtent(window->text, &textWidth, &textHeight);
-    DrawControlText(window, window->text, box + 4, (h - textHeight) / 2,
-                    window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+    TextExtent(ShownText(window->text), &textWidth, &textHeight);
+    DrawLabel(window, box + 4, (h - textHeight) / 2, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
 }
 
 static void PaintButton(HWND hwnd) {

@@ -459,6 +459,11 @@ void RegisterMessageBoxClass();
 void ReleaseWindowDc(WindowRecord* window);
 std::vector<std::string> WrapText(const std::string& text, int width, bool wrap, bool breakWords = false);
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
+// A button's label as it shows: each '&' marks the next letter, its access key,
+// which is underlined ("&Ja" shows "Ja"), and "&&" is one '&'; `marked` gets the
+// position of that letter in the label shown (npos without one).
+std::string ShownText(const std::string& text, size_t* marked = nullptr);
+char AccessKeyOf(const std::string& text);   // lower case; 0 without one
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 
 // ---- edit.cpp, listbox.cpp, filedlg.cpp: the open-file dialog and its controls ------------

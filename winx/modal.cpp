@@ -3,6 +3,7 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace winx {
 
@@ -122,6 +123,20 @@ static void Command(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
 }
 
+// A letter typed where the focus takes no characters, or with Alt: the button
+// whose access key it is gets the focus and is clicked. False when none has it.
+static bool PressAccessKey(HWND dialog, char letter) {
+    letter = char(tolower(static_cast<unsigned char>(letter)));
+    for (WindowRecord* control : ControlsOf(dialog)) {
+        if (control->proc != ButtonProc || !CanTakeFocus(control) || AccessKeyOf(control->text) != letter) continue;
+        HWND button = control->handle;
+        SetFocus(button);
+        SendMessageA(button, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace winx
 
 using namespace winx;
@@ -157,6 +172,12 @@ extern "C" BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
             default: break;
             }
         }
+    }
+    if (msg->message == WM_CHAR || msg->message == WM_SYSCHAR) {
+        HWND focus = GetFocus();
+        LRESULT code = IsChild(dialog, focus) ? SendMessageA(focus, WM_GETDLGCODE, msg->wParam, LPARAM(msg)) : 0;
+        bool taken = msg->message == WM_CHAR && (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS));
+        if (!taken && msg->wParam > ' ' && PressAccessKey(dialog, char(msg->wParam))) return TRUE;
     }
     TranslateMessage(msg);
     DispatchMessageA(msg);

@@ -31,11 +31,12 @@ struct ButtonLabel {
 
 static std::vector<ButtonLabel> ButtonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
+    // With the access keys of a German Windows: Cancel has none, Abort has "a".
     case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "Abbrechen"}, {IDRETRY, "Wiederholen"}, {IDIGNORE, "Ignorieren"}};
-    case MB_YESNOCANCEL: return {{IDYES, "Ja"}, {IDNO, "Nein"}, {IDCANCEL, "Abbrechen"}};
-    case MB_YESNO: return {{IDYES, "Ja"}, {IDNO, "Nein"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "Wiederholen"}, {IDCANCEL, "Abbrechen"}};
+    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abbrechen"}, {IDRETRY, "&Wiederholen"}, {IDIGNORE, "&Ignorieren"}};
+    case MB_YESNOCANCEL: return {{IDYES, "&Ja"}, {IDNO, "&Nein"}, {IDCANCEL, "Abbrechen"}};
+    case MB_YESNO: return {{IDYES, "&Ja"}, {IDNO, "&Nein"}};
+    case MB_RETRYCANCEL: return {{IDRETRY, "&Wiederholen"}, {IDCANCEL, "Abbrechen"}};
     default: return {{IDOK, "OK"}};
     }
 }
@@ -158,7 +159,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     int buttonWidth = BUTTON_WIDTH;
     for (const ButtonLabel& label : labels) {
         int w, h;
-        TextExtent(label.text, &w, &h);
+        TextExtent(ShownText(label.text), &w, &h);
         buttonWidth = std::max(buttonWidth, w + 2 * MARGIN);
     }
     int rowWidth = int(labels.size()) * buttonWidth + int(labels.size() - 1) * BUTTON_GAP;

@@ -23,9 +23,11 @@ void SetXWindowText(WindowRecord* window) {
     // WM_NAME in Latin-1 (the robot and assistive tools look windows up by it),
     // _NET_WM_NAME in UTF-8 for window managers; both X windows of a top-level
     // window carry it.
-    std::string utf8 = ToUtf8(window->text);
+    // A button's name is its label as it reads, without the access key's mark.
+    std::string text = window->proc == ButtonProc ? ShownText(window->text) : window->text;
+    std::string utf8 = ToUtf8(text);
     for (::Window xwindow : {window->xwhole, window->xwindow}) {
-        XStoreName(state.display, xwindow, window->text.c_str());
+        XStoreName(state.display, xwindow, text.c_str());
         XChangeProperty(state.display, xwindow, state.netWmName, state.utf8String, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
         if (window->xwhole == window->xwindow) break;

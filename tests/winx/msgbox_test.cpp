@@ -96,6 +96,14 @@ TEST_F(MessageBoxTest, EnterAndEscAnswerAsOnWindows) {
         {"Tab to the next button, then Enter", MB_OKCANCEL, {XK_Tab, XK_Return}, IDCANCEL},
         {"Right arrow to the next button, then Enter", MB_YESNOCANCEL, {XK_Right, XK_Return}, IDNO},
         {"Left arrow from the first button wraps to the last", MB_YESNOCANCEL, {XK_Left, XK_Return}, IDCANCEL},
+        // Enter after the letter would give another answer, had the letter not ended the box.
+        {"j answers Ja", MB_YESNO | MB_DEFBUTTON2, {XK_j, XK_Return}, IDYES},
+        {"n answers Nein", MB_YESNOCANCEL, {XK_n, XK_Return}, IDNO},
+        {"w answers Wiederholen", MB_RETRYCANCEL | MB_DEFBUTTON2, {XK_w, XK_Return}, IDRETRY},
+        {"a answers the Abbrechen of abort", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, {XK_a, XK_Return}, IDABORT},
+        {"i answers Ignorieren", MB_ABORTRETRYIGNORE, {XK_i, XK_Return}, IDIGNORE},
+        {"a letter no button has changes nothing", MB_YESNO, {XK_x, XK_Return}, IDYES},
+        {"Cancel has no access key", MB_OKCANCEL, {XK_a, XK_Return}, IDOK},
     };
     for (const Case& c : cases) {
         std::vector<std::function<bool()>> script;
