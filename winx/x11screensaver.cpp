@@ -6,12 +6,15 @@
 
 #include <X11/extensions/scrnsaver.h>
 
+#include <algorithm>
+
 namespace winx {
 
 namespace {
 
-const uint64_t LOOK_INTERVAL_MS = 500;   // how often the queue looks at the saver's time
-const unsigned long ASK_BEFORE_MS = 1500; // the question comes this long before the saver would start
+const uint64_t LOOK_INTERVAL_MS = 500;     // the shortest time between two looks at the saver's time
+const uint64_t IDLE_LOOK_MS = 5000;        // between looks while the saver is off duty or running
+const unsigned long ASK_BEFORE_MS = 1500;  // the question comes this long before the saver would start
 
 bool SaverExtensionPresent() {
     ScreenSaverWatch& watch = state.screenSaver;
@@ -35,11 +38,18 @@ void WatchScreenSaver() {
     ScreenSaverWatch& watch = state.screenSaver;
     uint64_t now = NowMs();
     if (!state.active || now < watch.nextLook || !SaverExtensionPresent()) return;
-    watch.nextLook = now + LOOK_INTERVAL_MS;
+    watch.nextLook = now + IDLE_LOOK_MS;
     XScreenSaverInfo info{};
     if (!XScreenSaverQueryInfo(state.display, state.root, &info)) return;
-    // While the saver is off, til_or_since counts down to its start.
-    if (info.state != ScreenSaverOff || info.til_or_since > ASK_BEFORE_MS) {
+    if (info.state != ScreenSaverOff) {
+        watch.asked = false;
+        return;
+    }
+    // While the saver is off, til_or_since counts down to its start: the next
+    // look comes when the question is due (input meanwhile only makes it early).
+    watch.nextLook = now + LOOK_INTERVAL_MS;
+    if (info.til_or_since > ASK_BEFORE_MS) {
+        watch.nextLook = now + std::max<uint64_t>(LOOK_INTERVAL_MS, info.til_or_since - ASK_BEFORE_MS);
         watch.asked = false;
         return;
     }
