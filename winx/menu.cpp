@@ -87,6 +87,9 @@ int TextWidth(const std::string& text) {
 }
 
 bool Selectable(const MenuItemRecord& item) { return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)); }
+// The keys and the pointer stop on every item but a separator, grayed ones too,
+// as on Windows; only choosing one needs it enabled.
+bool Highlightable(const MenuItemRecord& item) { return !(item.flags & MF_SEPARATOR); }
 
 // ---- Layout ------------------------------------------------------------------------
 // The bar items' spans, from the strip's left edge.
@@ -167,6 +170,15 @@ void SelectPopupItem(int item) {
     if (item == t.popupItem) return;
     t.popupItem = item;
     if (t.popupWindow) InvalidateRect(t.popupWindow, nullptr, TRUE);
+    // The owner hears of every item highlighted: its identifier (a popup's
+    // place), its state and MF_HILITE, with the popup's menu.
+    MenuRecord* bar = BarOf(t.owner);
+    MenuRecord* popup = OpenPopupMenu();
+    if (!bar || !popup || item < 0 || item >= int(popup->items.size())) return;
+    const MenuItemRecord& chosen = popup->items[size_t(item)];
+    UINT flags = MF_HILITE | (chosen.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP));
+    UINT id = chosen.popup ? UINT(item) : chosen.id;
+    SendMessageA(t.owner, WM_MENUSELECT, MAKEWPARAM(id, flags), LPARAM(bar->items[size_t(t.barItem)].popup));
 }
 
 void OpenPopup() {
@@ -196,7 +208,7 @@ void SelectBarItem(int item, bool open) {
     if (item != t.barItem || !open) ClosePopup();
     t.barItem = item;
     if (WindowRecord* owner = LookUpWindow(t.owner))
-        SendMessageA(t.owner, WM_MENUSELECT, MAKEWPARAM(item, MF_POPUP), LPARAM(owner->menu));
+        SendMessageA(t.owner, WM_MENUSELECT, MAKEWPARAM(item, MF_POPUP | MF_HILITE), LPARAM(owner->menu));
     if (open && !t.popupWindow) OpenPopup();
     RedrawBar(t.owner);
 }
@@ -210,7 +222,7 @@ int FirstSelectable(const MenuRecord* popup, int from, int step) {
     int count = int(popup->items.size());
     for (int n = 0; n < count; ++n) {
         int i = ((from + step * n) % count + count) % count;
-        if (Selectable(popup->items[size_t(i)])) return i;
+        if (Highlightable(popup->items[size_t(i)])) return i;
     }
     return -1;
 }
@@ -265,7 +277,7 @@ void PointerMoved(POINT screen) {
     if (InPopup(screen)) {
         int item = PopupItemAt(screen);
         MenuRecord* popup = OpenPopupMenu();
-        SelectPopupItem(popup && item >= 0 && Selectable(popup->items[size_t(item)]) ? item : -1);
+        SelectPopupItem(popup && item >= 0 && Highlightable(popup->items[size_t(item)]) ? item : -1);
     } else if (t.popupWindow) {
         SelectPopupItem(-1);
     }
@@ -428,6 +440,8 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     ReleaseMenuHolds(owner);
     t = MenuTracking{};
     RedrawBar(owner);
+    // The menu closed: the selection that ends it.
+    if (IsWindow(owner)) SendMessageA(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     if (chosen && IsWindow(owner)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
 

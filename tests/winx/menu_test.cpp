@@ -31,10 +31,12 @@ struct Size {
 };
 
 int wheelNotches = 0;   // WM_MOUSEWHEEL the window procedure saw
+std::vector<std::pair<WPARAM, LPARAM>> selections;   // WM_MENUSELECT the window procedure saw
 
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
     if (message == WM_MOUSEWHEEL) ++wheelNotches;
+    if (message == WM_MENUSELECT) selections.push_back({wParam, lParam});
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -255,6 +257,31 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
 // A popup opened from the keyboard under the resting pointer hears of the
 // pointer where it rests: that is no move, and the keyboard's selection stays.
 // A move to the same item from elsewhere selects it.
+// The keys stop on a grayed item, as on Windows, without choosing it; the
+// owner hears of every item highlighted and, at the end, of the menu closing.
+TEST_F(MenuTest, KeysStopOnGrayedItemsAndTheOwnerHearsOfEachSelection) {
+    ShowWindow(window, SW_SHOW);
+    PumpFor(200);
+    selections.clear();
+    PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
+    PostMessageA(window, WM_SYSKEYUP, VK_F10, LPARAM(1) | LPARAM(3) << 30);
+    for (UINT vk : {VK_RIGHT, VK_DOWN, VK_RETURN, VK_ESCAPE, VK_ESCAPE}) PostMessageA(window, WM_KEYDOWN, vk, 1);
+    PumpUntil([] { return !selections.empty() && HIWORD(selections.back().first) == 0xFFFF; });
+    EXPECT_TRUE(commands.empty()) << "Enter on a grayed item chooses nothing";
+    LPARAM bar = LPARAM(GetMenu(window));
+    auto menuOf = [&](WPARAM wParam) {
+        for (const auto& [w, l] : selections)
+            if (w == wParam) return l;
+        return LPARAM(-1);
+    };
+    EXPECT_EQ(menuOf(MAKEWPARAM(1, MF_POPUP | MF_HILITE)), bar) << "the bar's second item, with the bar";
+    LPARAM popup = menuOf(MAKEWPARAM(IDM_INFO, MF_HILITE | MF_GRAYED));
+    EXPECT_NE(popup, LPARAM(-1)) << "the grayed item, highlighted";
+    EXPECT_TRUE(popup != 0 && popup != bar) << "with its popup menu";
+    ASSERT_FALSE(selections.empty());
+    EXPECT_EQ(selections.back(), std::make_pair(WPARAM(MAKEWPARAM(0, 0xFFFF)), LPARAM(0))) << "the menu closing";
+}
+
 TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
     ShowWindow(window, SW_SHOW);
     PumpFor(200);   // X maps the window while its messages are pumped
