@@ -162,7 +162,11 @@ void ClosePopup() {
     HWND popup = t.popupWindow;
     t.popupWindow = nullptr;
     t.popupItem = -1;
-    if (IsWindow(popup)) DestroyWindow(popup);
+    if (!IsWindow(popup)) return;
+    DestroyWindow(popup);
+    MenuRecord* bar = BarOf(t.owner);
+    if (bar && t.barItem >= 0 && t.barItem < int(bar->items.size()))
+        SendMessageA(t.owner, WM_UNINITMENUPOPUP, WPARAM(bar->items[size_t(t.barItem)].popup), 0);
 }
 
 void SelectPopupItem(int item) {
@@ -427,6 +431,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     t = MenuTracking{};
     t.owner = owner;
     t.pointer = PointerPosition();
+    SendMessageA(owner, WM_ENTERMENULOOP, FALSE, 0);
     SendMessageA(owner, WM_INITMENU, WPARAM(LookUpWindow(owner)->menu), 0);
     SetCapture(owner);
     // The capture alone sees only what X reports to the program; the grab brings
@@ -442,6 +447,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     RedrawBar(owner);
     // The menu closed: the selection that ends it.
     if (IsWindow(owner)) SendMessageA(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    if (IsWindow(owner)) SendMessageA(owner, WM_EXITMENULOOP, FALSE, 0);
     if (chosen && IsWindow(owner)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
 

@@ -32,11 +32,15 @@ struct Size {
 
 int wheelNotches = 0;   // WM_MOUSEWHEEL the window procedure saw
 std::vector<std::pair<WPARAM, LPARAM>> selections;   // WM_MENUSELECT the window procedure saw
+std::vector<UINT> menuLoop;   // the menu loop's own messages, in order
 
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
     if (message == WM_MOUSEWHEEL) ++wheelNotches;
     if (message == WM_MENUSELECT) selections.push_back({wParam, lParam});
+    if (message == WM_ENTERMENULOOP || message == WM_INITMENU || message == WM_INITMENUPOPUP ||
+        message == WM_UNINITMENUPOPUP || message == WM_EXITMENULOOP || (message == WM_MENUSELECT && HIWORD(wParam) == 0xFFFF))
+        menuLoop.push_back(message);
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -258,11 +262,12 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
 // pointer where it rests: that is no move, and the keyboard's selection stays.
 // A move to the same item from elsewhere selects it.
 // The keys stop on a grayed item, as on Windows, without choosing it; the
-// owner hears of every item highlighted and, at the end, of the menu closing.
+// owner hears of the menu loop, of every item highlighted and of the menu closing.
 TEST_F(MenuTest, KeysStopOnGrayedItemsAndTheOwnerHearsOfEachSelection) {
     ShowWindow(window, SW_SHOW);
     PumpFor(200);
     selections.clear();
+    menuLoop.clear();
     PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
     PostMessageA(window, WM_SYSKEYUP, VK_F10, LPARAM(1) | LPARAM(3) << 30);
     for (UINT vk : {VK_RIGHT, VK_DOWN, VK_RETURN, VK_ESCAPE, VK_ESCAPE}) PostMessageA(window, WM_KEYDOWN, vk, 1);
@@ -280,6 +285,8 @@ TEST_F(MenuTest, KeysStopOnGrayedItemsAndTheOwnerHearsOfEachSelection) {
     EXPECT_TRUE(popup != 0 && popup != bar) << "with its popup menu";
     ASSERT_FALSE(selections.empty());
     EXPECT_EQ(selections.back(), std::make_pair(WPARAM(MAKEWPARAM(0, 0xFFFF)), LPARAM(0))) << "the menu closing";
+    EXPECT_EQ(menuLoop, (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP,
+                                           WM_MENUSELECT, WM_EXITMENULOOP}));
 }
 
 TEST_F(MenuTest, APopupOpenedUnderTheRestingPointerKeepsTheKeyboardsSelection) {
