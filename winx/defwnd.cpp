@@ -172,8 +172,11 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         // The move first, then the size, as Windows reports a change of place.
         const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
         UINT flags = pos->flags;
-        if (!(flags & SWP_NOMOVE)) SendMessageA(window, WM_MOVE, 0, MovePosition(record));
-        if ((record = LookUpWindow(window)) && !(flags & SWP_NOSIZE))
+        // A changed frame moves and sizes the client area unless told it did not.
+        bool frame = flags & SWP_FRAMECHANGED;
+        if (!(flags & SWP_NOMOVE) || (frame && !(flags & SWP_NOCLIENTMOVE)))
+            SendMessageA(window, WM_MOVE, 0, MovePosition(record));
+        if ((record = LookUpWindow(window)) && (!(flags & SWP_NOSIZE) || (frame && !(flags & SWP_NOCLIENTSIZE))))
             SendMessageA(window, WM_SIZE, record->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                          MAKELPARAM(record->clientWidth, record->clientHeight));
         return 0;

@@ -152,7 +152,16 @@ void SetMenuBarPresent(WindowRecord* window, bool present) {
     PaintNonClient(window);
     if (!window->sizeSent) return;
     InvalidateWhole(window, true);
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
+    // As SetWindowPos(SWP_FRAMECHANGED) does it: the frame is asked again for
+    // the client area, which has moved and changed its size.
+    WINDOWPOS pos = PositionOf(window, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+    if (!(window = LookUpWindow(hwnd))) return;
+    NCCALCSIZE_PARAMS calc{};
+    calc.rgrc[0] = window->rect;
+    calc.lppos = &pos;
+    SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, LPARAM(&calc));
+    if (LookUpWindow(hwnd)) SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
 }
 
 void MinimizedChanged(WindowRecord* window, bool minimized) {
@@ -249,8 +258,8 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
         SetWindowRectangle(record, rect);
         MoveXWindow(record);
         bool repaint = sized && ((ClassOf(record).style & (CS_HREDRAW | CS_VREDRAW)) || record->parent);
-        SendPositionChange(record, (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE) | (flags & ~UINT(SWP_SHOWWINDOW)),
-                           repaint);
+        UINT unchanged = (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) | (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
+        SendPositionChange(record, unchanged | (flags & ~UINT(SWP_SHOWWINDOW)), repaint);
         if (!(record = LookUpWindow(window))) return TRUE;
     }
     if (!(flags & SWP_NOZORDER)) {

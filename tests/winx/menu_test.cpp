@@ -33,11 +33,15 @@ struct Size {
 int wheelNotches = 0;   // WM_MOUSEWHEEL the window procedure saw
 std::vector<std::pair<WPARAM, LPARAM>> selections;   // WM_MENUSELECT the window procedure saw
 std::vector<UINT> menuLoop;   // the menu loop's own messages, in order
+std::vector<std::pair<UINT, WPARAM>> placeMessages;   // what the window heard of its place and size
 
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) commands.push_back(Command{wParam, lParam, GetCapture() != nullptr});
     if (message == WM_MOUSEWHEEL) ++wheelNotches;
     if (message == WM_MENUSELECT) selections.push_back({wParam, lParam});
+    if (message == WM_WINDOWPOSCHANGING || message == WM_NCCALCSIZE || message == WM_WINDOWPOSCHANGED ||
+        message == WM_MOVE || message == WM_SIZE)
+        placeMessages.push_back({message, wParam});
     if (message == WM_ENTERMENULOOP || message == WM_INITMENU || message == WM_INITMENUPOPUP ||
         message == WM_UNINITMENUPOPUP || message == WM_EXITMENULOOP || (message == WM_MENUSELECT && HIWORD(wParam) == 0xFFFF))
         menuLoop.push_back(message);
@@ -145,9 +149,14 @@ TEST_F(MenuTest, TheMenuBarTakesItsStripFromTheClientArea) {
     EXPECT_EQ(clientSize(), (Size{392, 246})) << "300 less caption, frame and the 20-pixel bar";
     ShowWindow(window, SW_SHOW);
     PumpFor(200);
+    placeMessages.clear();
     SetMenu(window, nullptr);
     EXPECT_EQ(GetMenu(window), nullptr);
     EXPECT_EQ(clientSize(), (Size{392, 266}));
+    // As a frame change: the client area asked for again, moved and sized.
+    EXPECT_EQ(placeMessages, (std::vector<std::pair<UINT, WPARAM>>{{WM_WINDOWPOSCHANGING, 0}, {WM_NCCALCSIZE, TRUE},
+                                                                   {WM_WINDOWPOSCHANGED, 0}, {WM_MOVE, 0},
+                                                                   {WM_SIZE, SIZE_RESTORED}}));
     HMENU other = LoadMenuA(GetModuleHandleA(nullptr), "OTHER");
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(SetMenu(window, other));
