@@ -3,6 +3,7 @@
 // pictures through the open-file dialog, the boxes of a cancelled dialog and of
 // files that cannot be read, and the info log's account of every read.
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include <X11/keysym.h>
@@ -215,11 +216,16 @@ TEST_F(Kx9Test, NewModelFromTheDialogResetsTheViewAndNewPictureKeepsIt) {
 
     ClickControl("BMP-Datei");
     TypeInDialog(process, folder.file("more/red"));
-    Image red = WaitFor("the red picture", [&](const Image& image, std::string& why) {
-        why = "a corner is " + toString(AreaPixel(image, INSET, INSET));
-        return near(AreaPixel(image, INSET, INSET), RED, 10);
-    });
-    EXPECT_NEAR(PixelsNotNear(red, RED), barPixels, 20) << "a new picture keeps the view";
+    // The dialog may still be on the screen when the picture first shows: wait for
+    // the picture with nothing but the model on it.
+    WaitFor("the red picture behind the bar as before (a new picture keeps the view)",
+            [&](const Image& image, std::string& why) {
+                why = "a corner is " + toString(AreaPixel(image, INSET, INSET)) + ", " +
+                      std::to_string(PixelsNotNear(image, RED)) + " pixels not red, the bar had " +
+                      std::to_string(barPixels);
+                return near(AreaPixel(image, INSET, INSET), RED, 10) &&
+                       std::abs(PixelsNotNear(image, RED) - barPixels) <= 20;
+            });
 }
 
 TEST_F(Kx9Test, CancelledDialogsSayNoFileWasChosenAndChangeNothing) {
