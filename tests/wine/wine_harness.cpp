@@ -158,7 +158,8 @@ void answerBox(System& system, Process& process, const Step& step, Record& recor
     View box = system.view(step.text, process);
     std::string line = "box \"";
     line += step.text + "\":";
-    // Wine marks the access keys of a box's buttons ("&Ja"), winx does not.
+    // Wine tells a button's text with its access key's mark ("&Ja"); winx's X
+    // name of it reads as its label ("Ja").
     for (const Control& control : box.controls) line += " \"" + asRead(control.text) + "\"";
     record.lines.push_back(line);
     Point at = middleOf(box, step.answer);
