@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-const int CHOOSER_PATH_LENGTH = 260;
+const int CHOOSER_PATH_LENGTH = MAX_PATH;
 
 enum FileKind { FILE_KIND_STL, FILE_KIND_BMP };
 

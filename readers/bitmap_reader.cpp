@@ -10,7 +10,7 @@
 #include <cstring>
 
 BitmapImageRecord BitmapImage;
-char bitmapPath[260] = BITMAP_DEFAULT_PATH;
+char bitmapPath[BITMAP_PATH_LENGTH] = BITMAP_DEFAULT_PATH;
 FILE* infoLog;
 
 static const int FILE_HEADER_LENGTH = 14;

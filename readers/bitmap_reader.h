@@ -22,8 +22,10 @@ struct BitmapImageRecord {
 };
 extern BitmapImageRecord BitmapImage;
 
-// The file to read; the open-file chooser writes the picked path here.
-extern char bitmapPath[260];
+// The file to read; the open-file chooser writes the picked path here, so the
+// buffer is as long as a Windows path may be (MAX_PATH).
+const int BITMAP_PATH_LENGTH = 260;
+extern char bitmapPath[BITMAP_PATH_LENGTH];
 // The info log, opened by the program before the first read. A failing read closes
 // it and sets it to null.
 extern FILE* infoLog;

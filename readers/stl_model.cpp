@@ -14,12 +14,8 @@
 
 StlModelRecord StlModel;
 
-// Vertex lines converted in the current read (stl_scan.h).
+// Facet and vertex lines converted in the current read (stl_scan.h).
 static StlLineCache LineCache;
-
-// The record stays in zero-filled static storage; only the scales start at 1.
-[[maybe_unused]] static const bool SCALES_START_AT_ONE =
-    (StlModel.scaleX = StlModel.scaleY = StlModel.scaleZ = 1.0, true);
 
 // What a pass over the text has stored so far.
 struct StlReadState {

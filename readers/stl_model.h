@@ -50,7 +50,7 @@ struct StlModelRecord {
     double vertexY[STL_VERTEX_SLOTS];
     double vertexZ[STL_VERTEX_SLOTS];
     double minX, maxX, minY, maxY, minZ, maxZ;
-    double scaleX, scaleY, scaleZ;     // one common scale; 1.0 before the first read
+    double scaleX, scaleY, scaleZ;     // one common scale, set by every read (FitModel)
     double centreX, centreY, centreZ;
     double viewX[STL_VERTEX_SLOTS];    // fitted: (raw - centre) * scale
     double viewY[STL_VERTEX_SLOTS];
@@ -58,10 +58,10 @@ struct StlModelRecord {
 };
 extern StlModelRecord StlModel;
 
-// Reads the model from the file at `path` as ParseStlText reads a text, through a
-// block of a few MB reused from read to read (so memory does not grow with the
-// file), and stops reading once the facet and vertex slots are both full. False
-// when the file cannot be opened or the block not had.
+// Reads the model from the file at `path` as ParseStlText reads a text, through one
+// block of STL_READ_BLOCK_BYTES reused from read to read (so memory does not grow
+// with the file), and stops reading once the facet and vertex slots are both full.
+// False when the file cannot be opened or the block not had.
 bool LoadStlModel(const char* path);
 
 // Opens `path` and reads the model from it (LoadStlModel). When the file cannot be opened (or
@@ -76,10 +76,10 @@ void ReadStlModel(const char* path, const char* failText, const char* failCaptio
 // "%s %lf %lf %lf", unconverted slots left as they were. Then sets the counts, the
 // bounds, the scale and the centre (FitModel). Facet and vertex lines beyond the
 // capacities are not stored.
-// A text that yields no facet so, and whose size is exactly that of a binary STL
-// with the facet count at offset 80, is read as binary instead: each record's
-// normal and corners, converted to double, fill the same slots (no more facets
-// than the slots hold). Every other text reads exactly as the line loop reads it.
+// A text in which the line loop finds no facet, and whose size is exactly that of
+// a binary STL with the facet count at offset 80, is read as binary instead: each
+// record's normal and corners, converted to double, fill the same slots (no more
+// facets than the slots hold). Every other text reads exactly as the line loop reads it.
 void ParseStlText(const char* text, size_t size);
 
 // Bounds, scale and centre of vertices 1 ... vertexCount.

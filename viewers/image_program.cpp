@@ -11,6 +11,8 @@
 #include "readers/bitmap_reader.h"
 #include "viewers/navigation.h"
 
+static_assert(BITMAP_PATH_LENGTH == CHOOSER_PATH_LENGTH, "the chooser fills the reader's whole path buffer");
+
 BOOL lightOn[FOUR_LIGHTS];
 unsigned char* image;
 

@@ -7,10 +7,6 @@
 
 namespace winx {
 
-// The strip between the caption and the client area; the menu code draws the
-// bar's items into it.
-void PaintMenuBar(WindowRecord* window, const RECT& strip) { PaintMenuBarItems(window, strip); }
-
 RECT CaptionBoxOf(const WindowRecord* window, int hit) {
     // As on Windows: the close box comes with the system menu, the other two
     // with either of WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
@@ -112,7 +108,7 @@ void PaintNonClient(WindowRecord* window) {
     if (menu.bottom > menu.top) {
         RECT whole = WholeRectOf(window, window->rect);
         OffsetRect(&menu, window->rect.left - whole.left, window->rect.top - whole.top);
-        PaintMenuBar(window, menu);
+        PaintMenuBarItems(window, menu);
     }
 }
 
@@ -136,7 +132,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) TrackCaptionBox(window, int(wParam));
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (1L << 29))) {
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
             HWND top = TopLevelOf(window);
             WindowRecord* topRecord = LookUpWindow(top);
             if (topRecord && !(ClassOf(topRecord).style & CS_NOCLOSE))
@@ -164,7 +160,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         HBRUSH brush = ClassOf(record).background;
         if (!brush) return 0;
         int index = int(reinterpret_cast<intptr_t>(brush)) - 1;
-        Colour colour = index == COLOR_WINDOW ? Colour{255, 255, 255} : FACE_COLOUR;
+        Colour colour = index == COLOR_WINDOW ? WINDOW_COLOUR : FACE_COLOUR;
         FillRect(record, 0, 0, record->clientWidth, record->clientHeight, colour);
         return 1;
     }

@@ -10,6 +10,12 @@ namespace winx {
 
 namespace {
 
+// The face of the controls' text and of the message box icons' glyphs, and their
+// sizes in pixels.
+const char* const CONTROL_FACE = "DejaVu Sans";
+const double CONTROL_TEXT_SIZE = 12.0;
+const double SYMBOL_SIZE = 24.0;
+
 struct Target {
     ::Window drawable;
     XftDraw** xft;
@@ -61,8 +67,8 @@ int TextWidth(XftFont* font, const std::string& utf8) {
 XftFont* SymbolFont() {
     XftFont*& font = state.symbolFont;
     if (!font)
-        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
-                           XftTypeDouble, 24.0, XFT_WEIGHT, XftTypeInteger, XFT_WEIGHT_BOLD, nullptr);
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, CONTROL_FACE, XFT_PIXEL_SIZE,
+                           XftTypeDouble, SYMBOL_SIZE, XFT_WEIGHT, XftTypeInteger, XFT_WEIGHT_BOLD, nullptr);
     return font;
 }
 
@@ -84,8 +90,8 @@ int MaskShift(unsigned long mask) {
 XftFont* ControlFont() {
     XftFont*& font = state.controlFont;
     if (!font)
-        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, "DejaVu Sans", XFT_PIXEL_SIZE,
-                           XftTypeDouble, 12.0, nullptr);
+        font = XftFontOpen(state.display, state.screen, XFT_FAMILY, XftTypeString, CONTROL_FACE, XFT_PIXEL_SIZE,
+                           XftTypeDouble, CONTROL_TEXT_SIZE, nullptr);
     return font;
 }
 
@@ -207,10 +213,10 @@ void DrawSymbol(WindowRecord* window, const char* symbol, int x, int y, int size
 
 // The caption of a window no manager decorates: a bar with the title on it.
 void DrawCaption(WindowRecord* window, const RECT& caption, bool active) {
-    const Colour activeBar = {10, 36, 106}, inactiveBar = {128, 128, 128};
+    const Colour inactiveBar = {128, 128, 128};
     Target target = WholeTarget(window);
     Fill(target, caption.left, caption.top, caption.right - caption.left, caption.bottom - caption.top,
-         active ? activeBar : inactiveBar);
+         active ? HIGHLIGHT_COLOUR : inactiveBar);
     XftFont* font = ControlFont();
     if (!font) return;
     int height = font->ascent + font->descent;

@@ -7,7 +7,6 @@
 
 namespace winx {
 
-const Colour HIGHLIGHT_COLOUR = {0, 0, 128};
 const int EDIT_INSET = 3;               // the sunken edge and one pixel of air
 const size_t DEFAULT_EDIT_LIMIT = 30000;
 
@@ -47,7 +46,7 @@ static void PaintEdit(HWND hwnd) {
     EditRecord* edit = EditOf(window);
     if (window && edit) {
         int w = window->clientWidth, h = window->clientHeight;
-        Colour background = window->enabled ? LIGHT_COLOUR : FACE_COLOUR;
+        Colour background = window->enabled ? WINDOW_COLOUR : FACE_COLOUR;
         FillRect(window, 0, 0, w, h, background);
         int textWidth, lineHeight;
         TextExtent("Ag", &textWidth, &lineHeight);
@@ -60,7 +59,7 @@ static void PaintEdit(HWND hwnd) {
         if (focused && start < end) {
             int x = left + TextWidth(text.substr(0, start));
             std::string selected = text.substr(start, end - start);
-            FillRect(window, x, top, TextWidth(selected), lineHeight, HIGHLIGHT_COLOUR);
+            FillRect(window, x, top, TextWidth(selected), lineHeight, SELECTION_COLOUR);
             DrawControlText(window, selected, x, top, LIGHT_COLOUR);
         }
         if (focused) {

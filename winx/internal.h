@@ -345,7 +345,13 @@ WINDOWPOS PositionOf(WindowRecord* window, UINT flags);
 // invalidated and erased between the two, as a size change does.
 void SendPositionChange(WindowRecord* window, UINT flags, bool repaint = false);
 LPARAM MovePosition(const WindowRecord* window);             // WM_MOVE's lParam
+// The fixed non-client metrics: a frame around every window with a caption or a
+// frame, the caption inside it above the client area, the menu bar below the
+// caption, a border around a child window or a frameless one.
+const int FRAME_WIDTH = 4;
+const int CAPTION_HEIGHT = 26;
 const int MENU_BAR_HEIGHT = 20;
+const int BORDER_WIDTH = 1;
 
 // ---- focus.cpp: focus, activation, Z-order ----------------------------------------------
 void ActivateWindow(HWND window);
@@ -371,7 +377,6 @@ bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start,
 
 // ---- defwnd.cpp --------------------------------------------------------------------
 void PaintNonClient(WindowRecord* window);    // frame, caption and menu bar strip
-void PaintMenuBar(WindowRecord* window, const RECT& strip);
 // A box of the caption winx draws itself (HTCLOSE, HTMAXBUTTON, HTMINBUTTON),
 // in window coordinates; empty when the window has none there.
 RECT CaptionBoxOf(const WindowRecord* window, int hit);
@@ -487,6 +492,9 @@ struct Colour {
 };
 const Colour FACE_COLOUR = {212, 208, 200};
 const Colour LIGHT_COLOUR = {255, 255, 255};
+const Colour WINDOW_COLOUR = {255, 255, 255};      // COLOR_WINDOW: edit fields and lists
+const Colour HIGHLIGHT_COLOUR = {10, 36, 106};    // the active caption and the chosen menu item
+const Colour SELECTION_COLOUR = {0, 0, 128};      // selected text and list items
 const Colour SHADOW_COLOUR = {128, 128, 128};
 const Colour DARK_COLOUR = {64, 64, 64};
 const Colour TEXT_COLOUR = {0, 0, 0};

@@ -9,7 +9,6 @@
 
 namespace winx {
 
-const Colour SELECTED_COLOUR = {0, 0, 128};
 const int LIST_INSET = 2;           // the sunken edge
 const int SCROLL_BAR_WIDTH = 16;
 const int WHEEL_LINES = 3;          // lines one notch of the wheel scrolls
@@ -104,7 +103,7 @@ static void PaintList(HWND hwnd) {
     ListBoxRecord* list = ListOf(window);
     if (window && list) {
         int w = window->clientWidth, h = window->clientHeight;
-        FillRect(window, 0, 0, w, h, window->enabled ? LIGHT_COLOUR : FACE_COLOUR);
+        FillRect(window, 0, 0, w, h, window->enabled ? WINDOW_COLOUR : FACE_COLOUR);
         bool bar = HasScrollBar(window, list);
         int rowWidth = w - 2 * LIST_INSET - (bar ? SCROLL_BAR_WIDTH : 0);
         int itemHeight = ItemHeight(), rows = VisibleRows(window);
@@ -113,7 +112,7 @@ static void PaintList(HWND hwnd) {
             if (index >= int(list->items.size())) break;
             int y = LIST_INSET + row * itemHeight;
             bool selected = index == list->selected;
-            if (selected) FillRect(window, LIST_INSET, y, rowWidth, itemHeight, SELECTED_COLOUR);
+            if (selected) FillRect(window, LIST_INSET, y, rowWidth, itemHeight, SELECTION_COLOUR);
             Colour text = !window->enabled ? GREY_TEXT_COLOUR : selected ? LIGHT_COLOUR : TEXT_COLOUR;
             DrawControlText(window, list->items[size_t(index)], LIST_INSET + 2, y + 1, text);
             if (selected && state.focus == hwnd) {
@@ -262,7 +261,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case WM_MOUSEWHEEL: {
-        int notches = short(HIWORD(wParam)) / 120;
+        int notches = short(HIWORD(wParam)) / WHEEL_DELTA;
         SetTop(hwnd, window, list, list->top - notches * WHEEL_LINES);
         return 0;
     }

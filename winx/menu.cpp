@@ -19,7 +19,6 @@ const int SEPARATOR_HEIGHT = 8;
 const int POPUP_BORDER = 3;        // the popup's raised edge and a pixel inside it
 const int TEXT_LEFT = 20;          // room for a check mark
 const int TEXT_RIGHT = 24;
-const Colour HIGHLIGHT = {10, 36, 106};
 
 MenuRecord* LookUpMenu(HMENU menu) { return LookUpRecord(state.menus, menu, KIND_MENU); }
 
@@ -482,7 +481,7 @@ void PaintPopup(WindowRecord* window) {
             continue;
         }
         bool selected = int(i) == Tracking().popupItem;
-        if (selected) FillRect(window, r.left, r.top, r.right - r.left, r.bottom - r.top, HIGHLIGHT);
+        if (selected) FillRect(window, r.left, r.top, r.right - r.left, r.bottom - r.top, HIGHLIGHT_COLOUR);
         int textWidth, textHeight;
         TextExtent("X", &textWidth, &textHeight);
         int y = r.top + (r.bottom - r.top - textHeight) / 2;
@@ -561,7 +560,7 @@ bool MenuKeyOrClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SYSKEYDOWN:
         // Alt pressed and released alone, or F10 released, enters the menu bar.
-        t.altAlone = (wParam == VK_MENU && (!(lParam & (1L << 30)) || t.altAlone)) || wParam == VK_F10;
+        t.altAlone = (wParam == VK_MENU && (!(HIWORD(lParam) & KF_REPEAT) || t.altAlone)) || wParam == VK_F10;
         return wParam == VK_F10;
     case WM_KEYDOWN: t.altAlone = false; return false;
     case WM_SYSKEYUP:

@@ -11,15 +11,15 @@ static bool HasCaptionOrFrame(DWORD style) {
 }
 
 RECT NonClientThickness(DWORD style, bool menuBar) {
-    // Fixed metrics: a 4-pixel frame, a 26-pixel caption above the client area and
-    // a 20-pixel menu bar below the caption. Child windows have no menu bar.
+    // Child windows have no menu bar.
+    const RECT border{BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH};
     RECT thickness{0, 0, 0, 0};
     if (style & WS_CHILD) {
-        if (style & WS_BORDER) thickness = RECT{1, 1, 1, 1};
+        if (style & WS_BORDER) thickness = border;
         return thickness;
     }
-    if (HasCaptionOrFrame(style)) thickness = RECT{4, 30, 4, 4};
-    else if (style & WS_BORDER) thickness = RECT{1, 1, 1, 1};
+    if (HasCaptionOrFrame(style)) thickness = RECT{FRAME_WIDTH, FRAME_WIDTH + CAPTION_HEIGHT, FRAME_WIDTH, FRAME_WIDTH};
+    else if (style & WS_BORDER) thickness = border;
     if (menuBar) thickness.top += MENU_BAR_HEIGHT;
     return thickness;
 }
@@ -286,14 +286,14 @@ int WINAPI GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN: return width;
     case SM_CYSCREEN: return height;
-    case SM_CYCAPTION: return 26;
+    case SM_CYCAPTION: return CAPTION_HEIGHT;
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER: return BORDER_WIDTH;
     case SM_CXFIXEDFRAME:
     case SM_CYFIXEDFRAME: return 3;
     case SM_CYMENU: return MENU_BAR_HEIGHT;
     case SM_CXSIZEFRAME:
-    case SM_CYSIZEFRAME: return 4;
+    case SM_CYSIZEFRAME: return FRAME_WIDTH;
     case SM_CXPADDEDBORDER: return 0;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return 4;

@@ -180,7 +180,7 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
             // As on Windows, the key state a program asks for is the one of the key
             // messages it has taken so far, not of keys typed ahead of them.
             if (IsKeyMessage(msg->message))
-                state.keyDownAsTaken[(msg->lParam >> 16) & 0x1FF] = !(msg->lParam >> 31 & 1);
+                state.keyDownAsTaken[HIWORD(msg->lParam) & (0xFF | KF_EXTENDED)] = !(HIWORD(msg->lParam) & KF_UP);
             NoteInputTaken(*msg);
             state.input.erase(it);
         }

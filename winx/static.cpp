@@ -65,7 +65,7 @@ static void PaintStatic(HWND hwnd) {
     BeginPaint(hwnd, &paint);
     if (WindowRecord* window = LookUpWindow(hwnd)) {
         HBRUSH brush = HBRUSH(SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(hwnd)));
-        Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
+        Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? WINDOW_COLOUR : FACE_COLOUR;
         FillRect(window, 0, 0, window->clientWidth, window->clientHeight, background);
         bool wrap = (window->style & 0x1F) != SS_LEFTNOWORDWRAP;
         bool breakWords = (window->style & SS_EDITCONTROL) != 0;

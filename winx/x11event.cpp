@@ -25,7 +25,7 @@ static void TranslateButton(const XButtonEvent& event) {
     if (event.button == Button4 || event.button == Button5) {
         // A wheel notch is a press and a release: the press stands for it.
         if (event.type == ButtonPress)
-            RoutePointerWheel(event.x_root, event.y_root, event.button == Button4 ? 120 : -120,
+            RoutePointerWheel(event.x_root, event.y_root, event.button == Button4 ? WHEEL_DELTA : -WHEEL_DELTA,
                               MouseKeyState(event.state));
         return;
     }
@@ -58,12 +58,12 @@ static void TranslateCrossing(const XCrossingEvent& event) {
 }
 
 static LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
-    LPARAM lParam = 1 | LPARAM(scan & 0xFF) << 16;
-    if (scan & EXTENDED_KEY) lParam |= 1L << 24;
-    if (alt) lParam |= 1L << 29;
-    if (wasDown || !press) lParam |= 1L << 30;
-    if (!press) lParam |= 1L << 31;
-    return lParam;
+    WORD flags = WORD(scan & 0xFF);
+    if (scan & EXTENDED_KEY) flags |= KF_EXTENDED;
+    if (alt) flags |= KF_ALTDOWN;
+    if (wasDown || !press) flags |= KF_REPEAT;
+    if (!press) flags |= KF_UP;
+    return 1 | LPARAM(flags) << 16;
 }
 
 // The characters of a key press for TranslateMessage, dead keys composed.

@@ -26,6 +26,10 @@ const int ID_GUESS_WHO = 120;
 
 // Width of the control strips along the top and the right edge.
 const int STRIP = 100;
+// The left edge of the button in the right strip, from the client area's right
+// edge once the window has its size (from the outer width before).
+const int RIGHT_BUTTON_OFFSET = 90;
+const int RIGHT_BUTTON_FIRST_OFFSET = STRIP;
 
 static int fullStar = 0;      // 0: the red arms; 1: the solid blue star
 static HWND guessButton;
@@ -57,7 +61,8 @@ static void CreateKx4Controls(HWND window) {
         {"button", "Info", 0, 50, 50, 80, 30, ID_INFO},
         {"button", "Exit", 0, 150, 50, 80, 30, ID_EXIT},
         // WindowSize still holds the outer size here: (400, 250) until the first WM_SIZE.
-        {"button", "Guess who", 0, WindowSize.width - 100, WindowSize.height / 2, 80, 30, ID_GUESS_WHO},
+        {"button", "Guess who", 0, WindowSize.width - RIGHT_BUTTON_FIRST_OFFSET, WindowSize.height / 2, 80, 30,
+         ID_GUESS_WHO},
     };
     const int count = sizeof controls / sizeof controls[0];
     HWND handles[count];
@@ -153,7 +158,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE:
         WindowSize.width = LOWORD(lParam);
         WindowSize.height = HIWORD(lParam);
-        SetWindowPos(guessButton, NULL, WindowSize.width - 90, WindowSize.height / 2, 80, 30, SWP_SHOWWINDOW);
+        SetWindowPos(guessButton, NULL, WindowSize.width - RIGHT_BUTTON_OFFSET, WindowSize.height / 2, 80, 30,
+                     SWP_SHOWWINDOW);
         ResetViewport();
         return 0;
     case WM_PAINT:

@@ -19,6 +19,10 @@ enum Command { COMMAND_EXIT = 100, COMMAND_LINE_STYLE = 110, COMMAND_WIDTH = 120
 const int STRIP = 100;
 const int BUTTON_WIDTH = 80;
 const int BUTTON_HEIGHT = 30;
+// The left edge of the button in the right strip, from the client area's right
+// edge once the window has its size (from the outer width before).
+const int RIGHT_BUTTON_OFFSET = 90;
+const int RIGHT_BUTTON_FIRST_OFFSET = STRIP;
 
 static int lineStippleOn = 0;
 static int wideLines = 0;
@@ -111,13 +115,14 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         CreateButton(window, "Linienart", 50, 50, COMMAND_LINE_STYLE);
         CreateButton(window, "Breite", 150, 50, COMMAND_WIDTH);
         // Until the first WM_SIZE, WindowSize is the outer size.
-        exitButton = CreateButton(window, "Exit", WindowSize.width - STRIP, WindowSize.height / 2, COMMAND_EXIT);
+        exitButton = CreateButton(window, "Exit", WindowSize.width - RIGHT_BUTTON_FIRST_OFFSET, WindowSize.height / 2,
+                                  COMMAND_EXIT);
         return 0;
     case WM_SIZE:
         WindowSize.width = LOWORD(lParam);
         WindowSize.height = HIWORD(lParam);
-        SetWindowPos(exitButton, NULL, WindowSize.width - 90, WindowSize.height / 2, BUTTON_WIDTH, BUTTON_HEIGHT,
-                     SWP_SHOWWINDOW);
+        SetWindowPos(exitButton, NULL, WindowSize.width - RIGHT_BUTTON_OFFSET, WindowSize.height / 2, BUTTON_WIDTH,
+                     BUTTON_HEIGHT, SWP_SHOWWINDOW);
         SetDrawingArea();
         return 0;
     case WM_PAINT:

@@ -92,6 +92,8 @@ typedef union _LARGE_INTEGER {
 #define FALSE 0
 #endif
 
+#define MAX_PATH 260
+
 // Handles are opaque: each names a slot in one of winx's tables plus a generation,
 // so a stale or made-up handle is refused instead of followed.
 #define WINX_DECLARE_HANDLE(name) \
@@ -341,6 +343,12 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+#define WHEEL_DELTA 120
+// Flags in the high word of a key message's lParam, beside the scan code.
+#define KF_EXTENDED 0x0100
+#define KF_ALTDOWN 0x2000
+#define KF_REPEAT 0x4000
+#define KF_UP 0x8000
 // Virtual keys; letters and digits are their upper-case ASCII codes ('A', '0').
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
