@@ -49,6 +49,7 @@ median() { sort -g | awk '{a[NR]=$1} END {printf "%s", a[int((NR+1)/2)]}'; }
 
 # compare A B: the pairs in turns; sets ratio (median of A/B), wallA and wallB
 # (median seconds of A and of B) and rssA (peak MB of A).
+# shellcheck disable=SC2086 # A and B are a command and its arguments
 compare() {
   local a=$1 b=$2 ratios=() walls=() wallsB=() i ta tb
   run $a >/dev/null

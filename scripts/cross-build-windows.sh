@@ -17,7 +17,7 @@ fi
 src=$(cd -- "$1" && pwd)
 mkdir -p -- "$2"
 build=$(cd -- "$2" && pwd)
-rm -rf -- "$build/bin"
+rm -rf -- "${build:?}/bin"
 
 if ! cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64.cmake" \
      -DCMAKE_BUILD_TYPE=Release -DKX_TESTS=OFF -DKX_BENCH=OFF >"$build/configure.log" 2>&1; then

@@ -24,7 +24,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kx-xvfb.XXXXXX") || exit 1
 command_pid=""
 trap 'stop_process "$command_pid"; stop_window_manager; stop_x_server; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-start_x_server || exit 1
+start_x_server 24 || exit 1
 if [ $openbox = 1 ]; then
   start_window_manager || exit 1
 fi

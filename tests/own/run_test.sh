@@ -50,7 +50,8 @@ grep -q "NoSuchCall" <<<"$output" || fail "a program that does not compile: no c
 for source in "$@"; do
   output=$(env -u DISPLAY "$root/run" "$source" 2>&1)
   code=$?
-  [ $code -eq 1 ] && grep -q "cannot open display" <<<"$output" ||
+  if [ $code -ne 1 ] || ! grep -q "cannot open display" <<<"$output"; then
     fail "$source without a display: ./run ended with $code: $output"
+  fi
 done
 exit $status

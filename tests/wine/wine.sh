@@ -23,7 +23,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 case $command in
   create)
-    [ -n "$prefix" ] && [ "$prefix" != / ] || { echo "wine.sh: no prefix folder given" >&2; exit 2; }
+    if [ -z "$prefix" ] || [ "$prefix" = / ]; then echo "wine.sh: no prefix folder given" >&2; exit 2; fi
     "$server" -k 2>/dev/null || true
     rm -rf "$prefix"
     # Without a display, so no window of Wine's set-up appears on the test server.

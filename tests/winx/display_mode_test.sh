@@ -11,6 +11,7 @@ xorg=/usr/lib/xorg/Xorg
 [ -x "$xorg" ] || xorg=$(command -v Xorg) || { echo "Xorg is not installed (xserver-xorg-core)" >&2; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/kx-xorg.XXXXXX") || exit 1
 server=""
+# shellcheck disable=SC2317 # called by the trap
 cleanup() {
   ! declare -F stop_window_manager >/dev/null || stop_window_manager
   if [ -n "$server" ]; then

@@ -3,9 +3,9 @@
 # Usage: unicode_refused.sh COMPILER INCLUDE_DIR
 compiler=$1 include=$2
 for case in "UNICODE windows.h" "_UNICODE tchar.h"; do
+    # shellcheck disable=SC2086 # the case is two words
     set -- $case
-    output=$(printf '#include <%s>\n' "$2" | "$compiler" -D"$1" -I"$include" -fsyntax-only -x c++ - 2>&1)
-    if [ $? -eq 0 ]; then
+    if output=$(printf '#include <%s>\n' "$2" | "$compiler" -D"$1" -I"$include" -fsyntax-only -x c++ - 2>&1); then
         echo "a build with $1 including $2 went through"; exit 1
     fi
     errors=$(printf '%s\n' "$output" | grep -c 'error:')
