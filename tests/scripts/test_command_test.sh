@@ -3,6 +3,8 @@
 # the window manager and Wine: Ctrl-C during the build tells the terminal, not
 # the build log; an X server that ends during a pass stops the run with one
 # line; the Wine server of each build's prefix is ended however the run ends.
+# The stand-ins' bodies are quoted as they are: they expand when they run.
+# shellcheck disable=SC2016
 set -uo pipefail
 source=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/test-command.XXXXXX") || exit 1
@@ -74,7 +76,7 @@ expect_wine_servers_ended "a lost X server"
 set -m
 (run_test STUB_BUILD_WAITS=1) >"$work/interrupted" 2>&1 &
 pid=$!
-for tries in $(seq 200); do
+for _ in $(seq 200); do
   [ -e "$work/building" ] && break
   sleep 0.1
 done
