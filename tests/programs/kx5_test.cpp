@@ -45,7 +45,7 @@ struct Box {
 };
 
 // The box around the pixels of `colour` within `reach` of (x, y).
-Box BoxOf(const Image& image, Rgb colour, int x0, int y0, int x1, int y1) {
+Box boxOf(const Image& image, Rgb colour, int x0, int y0, int x1, int y1) {
     Box box;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -62,7 +62,7 @@ Box BoxOf(const Image& image, Rgb colour, int x0, int y0, int x1, int y1) {
 struct Runs {
     std::vector<int> on, off;
 };
-Runs RunsAlongRow(const Image& image, Rgb colour, int y, int x0, int x1) {
+Runs runsAlongRow(const Image& image, Rgb colour, int y, int x0, int x1) {
     Runs runs;
     int x = x0;
     while (x <= x1 && is(image, x, y, colour)) ++x;   // a run cut off at the start
@@ -79,7 +79,7 @@ Runs RunsAlongRow(const Image& image, Rgb colour, int y, int x0, int x1) {
     return runs;
 }
 
-std::string ToString(const std::vector<int>& values) {
+std::string toString(const std::vector<int>& values) {
     std::string text;
     for (int v : values) {
         if (!text.empty()) text += ' ';
@@ -100,7 +100,7 @@ struct LineLook {
 // What is wrong with a horizontal line of `colour` running through the span
 // x0..x1 near row y: its width and whether it shows 9-pixel dashes with 3-pixel
 // gaps. "" when it has the look.
-std::string LineProblems(const Image& image, Rgb colour, int y, int x0, int x1, LineLook look, const char* name) {
+std::string lineProblems(const Image& image, Rgb colour, int y, int x0, int x1, LineLook look, const char* name) {
     // The row with the most pixels of the colour is the line's middle.
     int bestRow = -1, bestCount = 0;
     for (int row = y - 6; row <= y + 6; ++row) {
@@ -120,17 +120,17 @@ std::string LineProblems(const Image& image, Rgb colour, int y, int x0, int x1, 
     if (width != look.width)
         problems += std::string(name) + " is " + std::to_string(width) + " px wide, not " +
                     std::to_string(look.width) + "; ";
-    Runs runs = RunsAlongRow(image, colour, bestRow, x0, x1);
+    Runs runs = runsAlongRow(image, colour, bestRow, x0, x1);
     if (look.dashed) {
         bool dashes = runs.on.size() >= 5 && std::all_of(runs.on.begin(), runs.on.end(), [](int n) {
                           return n >= 8 && n <= 10;
                       }) && std::all_of(runs.off.begin(), runs.off.end(), [](int n) { return n >= 2 && n <= 4; });
         if (!dashes)
-            problems += std::string(name) + " shows dashes " + ToString(runs.on) + " and gaps " + ToString(runs.off) +
+            problems += std::string(name) + " shows dashes " + toString(runs.on) + " and gaps " + toString(runs.off) +
                         ", not 9 and 3 px; ";
     } else if (!runs.on.empty() || bestCount < (x1 - x0 + 1) * 9 / 10) {
-        problems += std::string(name) + " is not solid: dashes " + ToString(runs.on) + ", gaps " +
-                    ToString(runs.off) + "; ";
+        problems += std::string(name) + " is not solid: dashes " + toString(runs.on) + ", gaps " +
+                    toString(runs.off) + "; ";
     }
     return problems;
 }
@@ -144,14 +144,14 @@ protected:
     }
 
     // The figure's star edge along y = 10.8 from x = 2.8 to 10.8, and its eyes.
-    std::string FigureProblems(const Image& image, LineLook look) {
+    std::string figureProblems(const Image& image, LineLook look) {
         Figure figure{{image.width, image.height}};
-        std::string problems = LineProblems(image, BLUE, int(figure.y(10.8)), int(figure.x(3.5)) ,
+        std::string problems = lineProblems(image, BLUE, int(figure.y(10.8)), int(figure.x(3.5)) ,
                                             int(figure.x(10.2)), look, "the star's edge");
         int eyeSize = look.width == 1 ? 5 : 10;
         for (double eyeX : {11.8, 14.8}) {
             int x = int(figure.x(eyeX)), y = int(figure.y(13));
-            Box eye = BoxOf(image, BLUE, x - 10, y - 10, x + 10, y + 10);
+            Box eye = boxOf(image, BLUE, x - 10, y - 10, x + 10, y + 10);
             if (eye.width() != eyeSize || eye.height() != eyeSize)
                 problems += "an eye is " + eye.toString() + ", not " + std::to_string(eyeSize) + " x " +
                             std::to_string(eyeSize) + "; ";
@@ -160,21 +160,21 @@ protected:
     }
 
     // The black frame's top edge, just inside the viewport.
-    std::string FrameProblems(const Image& image, LineLook look) {
+    std::string frameProblems(const Image& image, LineLook look) {
         int width = image.width - STRIP;
-        return LineProblems(image, BLACK, STRIP + 4, 20, width - 20, look, "the frame");
+        return lineProblems(image, BLACK, STRIP + 4, 20, width - 20, look, "the frame");
     }
 
-    Image WaitLook(LineLook figure, LineLook frame, const std::string& when) {
+    Image waitLook(LineLook figure, LineLook frame, const std::string& when) {
         return waitCapture(window, "the figure " + figure.toString() + " and the frame " + frame.toString() + " " + when,
                            [&](const Image& image, std::string& why) {
-                               why = FigureProblems(image, figure) + FrameProblems(image, frame);
+                               why = figureProblems(image, figure) + frameProblems(image, frame);
                                return why.empty();
                            },
                            &process);
     }
 
-    void Click(const char* button) { click(findChild(window, button)); }
+    void clickButton(const char* button) { click(findChild(window, button)); }
 
     TempFolder folder{"kx5-test"};
     Process process;
@@ -185,7 +185,7 @@ const LineLook THIN = {false, 1}, THICK = {false, 3}, THIN_DASHED = {true, 1}, T
 
 TEST_F(Kx5Test, ButtonsSwitchTheFourLooksAndTwoClicksBringTheFormerBack) {
     EXPECT_EQ(clientSize(window), START_SIZE);
-    WaitLook(THIN, THIN, "at start");
+    waitLook(THIN, THIN, "at start");
     // The figure changes at once; the frame is drawn before the pass sets the
     // style, so it shows the style of the pass before.
     const struct {
@@ -200,23 +200,23 @@ TEST_F(Kx5Test, ButtonsSwitchTheFourLooksAndTwoClicksBringTheFormerBack) {
         {"Breite", THIN, THICK},
     };
     for (const auto& step : steps) {
-        Click(step.button);
-        WaitLook(step.figure, step.frame, std::string("after \"") + step.button + "\"");
+        clickButton(step.button);
+        waitLook(step.figure, step.frame, std::string("after \"") + step.button + "\"");
     }
     // A repaint of the window's own brings the frame into line.
     resize(window, START_SIZE.width + 10, START_SIZE.height);
-    WaitLook(THIN, THIN, "after a resize");
+    waitLook(THIN, THIN, "after a resize");
 }
 
 // The ink of one colour in the rows near a text's base line.
-Box TextBox(const Image& image, Rgb colour, double figureX, double figureY) {
+Box textBox(const Image& image, Rgb colour, double figureX, double figureY) {
     Figure figure{{image.width, image.height}};
     int x = int(figure.x(figureX)), y = int(figure.y(figureY));
-    return BoxOf(image, colour, x - 10, y - 30, std::min(x + 250, image.width - STRIP - 6), y + 10);
+    return boxOf(image, colour, x - 10, y - 30, std::min(x + 250, image.width - STRIP - 6), y + 10);
 }
 
 // The glyphs in a box: runs of columns that hold the colour.
-int GlyphCount(const Image& image, Rgb colour, const Box& box) {
+int glyphCount(const Image& image, Rgb colour, const Box& box) {
     int glyphs = 0;
     bool inGlyph = false;
     for (int x = box.left; x <= box.right; ++x) {
@@ -233,9 +233,9 @@ TEST_F(Kx5Test, TextLinesStandWhereTheyBelongAndKeepTheirPixelSize) {
         Box value, greeting;
     };
     auto texts = [&](const Image& image) {
-        return Seen{TextBox(image, ORANGE, 9, 25), TextBox(image, BLUE, 10, 2)};
+        return Seen{textBox(image, ORANGE, 9, 25), textBox(image, BLUE, 10, 2)};
     };
-    Image start = WaitLook(THIN, THIN, "at start");
+    Image start = waitLook(THIN, THIN, "at start");
     Seen before = texts(start);
     Figure figure{START_SIZE};
     // "X= 3.141593" begins at (9, 25) and "Hi Fans" at (10, 2): the base lines
@@ -259,13 +259,13 @@ TEST_F(Kx5Test, TextLinesStandWhereTheyBelongAndKeepTheirPixelSize) {
         EXPECT_LE(line.box.width(), 3 * line.minWidth);
         EXPECT_GE(line.box.height(), line.minHeight);
         EXPECT_LE(line.box.height(), 24);
-        EXPECT_GE(GlyphCount(start, line.colour, line.box), line.glyphs);
+        EXPECT_GE(glyphCount(start, line.colour, line.box), line.glyphs);
     }
 
     // A larger window stretches the figure, not the texts.
     const Size larger = {800, 700};
     resize(window, larger.width, larger.height);
-    Image grown = WaitLook(THIN, THIN, "after growing the window");
+    Image grown = waitLook(THIN, THIN, "after growing the window");
     Seen after = texts(grown);
     Figure grownFigure{larger};
     EXPECT_EQ(after.value.width(), before.value.width());
@@ -275,20 +275,20 @@ TEST_F(Kx5Test, TextLinesStandWhereTheyBelongAndKeepTheirPixelSize) {
     EXPECT_NEAR(after.value.left, grownFigure.x(9), 4);
     EXPECT_NEAR(after.greeting.bottom, grownFigure.y(2), 3);
     // Thick lines do not reach the texts.
-    Click("Breite");
-    WaitLook(THICK, THIN, "after \"Breite\"");
-    Click("Linienart");
-    Image styled = WaitLook(THICK_DASHED, THICK, "after \"Breite\" and \"Linienart\"");
+    clickButton("Breite");
+    waitLook(THICK, THIN, "after \"Breite\"");
+    clickButton("Linienart");
+    Image styled = waitLook(THICK_DASHED, THICK, "after \"Breite\" and \"Linienart\"");
     EXPECT_EQ(texts(styled).value.toString(), after.value.toString());
     EXPECT_EQ(texts(styled).greeting.toString(), after.greeting.toString());
 }
 
 TEST_F(Kx5Test, ButtonsStandInTheStripsAndExitEndsWithStatusZero) {
-    WaitLook(THIN, THIN, "at start");
+    waitLook(THIN, THIN, "at start");
     // "Exit" follows every size to (width - 90, height / 2); the other two stay.
     for (Size size : {START_SIZE, Size{700, 600}, Size{333, 251}}) {
         resize(window, size.width, size.height);
-        WaitLook(THIN, THIN, "at " + std::to_string(size.width) + " x " + std::to_string(size.height));
+        waitLook(THIN, THIN, "at " + std::to_string(size.width) + " x " + std::to_string(size.height));
         const struct {
             const char* text;
             Point at;
@@ -311,7 +311,7 @@ TEST_F(Kx5Test, ButtonsStandInTheStripsAndExitEndsWithStatusZero) {
 }
 
 TEST_F(Kx5Test, TooSmallAWindowKeepsTheLastViewportAndTheProgramRuns) {
-    WaitLook(THIN, THIN, "at start");
+    waitLook(THIN, THIN, "at start");
     // Under 100 pixels the viewport would have a negative size; OpenGL refuses
     // it and the last one stays: the lower left part of the old picture shows.
     resize(window, 90, 80);
@@ -319,15 +319,15 @@ TEST_F(Kx5Test, TooSmallAWindowKeepsTheLastViewportAndTheProgramRuns) {
                 [&](const Image& image, std::string& why) {
                     // The frame's lower left corner, 0.01 of the old 392 x 366 viewport
                     // inside its edges; "Exit" (now at 0, 40) and "Linienart" hide the rest.
-                    Box left = BoxOf(image, BLACK, 0, 0, 8, 38);
-                    Box bottom = BoxOf(image, BLACK, 6, image.height - 9, 45, image.height - 1);
+                    Box left = boxOf(image, BLACK, 0, 0, 8, 38);
+                    Box bottom = boxOf(image, BLACK, 6, image.height - 9, 45, image.height - 1);
                     why = "black at the left " + left.toString() + " and at the bottom " + bottom.toString();
                     return left.height() >= 35 && left.width() == 1 && bottom.width() >= 38 && bottom.height() == 1;
                 },
                 &process);
     ASSERT_TRUE(isRunning(process));
     resize(window, START_SIZE.width, START_SIZE.height);
-    WaitLook(THIN, THIN, "after growing back");
+    waitLook(THIN, THIN, "after growing back");
 }
 
 }  // namespace
