@@ -33,7 +33,8 @@ case $target in
     options=(-max_len=4096) ;;
   ico)
     sources=("$here/ico_fuzz.cpp" "$root/winx/resource.cpp")
-    defines=(-I"$root/winx" -I"$root/winx/include" $(pkg-config --cflags xft 2>/dev/null || echo -I/usr/include/freetype2))
+    read -ra xft <<<"$(pkg-config --cflags xft 2>/dev/null || echo -I/usr/include/freetype2)"
+    defines=(-I"$root/winx" -I"$root/winx/include" "${xft[@]}")
     options=(-max_len=4096) ;;
   rc)
     sources=("$here/rc_fuzz.cpp")   # it includes tools/embed_resources.cpp
