@@ -26,6 +26,12 @@ static int OnXError(Display* display, XErrorEvent* error) {
         if (!state.trappedErrors.back()) state.trappedErrors.back() = error->error_code;
         return 0;
     }
+    // Another client destroyed one of the program's windows, and a request winx
+    // made before the DestroyNotify came found it gone: that notice takes the
+    // window down as DestroyWindow does, and there is nothing to report.
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) &&
+        LookUpWindow(::Window(error->resourceid)))
+        return 0;
     // A program drawing on into a window that went away would repeat the same
     // error every frame: each error is told once for each resource.
     auto told = std::make_pair(int(error->error_code), (unsigned long)(error->resourceid));
