@@ -1,7 +1,7 @@
 // winx's own state: one record for the whole library, one record per window.
 // The window, position, focus, input and queue code works on these records and
-// messages only; the X11, GLX and Xft calls stay in the x11*.cpp driver, draw.cpp,
-// gdi.cpp and wgl.cpp.
+// messages only; the Xlib, Xft, GLX, XRandR, fontconfig and FreeType calls stay in
+// the driver, winx/x11/.
 #pragma once
 
 #include <windows.h>
@@ -389,7 +389,6 @@ void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState);
 void RoutePointerMotion(int screenX, int screenY, WPARAM keyState);
 void PointerEntered(int screenX, int screenY, WPARAM keyState);
 void PointerLeft();                           // the pointer left all of the program's windows
-POINT PointerPosition();                      // where the pointer is now, on the screen
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 
@@ -411,6 +410,9 @@ void KillWindowTimers(HWND window);
 void DropWindowMessages(HWND window);
 
 // ---- x11.cpp, x11window.cpp, x11event.cpp: the X driver -----------------------------------
+POINT PointerPosition();                      // where the pointer is now, on the screen
+// Of several top-level windows under the pointer, the one X shows on top.
+WindowRecord* TopmostOnScreen(const std::vector<WindowRecord*>& candidates);
 void OpenDisplay();                          // ends the process with status 1 when there is none
 bool CreateXWindow(WindowRecord* window);
 void DestroyXWindow(WindowRecord* window);

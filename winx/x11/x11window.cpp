@@ -329,4 +329,50 @@ void SetXFocus(WindowRecord* window) {
     UntrapXErrors();
 }
 
+// The child of the root window that holds an X window: a window manager's
+// frame around a top-level window, or the window itself; 0 on failure.
+static ::Window RootChildOf(::Window xwindow) {
+    for (;;) {
+        ::Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(state.display, xwindow, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || !parent) return xwindow;
+        xwindow = parent;
+    }
+}
+
+// Of several top-level windows under the pointer, the one X shows on top. The
+// user or a window manager may have restacked them behind winx's back, so the
+// stacking order of the root's children (bottom first) decides; winx's own
+// Z-order only when X cannot tell.
+WindowRecord* TopmostOnScreen(const std::vector<WindowRecord*>& candidates) {
+    WindowRecord* topmost = candidates.front();
+    TrapXErrors();
+    ::Window root, parent, *stack = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(state.display, state.root, &root, &parent, &stack, &count)) {
+        long best = -1;
+        for (WindowRecord* candidate : candidates) {
+            ::Window holder = RootChildOf(candidate->xwhole);
+            for (unsigned i = 0; i < count; ++i)
+                if (stack[i] == holder && long(i) > best) {
+                    best = long(i);
+                    topmost = candidate;
+                }
+        }
+    }
+    if (stack) XFree(stack);
+    UntrapXErrors();
+    return topmost;
+}
+
+POINT PointerPosition() {
+    ::Window rootReturn = 0, child = 0;
+    int x = 0, y = 0, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(state.display, state.root, &rootReturn, &child, &x, &y, &windowX, &windowY, &mask);
+    return POINT{x, y};
+}
+
 }  // namespace winx
