@@ -477,6 +477,8 @@ LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 void RegisterFileDialogClass();
+
+// ---- folders.cpp: the dialog's folders and names ----------------------------------------
 struct FolderEntry {
     std::string name;
     bool folder;
@@ -487,6 +489,19 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
 bool MatchesPatterns(const std::string& name, const std::string& patterns);
 // An absolute path from a folder and a typed name or path, with "." and ".." resolved.
 std::string ResolvePath(const std::string& folder, const std::string& typed);
+bool IsFolder(const std::string& path);
+bool Exists(const std::string& path);
+// A path that stat cannot reach because a folder on the way may not be searched.
+bool Unreachable(const std::string& path);
+// Whether a folder's names can be read and its files reached with the program's own rights.
+bool CanReadFolder(const std::string& folder);
+std::string FolderOf(const std::string& path);   // "/" for a name at the root
+std::string NameOf(const std::string& path);     // the part after the last '/'
+// A name on disk (UTF-8) as the dialog shows it (Windows-1252).
+std::string Shown(const std::string& diskName);
+// An absolute path as typed (Windows-1252) turned into the path on disk.
+std::string OnDisk(const std::string& typedPath);
+std::string CurrentFolder();
 
 // ---- draw.cpp: the drawing layer of the built-in controls (into the client X window) ---------
 struct Colour {
