@@ -454,7 +454,6 @@ struct KeyCharacters {
 KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shift);
 // What a key typed after the dead key `pending` gives.
 void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed);
-unsigned char Windows1252Of(unsigned unicode);   // '?' for characters it lacks
 void ApplyCursor(WindowRecord* window);
 // Between messages: asks the active window before the screen saver starts.
 void WatchScreenSaver();
@@ -539,6 +538,15 @@ std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
 // UTF-8 to Windows-1252, '?' for what it lacks; text that is no UTF-8 stays as it is.
 std::string FromUtf8(const std::string& text);
 
+// ---- text.cpp: the ANSI code page (Windows-1252) and wide text --------------------------
+// Wide text holds one Unicode code point per WCHAR. winx keeps its texts in the
+// ANSI code page; the W forms convert at the boundary.
+unsigned Windows1252ToUnicode(unsigned char code);
+unsigned char Windows1252Of(unsigned unicode);   // '?' for characters it lacks
+// Up to `length` characters, or up to the terminating zero without one; "" for null.
+std::string AnsiOf(const WCHAR* text, size_t length = std::string::npos);
+std::wstring WideOf(const std::string& ansi);
+
 // ---- menu.cpp ------------------------------------------------------------------------
 // A top-level window's menu at creation: hMenu, or else the class menu resource.
 void AttachCreationMenu(WindowRecord* window, const ClassRecord& cls, HMENU menu);
@@ -558,7 +566,6 @@ extern bool traceMessages;
 LRESULT TraceCall(WindowRecord* window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- font.cpp, font_outline.cpp ------------------------------------------------------
-unsigned Windows1252ToUnicode(unsigned char code);
 // The face of the font selected in a DC, opened anew with FreeType for its
 // outlines (the caller ends it with FT_Done_Face); false when there is none.
 struct OutlineFace {

@@ -41,6 +41,8 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+typedef char* PSTR;
+typedef const char* PCSTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t INT_PTR;
 typedef intptr_t LONG_PTR;
@@ -72,7 +74,13 @@ typedef LONG* LPLONG;
 typedef BOOL* LPBOOL;
 typedef int* LPINT;
 typedef UINT* LPUINT;
-typedef unsigned short WCHAR;   // declared for records only: winx has no wide-character calls
+// A wide character is the platform's wchar_t, as L"..." makes it: on Linux 32 bits
+// holding one Unicode code point (on Windows 16 bits of UTF-16).
+typedef wchar_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+typedef WCHAR* PWSTR;
+typedef const WCHAR* PCWSTR;
 typedef union _LARGE_INTEGER {
     struct {
         DWORD LowPart;

@@ -169,14 +169,6 @@ const struct {
 
 }  // namespace
 
-unsigned char Windows1252Of(unsigned unicode) {
-    if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) return (unsigned char)unicode;
-    for (unsigned code = 0x80; code < 0xA0; ++code)
-        if (Windows1252ToUnicode((unsigned char)code) == unicode && unicode > 0x9F) return (unsigned char)code;
-    // What Windows gives an ANSI window for a character its code page lacks.
-    return '?';
-}
-
 KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shift) {
     KeyCharacters result;
     for (const auto& dead : DEAD_KEYS)

@@ -1,0 +1,38 @@
+// Programs in the textbook style whose subject is the window itself: each
+// winx build and its Windows build under Wine, played through the same steps,
+// must agree in title, client size, pictures and exit status.
+#include "robot_gtest.h"
+#include "wine_harness.h"
+
+namespace {
+
+using namespace winetest;
+
+struct Row {
+    const char* program;   // tests/classic/<program>/
+    Program steps;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
+
+const Row ROWS[] = {
+    {"hello", {"hello", "The Hello Program", {380, 240}, {}, {PICTURE, CLOSE}}},
+};
+
+class WindowProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(WindowProgramTest, AgreesWithItsWindowsBuildUnderWine) {
+    const Row& row = GetParam();
+    for (const char* variant : {"_a"}) {
+        SCOPED_TRACE(std::string(row.program) + variant);
+        Winx winx({std::string(KX_CLASSIC_BIN_DIR) + "/" + row.program + variant});
+        Wine wine(std::string(KX_CLASSIC_WINDOWS_DIR) + "/" + row.program + variant + ".exe");
+        Record first = play(winx, row.steps);
+        expectAgreement(row.steps, first, play(wine, row.steps, &first));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowProgramTest, testing::ValuesIn(ROWS),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
+
+}  // namespace
