@@ -1,8 +1,8 @@
 // Programs in the textbook style whose subject is the window itself: each
 // winx build and its Windows build under Wine, played through the same steps,
 // must agree in title, client size, pictures and exit status.
+#include "classic_support.h"
 #include "robot_gtest.h"
-#include "wine_harness.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ class WindowProgramTest : public EndToEndTest, public testing::WithParamInterfac
 
 TEST_P(WindowProgramTest, AgreesWithItsWindowsBuildUnderWine) {
     const Row& row = GetParam();
-    for (const char* variant : {"_a"}) {
-        SCOPED_TRACE(std::string(row.program) + variant);
-        Winx winx({std::string(KX_CLASSIC_BIN_DIR) + "/" + row.program + variant});
-        Wine wine(std::string(KX_CLASSIC_WINDOWS_DIR) + "/" + row.program + variant + ".exe");
+    for (const std::string& variant : classic::variants()) {
+        SCOPED_TRACE(row.program + variant);
+        Winx winx = classic::winxBuild(row.program, variant);
+        Wine wine = classic::windowsBuild(row.program, variant);
         Record first = play(winx, row.steps);
         expectAgreement(row.steps, first, play(wine, row.steps, &first));
     }
