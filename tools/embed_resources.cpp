@@ -5,16 +5,26 @@
 //   embed_resources <input.rc> <output.cpp> [<depfile>]
 //
 // The subset of the resource language it reads:
-//   #include "file"                 only the #define lines of the file count
-//   #include <file>                 system headers; LANG_* and SUBLANG_* are known
-//   #define NAME value              numbers and expressions of numbers, |, + and ( )
-//   LANGUAGE primary, sub           for the resources that follow
-//   id ICON "file.ico"              embeds the file's bytes
+//   #include "file"                 only the directives of the file count
+//   #include <file>                 system headers; the names of <windows.h> a script uses are known
+//   #define NAME value, #undef      values are expressions of numbers with C's operators
+//   #if, #ifdef, #ifndef, #elif, #else, #endif, defined(NAME); #error; #pragma is ignored
+//   LANGUAGE primary, sub           for the resources that follow; CHARACTERISTICS and VERSION
+//                                   are accepted and have no effect
+//   id ICON "file.ico", id CURSOR "file.cur"   the file's bytes
+//   id BITMAP "file.bmp"            the file without its BITMAPFILEHEADER, as Windows stores it
 //   name MENU [LANGUAGE p, s] BEGIN ... END
 //       POPUP "text" BEGIN ... END, MENUITEM "text", id, MENUITEM SEPARATOR,
-//       with the item options GRAYED, INACTIVE and CHECKED
+//       with the item options GRAYED, INACTIVE, CHECKED, MENUBARBREAK, MENUBREAK and HELP
+//   STRINGTABLE BEGIN id, "text" ... END          blocks of 16 strings (RT_STRING)
+//   name ACCELERATORS BEGIN event, id [, VIRTKEY|ASCII] [, NOINVERT, ALT, SHIFT, CONTROL] END
+//   name RCDATA, name TYPE: "file" or BEGIN data END, the data numbers (a WORD each, a
+//       DWORD with an L suffix) and strings (their bytes; L"..." as UTF-16), commas between
+//   name VERSIONINFO ... BEGIN ... END          read and left out
+//   name DIALOG, name DIALOGEX                  tools/rc_dialog.cpp
 // BEGIN and END may be written { and }; comments are // and /* */. Anything else
 // stops the conversion with the file and line at fault, and the build fails.
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -26,26 +36,26 @@
 #include <string>
 #include <vector>
 
+#include "rc_script.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+using rc::Error;
+using rc::Kind;
+using rc::Put16;
+using rc::Put32;
+using rc::Token;
+
 // Values of the menu flags in the Windows API.
 const unsigned MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_CHECKED = 0x0008, MF_POPUP = 0x0010,
-               MENU_END = 0x0080, MF_SEPARATOR = 0x0800;
+               MF_MENUBARBREAK = 0x0020, MF_MENUBREAK = 0x0040, MENU_END = 0x0080, MF_SEPARATOR = 0x0800,
+               MF_HELP = 0x4000;
 
-struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-enum class Kind { Word, Number, String, Punct, End };
-
-struct Token {
-    Kind kind = Kind::End;
-    std::string text;     // the word, the string's characters or the punctuation
-    long value = 0;       // numbers
-    std::string where;    // "file:line"
-};
+// Resource types (RT_ values).
+const unsigned RT_CURSOR_GROUP = 12, RT_BITMAP = 2, RT_MENU = 4, RT_DIALOG = 5, RT_STRING = 6,
+               RT_ACCELERATOR = 9, RT_RCDATA = 10, RT_ICON_GROUP = 14;
 
 std::string ReadFile(const fs::path& path, const std::string& where) {
     // Only regular files: a pipe or a device would never end the read.
@@ -58,12 +68,7 @@ std::string ReadFile(const fs::path& path, const std::string& where) {
     return bytes.str();
 }
 
-bool SameWord(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::toupper((unsigned char)a[i]) != std::toupper((unsigned char)b[i])) return false;
-    return i == a.size() && !b[i];
-}
+using rc::SameWord;
 
 std::string Upper(std::string text) {
     for (char& c : text) c = char(std::toupper((unsigned char)c));
@@ -78,13 +83,31 @@ public:
     std::vector<fs::path> filesRead;
 
     Lexer() {
-        // What the system headers define for LANGUAGE statements.
-        const std::pair<const char*, long> known[] = {
-            {"LANG_NEUTRAL", 0x00}, {"LANG_GERMAN", 0x07}, {"LANG_ENGLISH", 0x09},
-            {"SUBLANG_NEUTRAL", 0x00}, {"SUBLANG_DEFAULT", 0x01}, {"SUBLANG_GERMAN", 0x01},
-            {"SUBLANG_ENGLISH_US", 0x01}, {"SUBLANG_ENGLISH_UK", 0x02},
+        // What the system headers define that scripts use: languages, virtual keys
+        // for accelerators, the dialog answers, what the resource compiler defines.
+        static const rc::KnownName known[] = {
+            {"LANG_NEUTRAL", 0x00}, {"LANG_GERMAN", 0x07}, {"LANG_ENGLISH", 0x09}, {"LANG_FRENCH", 0x0C},
+            {"SUBLANG_NEUTRAL", 0x00}, {"SUBLANG_DEFAULT", 0x01}, {"SUBLANG_SYS_DEFAULT", 0x02},
+            {"SUBLANG_GERMAN", 0x01}, {"SUBLANG_ENGLISH_US", 0x01}, {"SUBLANG_ENGLISH_UK", 0x02},
+            {"SUBLANG_FRENCH", 0x01},
+            {"VK_LBUTTON", 0x01}, {"VK_RBUTTON", 0x02}, {"VK_CANCEL", 0x03}, {"VK_MBUTTON", 0x04},
+            {"VK_BACK", 0x08}, {"VK_TAB", 0x09}, {"VK_CLEAR", 0x0C}, {"VK_RETURN", 0x0D}, {"VK_SHIFT", 0x10},
+            {"VK_CONTROL", 0x11}, {"VK_MENU", 0x12}, {"VK_PAUSE", 0x13}, {"VK_CAPITAL", 0x14},
+            {"VK_ESCAPE", 0x1B}, {"VK_SPACE", 0x20}, {"VK_PRIOR", 0x21}, {"VK_NEXT", 0x22}, {"VK_END", 0x23},
+            {"VK_HOME", 0x24}, {"VK_LEFT", 0x25}, {"VK_UP", 0x26}, {"VK_RIGHT", 0x27}, {"VK_DOWN", 0x28},
+            {"VK_SELECT", 0x29}, {"VK_PRINT", 0x2A}, {"VK_EXECUTE", 0x2B}, {"VK_SNAPSHOT", 0x2C},
+            {"VK_INSERT", 0x2D}, {"VK_DELETE", 0x2E}, {"VK_HELP", 0x2F}, {"VK_LWIN", 0x5B}, {"VK_RWIN", 0x5C},
+            {"VK_APPS", 0x5D}, {"VK_MULTIPLY", 0x6A}, {"VK_ADD", 0x6B}, {"VK_SEPARATOR", 0x6C},
+            {"VK_SUBTRACT", 0x6D}, {"VK_DECIMAL", 0x6E}, {"VK_DIVIDE", 0x6F}, {"VK_NUMLOCK", 0x90},
+            {"VK_SCROLL", 0x91},
+            {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6},
+            {"IDNO", 7}, {"IDCLOSE", 8}, {"IDHELP", 9},
+            {"RC_INVOKED", 1}, {"_WIN32", 1},
         };
-        for (const auto& [name, value] : known) defines[name] = {Token{Kind::Number, name, value, "<windows.h>"}};
+        for (const rc::KnownName& name : known) Know(name);
+        for (int i = 0; i <= 9; ++i) Know({nullptr, uint32_t(0x60 + i)}, "VK_NUMPAD" + std::to_string(i));
+        for (int i = 1; i <= 24; ++i) Know({nullptr, uint32_t(0x6F + i)}, "VK_F" + std::to_string(i));
+        for (const rc::KnownName& name : rc::DialogNames()) Know(name);
     }
 
     // `where` names the #include that asks for the file, for the error if it is missing.
@@ -96,17 +119,29 @@ public:
         std::istringstream lines(text);
         std::string line;
         int number = 0;
+        std::vector<Conditional> conditionals;   // the #if levels open in this file
         while (std::getline(lines, line)) {
             ++number;
             std::string where = path.string() + ":" + std::to_string(number);
+            // A backslash at the end continues the line (long #defines).
+            while (!line.empty() && (line.back() == '\\' || (line.back() == '\r' && line.size() > 1 &&
+                                                             line[line.size() - 2] == '\\'))) {
+                line.erase(line.find_last_of('\\'));
+                std::string more;
+                if (!std::getline(lines, more)) break;
+                ++number;
+                line += " " + more;
+            }
             size_t first = line.find_first_not_of(" \t\r");
+            bool active = conditionals.empty() || conditionals.back().active;
             if (first != std::string::npos && line[first] == '#') {
-                Directive(line.substr(first + 1), path, where, depth);
-            } else if (!definesOnly) {
+                Directive(line.substr(first + 1), path, where, depth, conditionals);
+            } else if (active && !definesOnly) {
                 std::vector<Token> lineTokens = Split(line, where);
                 for (Token& token : lineTokens) Expand(token);
             }
         }
+        if (!conditionals.empty()) throw Error(conditionals.back().where + ": #if without #endif");
     }
 
 private:
@@ -130,7 +165,21 @@ private:
         }
     }
 
-    void Directive(const std::string& body, const fs::path& file, const std::string& where, int depth) {
+    struct Conditional {
+        bool active;        // the lines under it count
+        bool taken;         // one branch of this #if was active already
+        bool sawElse;
+        bool outerActive;   // the level around it counts
+        std::string where;
+    };
+
+    void Know(const rc::KnownName& name, const std::string& text = "") {
+        std::string key = name.name ? name.name : text;
+        defines[key] = {Token{Kind::Number, std::to_string(name.value), long(name.value), "<windows.h>"}};
+    }
+
+    void Directive(const std::string& body, const fs::path& file, const std::string& where, int depth,
+                   std::vector<Conditional>& conditionals) {
         std::istringstream in(body);
         std::string name;
         in >> name;
@@ -139,6 +188,35 @@ private:
         size_t start = rest.find_first_not_of(" \t");
         rest = start == std::string::npos ? "" : rest.substr(start);
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+        bool outer = conditionals.empty() || conditionals.back().active;
+        // The conditionals count everywhere, to find their ends; the rest only where active.
+        if (name == "if" || name == "ifdef" || name == "ifndef") {
+            if (conditionals.size() >= 64) throw Error(where + ": #if nested too deeply");
+            bool value = false;
+            if (outer) value = name == "if" ? Condition(rest, where) : (defines.count(NameOf(rest, where)) > 0) == (name == "ifdef");
+            conditionals.push_back(Conditional{outer && value, value, false, outer, where});
+            return;
+        }
+        if (name == "elif" || name == "else" || name == "endif") {
+            if (conditionals.empty()) throw Error(where + ": #" + name + " without #if");
+            Conditional& level = conditionals.back();
+            if (name == "endif") {
+                conditionals.pop_back();
+                return;
+            }
+            if (level.sawElse) throw Error(where + ": #" + name + " after #else");
+            bool value = false;
+            if (name == "else") {
+                level.sawElse = true;
+                value = !level.taken;
+            } else {
+                value = !level.taken && level.outerActive && Condition(rest, where);
+            }
+            level.active = level.outerActive && value;
+            level.taken = level.taken || value;
+            return;
+        }
+        if (!outer) return;
         if (name == "include") {
             if (rest.size() >= 2 && rest.front() == '<' && rest.back() == '>') return;   // a system header
             if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
@@ -151,11 +229,56 @@ private:
             if (end < rest.size() && rest[end] == '(') throw Error(where + ": macros with arguments are not supported");
             defines[rest.substr(0, end)] = Split(rest.substr(end), where);
             expanded.clear();   // names used after this see the new value
-        } else if (name == "pragma" && rest == "once") {
-            // Each file is read once per #include anyway; a second read only repeats defines.
+        } else if (name == "undef") {
+            defines.erase(NameOf(rest, where));
+            expanded.clear();
+        } else if (name == "error") {
+            throw Error(where + ": #error " + rest);
+        } else if (name == "pragma") {
+            // once, code_page(...) and the like: each file is read once per #include
+            // anyway, and the script's bytes are read as the default code page.
         } else {
             throw Error(where + ": #" + name + " is not supported");
         }
+    }
+
+    static std::string NameOf(const std::string& rest, const std::string& where) {
+        size_t end = 0;
+        while (end < rest.size() && (std::isalnum((unsigned char)rest[end]) || rest[end] == '_')) ++end;
+        if (end == 0 || end != rest.size()) throw Error(where + ": a name expected after the directive");
+        return rest;
+    }
+
+    // The value of an #if or #elif: defined NAME and defined(NAME) first, then the
+    // names expanded; a name left without a value counts 0, as in C.
+    bool Condition(const std::string& text, const std::string& where) {
+        std::vector<Token> raw = Split(text, where), tokens;
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i].kind == Kind::Word && raw[i].text == "defined") {
+                bool parens = i + 1 < raw.size() && raw[i + 1].kind == Kind::Punct && raw[i + 1].text == "(";
+                size_t at = i + (parens ? 2 : 1);
+                if (at >= raw.size() || raw[at].kind != Kind::Word) throw Error(where + ": defined wants a name");
+                bool known = defines.count(raw[at].text) > 0;
+                tokens.push_back(Token{Kind::Number, known ? "1" : "0", known ? 1 : 0, where});
+                i = at;
+                if (parens) {
+                    if (i + 1 >= raw.size() || raw[i + 1].text != ")") throw Error(where + ": ')' expected after defined(");
+                    ++i;
+                }
+                continue;
+            }
+            const std::vector<Token>* expansion = Expansion(raw[i], 0);
+            if (expansion) tokens.insert(tokens.end(), expansion->begin(), expansion->end());
+            else tokens.push_back(raw[i]);
+        }
+        for (Token& token : tokens)
+            if (token.kind == Kind::Word) token = Token{Kind::Number, "0", 0, where};
+        if (tokens.empty()) throw Error(where + ": #if wants an expression");
+        tokens.push_back(Token{Kind::End, "the end of the line", 0, where});
+        rc::Reader reader(tokens);
+        uint32_t value = reader.Expression();
+        if (!reader.AtLast()) reader.Fail("the end of the condition");
+        return value != 0;
     }
 
     // Each name's expansion is made once and kept: chains of names that use the one
@@ -211,6 +334,11 @@ private:
             unsigned char c = (unsigned char)line[i];
             if (std::isspace(c)) {
                 ++i;
+            } else if (c == 'L' && i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+                Token token{Kind::String, ReadString(line, i, where), 0, where};
+                token.wide = true;
+                out.push_back(token);
             } else if (std::isalpha(c) || c == '_') {
                 size_t end = i;
                 while (end < line.size() && (std::isalnum((unsigned char)line[end]) || line[end] == '_')) ++end;
@@ -220,20 +348,28 @@ private:
                 size_t end = i;
                 while (end < line.size() && std::isalnum((unsigned char)line[end])) ++end;
                 std::string digits = line.substr(i, end - i);
+                bool isLong = false;
                 while (!digits.empty() && (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' ||
                                            digits.back() == 'u'))
-                    digits.pop_back();
+                    isLong = isLong || std::toupper((unsigned char)digits.back()) == 'L', digits.pop_back();
                 char* stop = nullptr;
                 long value = std::strtol(digits.c_str(), &stop, 0);
                 if (digits.empty() || *stop || value < 0 || value > 0xFFFFFFFFL)
                     throw Error(where + ": bad number " + line.substr(i, end - i));
-                out.push_back(Token{Kind::Number, digits, value, where});
+                Token token{Kind::Number, digits, value, where};
+                token.isLong = isLong;
+                out.push_back(token);
                 i = end;
             } else if (c == '"') {
                 out.push_back(Token{Kind::String, ReadString(line, i, where), 0, where});
             } else {
-                out.push_back(Token{Kind::Punct, std::string(1, char(c)), 0, where});
-                ++i;
+                // The two-character operators of expressions are one token.
+                static const char* const pairs[] = {"||", "&&", "==", "!=", "<=", ">=", "<<", ">>"};
+                size_t length = 1;
+                for (const char* pair : pairs)
+                    if (line.compare(i, 2, pair) == 0) length = 2;
+                out.push_back(Token{Kind::Punct, line.substr(i, length), 0, where});
+                i += length;
             }
         }
         return out;
@@ -262,7 +398,27 @@ private:
                 case 'a': text += '\a'; break;
                 case '\\': text += '\\'; break;
                 case '"': text += '"'; break;
-                default: throw Error(where + ": the escape \\" + std::string(1, next) + " is not supported");
+                case 'r': text += '\r'; break;
+                case 'x': {
+                    // \x and up to four hex digits; a value over 255 keeps its low byte.
+                    unsigned value = 0;
+                    int digits = 0;
+                    while (digits < 4 && i + 1 < line.size() && std::isxdigit((unsigned char)line[i + 1]))
+                        value = value * 16 + unsigned(std::stoi(std::string(1, line[++i]), nullptr, 16)), ++digits;
+                    if (digits == 0) throw Error(where + ": \\x wants hex digits");
+                    text += char(value & 0xFF);
+                    break;
+                }
+                default:
+                    if (next >= '0' && next <= '7') {
+                        unsigned value = unsigned(next - '0');
+                        for (int digits = 1; digits < 3 && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '7';
+                             ++digits)
+                            value = value * 8 + unsigned(line[++i] - '0');
+                        text += char(value & 0xFF);
+                        break;
+                    }
+                    throw Error(where + ": the escape \\" + std::string(1, next) + " is not supported");
                 }
                 continue;
             }
@@ -279,27 +435,42 @@ struct MenuItem {
 };
 
 struct Resource {
-    bool menu = false;
-    std::string name;    // upper case; empty for a numeric id
+    unsigned type = 0;       // RT_ value, when typeName is empty
+    std::string typeName;    // a user-defined type's name, upper case
+    std::string name;        // upper case; empty for a numeric id
     unsigned id = 0;
     unsigned language = 0;
-    std::string bytes;   // icons
-    std::vector<MenuItem> items;
+    std::string bytes;       // the resource as Windows stores it
+    std::vector<MenuItem> items;   // menus: the template for LoadMenu as well
     std::string where;
+
+    bool SameKey(const Resource& other) const {
+        return type == other.type && typeName == other.typeName && name == other.name && id == other.id &&
+               language == other.language;
+    }
 };
 
-class Parser {
+class Parser : rc::Reader {
 public:
-    Parser(const std::vector<Token>& tokens, fs::path folder) : tokens(tokens), folder(std::move(folder)) {}
+    Parser(const std::vector<Token>& tokens, fs::path folder) : rc::Reader(tokens), folder(std::move(folder)) {}
 
     std::vector<Resource> resources;
     std::vector<fs::path> filesRead;
 
     void Run() {
         while (Peek().kind != Kind::End) {
-            if (Peek().kind == Kind::Word && SameWord(Peek().text, "LANGUAGE")) {
+            if (IsWord("LANGUAGE")) {
                 Next();
                 language = Language();
+                continue;
+            }
+            if (IsWord("CHARACTERISTICS") || IsWord("VERSION")) {
+                Next();
+                Expression();
+                continue;
+            }
+            if (IsWord("STRINGTABLE")) {
+                StringTable();
                 continue;
             }
             Resource resource;
@@ -307,63 +478,52 @@ public:
             Name(resource);
             resource.language = language;
             Token type = Next();
-            if (type.kind == Kind::Word && SameWord(type.text, "ICON")) Icon(resource);
-            else if (type.kind == Kind::Word && SameWord(type.text, "MENU")) Menu(resource);
-            else throw Error(type.where + ": resource type '" + type.text + "' is not supported (ICON and MENU are)");
-            for (const Resource& other : resources)
-                if (other.menu == resource.menu && other.name == resource.name && other.id == resource.id &&
-                    other.language == resource.language)
-                    throw Error(resource.where + ": this resource is declared twice");
-            resources.push_back(resource);
+            bool word = type.kind == Kind::Word;
+            if (word && SameWord(type.text, "ICON")) File(resource, RT_ICON_GROUP, 0);
+            else if (word && SameWord(type.text, "CURSOR")) File(resource, RT_CURSOR_GROUP, 0);
+            else if (word && SameWord(type.text, "BITMAP")) File(resource, RT_BITMAP, 14);
+            else if (word && SameWord(type.text, "MENU")) Menu(resource);
+            else if (word && SameWord(type.text, "ACCELERATORS")) Accelerators(resource);
+            else if (word && (SameWord(type.text, "DIALOG") || SameWord(type.text, "DIALOGEX"))) {
+                resource.type = RT_DIALOG;
+                resource.bytes = rc::DialogTemplate(*this, SameWord(type.text, "DIALOGEX"), &resource.language);
+            } else if (word && SameWord(type.text, "VERSIONINFO")) {
+                SkipVersionInfo();
+                continue;
+            } else if (word && (SameWord(type.text, "MENUEX") || SameWord(type.text, "MESSAGETABLE") ||
+                                SameWord(type.text, "FONT") || SameWord(type.text, "TEXTINCLUDE") ||
+                                SameWord(type.text, "DLGINIT") || SameWord(type.text, "TOOLBAR")))
+                throw Error(type.where + ": resource type '" + type.text + "' is not supported");
+            else if (word && SameWord(type.text, "RCDATA")) Data(resource, RT_RCDATA, "");
+            else if (word) Data(resource, 0, Upper(type.text));
+            else if (type.kind == Kind::Number && type.value > 0 && type.value <= 0xFFFF) Data(resource, unsigned(type.value), "");
+            else throw Error(type.where + ": a resource type expected, not '" + type.text + "'");
+            Add(resource);
+        }
+        for (auto& [key, strings] : stringBlocks) {
+            Resource block;
+            block.type = RT_STRING;
+            block.language = key.first;
+            block.id = key.second;
+            for (const auto& text : strings) {
+                std::u16string units = rc::Utf16OfScript(text.second);
+                Put16(block.bytes, unsigned(text.first ? units.size() : 0));
+                for (char16_t unit : units) Put16(block.bytes, unit);
+            }
+            resources.push_back(block);
         }
     }
 
 private:
-    const std::vector<Token>& tokens;
     fs::path folder;
-    size_t at = 0;
     unsigned language = 0;
+    // STRINGTABLE blocks by (language, block id): sixteen strings each, present or not.
+    std::map<std::pair<unsigned, unsigned>, std::array<std::pair<bool, std::string>, 16>> stringBlocks;
 
-    const Token& Peek() {
-        static const Token end{Kind::End, "end of file", 0, "end of file"};
-        return at < tokens.size() ? tokens[at] : end;
-    }
-    Token Next() {
-        Token token = Peek();
-        if (at < tokens.size()) ++at;
-        return token;
-    }
-    bool IsWord(const char* word) { return Peek().kind == Kind::Word && SameWord(Peek().text, word); }
-    bool IsPunct(char c) { return Peek().kind == Kind::Punct && Peek().text[0] == c; }
-    [[noreturn]] void Fail(const std::string& wanted) {
-        throw Error(Peek().where + ": " + wanted + " expected, not '" + Peek().text + "'");
-    }
-
-    long Primary() {
-        if (Peek().kind == Kind::Number) return Next().value;
-        if (IsPunct('(')) {
-            Next();
-            long value = Expression();
-            if (!IsPunct(')')) Fail("')'");
-            Next();
-            return value;
-        }
-        Fail("a number");
-    }
-    long Expression() {
-        long value = Primary();
-        while (IsPunct('|') || IsPunct('+')) {
-            char op = Next().text[0];
-            long right = Primary();
-            value = op == '|' ? (value | right) : (value + right);
-        }
-        return value;
-    }
-    unsigned Word16(const char* what) {
-        std::string where = Peek().where;
-        long value = Expression();
-        if (value < 0 || value > 0xFFFF) throw Error(where + ": " + what + " " + std::to_string(value) + " is not 0..65535");
-        return unsigned(value);
+    void Add(const Resource& resource) {
+        for (const Resource& other : resources)
+            if (other.SameKey(resource)) throw Error(resource.where + ": this resource is declared twice");
+        resources.push_back(resource);
     }
 
     unsigned Language() {
@@ -377,7 +537,7 @@ private:
 
     void Name(Resource& resource) {
         const Token& token = Peek();
-        if (token.kind == Kind::Number || IsPunct('(')) {
+        if (AtExpression()) {
             resource.id = Word16("resource id");
             if (resource.id == 0) throw Error(token.where + ": resource id 0");
         } else if (token.kind == Kind::Word || token.kind == Kind::String) {
@@ -401,30 +561,186 @@ private:
         }
     }
 
-    void Icon(Resource& resource) {
-        SkipMemoryOptions();
-        if (Peek().kind != Kind::String) Fail("the icon's file name in quotes");
-        Token file = Next();
+    // The statements a resource may carry before its BEGIN; LANGUAGE changes its language.
+    void OptionalStatements(Resource* resource) {
+        while (true) {
+            if (IsWord("LANGUAGE")) {
+                Next();
+                unsigned value = Language();
+                if (resource) resource->language = value;
+            } else if (IsWord("CHARACTERISTICS") || IsWord("VERSION")) {
+                Next();
+                Expression();
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string ReadNamedFile(const Token& file) {
         fs::path path = folder / file.text;
-        resource.bytes = ReadFile(path, file.where);
+        std::string bytes = ReadFile(path, file.where);
         filesRead.push_back(path);
+        return bytes;
+    }
+
+    // A resource made of a file's bytes, the first `skip` left out.
+    void File(Resource& resource, unsigned type, size_t skip) {
+        resource.type = type;
+        SkipMemoryOptions();
+        if (!IsString()) Fail("the file name in quotes");
+        Token file = Next();
+        std::string bytes = ReadNamedFile(file);
+        if (skip) {
+            if (bytes.size() < skip || bytes.compare(0, 2, "BM") != 0)
+                throw Error(file.where + ": " + file.text + " is no .bmp file");
+            bytes.erase(0, skip);
+        }
+        resource.bytes = bytes;
+    }
+
+    // RCDATA and user-defined types: a file, or the data between BEGIN and END.
+    void Data(Resource& resource, unsigned type, const std::string& typeName) {
+        resource.type = type;
+        resource.typeName = typeName;
+        SkipMemoryOptions();
+        OptionalStatements(&resource);
+        if (IsString()) {
+            resource.bytes = ReadNamedFile(Next());
+            return;
+        }
+        Begin();
+        while (!AtEnd()) {
+            if (Peek().kind == Kind::End) Fail("END");
+            if (IsString()) {
+                Token text = Next();
+                if (text.wide) {
+                    for (char16_t unit : rc::Utf16OfScript(text.text)) Put16(resource.bytes, unit);
+                } else {
+                    resource.bytes += text.text;
+                }
+            } else {
+                bool isLong = Peek().isLong;
+                std::string where = Peek().where;
+                uint32_t value = Expression();
+                if (isLong) Put32(resource.bytes, value);
+                else Put16(resource.bytes, value & 0xFFFF);
+            }
+            SkipComma();
+        }
+        Next();
+    }
+
+    void StringTable() {
+        Next();
+        SkipMemoryOptions();
+        Resource options;
+        options.language = language;
+        OptionalStatements(&options);
+        Begin();
+        while (!AtEnd()) {
+            if (Peek().kind == Kind::End) Fail("END");
+            std::string where = Peek().where;
+            unsigned id = Word16("string id");
+            SkipComma();
+            std::string text = String("the string");
+            while (IsString()) text += Next().text;   // strings side by side are one
+            auto& block = stringBlocks[{options.language, (id >> 4) + 1}];
+            auto& slot = block[id & 15];
+            if (slot.first) throw Error(where + ": string " + std::to_string(id) + " is defined twice");
+            slot = {true, text};
+        }
+        Next();
+    }
+
+    // ACCELTABLEENTRY: WORD fFlags, WORD wAnsi, WORD wId, WORD padding; the last
+    // entry's flags carry 0x80.
+    void Accelerators(Resource& resource) {
+        const unsigned FVIRTKEY = 0x01, FNOINVERT = 0x02, FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10, LAST = 0x80;
+        resource.type = RT_ACCELERATOR;
+        SkipMemoryOptions();
+        OptionalStatements(&resource);
+        Begin();
+        size_t count = 0;
+        while (!AtEnd()) {
+            if (Peek().kind == Kind::End) Fail("END");
+            std::string where = Peek().where;
+            unsigned key = 0;
+            bool control = false;
+            if (IsString()) {
+                std::string text = Next().text;
+                if (text.size() == 2 && text[0] == '^') {
+                    unsigned char letter = (unsigned char)std::toupper((unsigned char)text[1]);
+                    if (letter < '@' || letter > '_') throw Error(where + ": ^ wants a letter");
+                    key = letter - '@';
+                    control = true;
+                } else if (text.size() == 1) {
+                    key = (unsigned char)text[0];
+                } else {
+                    throw Error(where + ": an accelerator's key is one character or ^ and a letter");
+                }
+            } else {
+                key = Word16("key");
+            }
+            Expect(',');
+            unsigned id = Word16("command id");
+            unsigned flags = 0;
+            bool ascii = false;
+            while (IsPunct(',')) {
+                Next();
+                if (IsWord("VIRTKEY")) flags |= FVIRTKEY;
+                else if (IsWord("ASCII")) ascii = true;
+                else if (IsWord("NOINVERT")) flags |= FNOINVERT;
+                else if (IsWord("SHIFT")) flags |= FSHIFT;
+                else if (IsWord("CONTROL")) flags |= FCONTROL;
+                else if (IsWord("ALT")) flags |= FALT;
+                else Fail("VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT");
+                Next();
+            }
+            if (ascii && (flags & FVIRTKEY)) throw Error(where + ": an accelerator is VIRTKEY or ASCII, not both");
+            if (control && (flags & FVIRTKEY)) throw Error(where + ": ^ and a letter is an ASCII key");
+            // A virtual key is written as its upper-case letter; a lower-case one is
+            // kept as the code it is, as the MinGW resource compiler keeps it.
+            Put16(resource.bytes, flags);
+            Put16(resource.bytes, key);
+            Put16(resource.bytes, id);
+            Put16(resource.bytes, 0);
+            ++count;
+        }
+        Next();
+        if (count) resource.bytes[resource.bytes.size() - 8] = char((unsigned char)resource.bytes[resource.bytes.size() - 8] | LAST);
+    }
+
+    // VERSIONINFO: its fixed statements up to BEGIN, then blocks to the matching END.
+    void SkipVersionInfo() {
+        while (!IsWord("BEGIN") && !IsPunct('{')) {
+            if (Peek().kind == Kind::End) Fail("BEGIN");
+            Next();
+        }
+        size_t depth = 0;
+        do {
+            if (Peek().kind == Kind::End) Fail("END");
+            if (IsWord("BEGIN") || IsPunct('{')) ++depth;
+            else if (AtEnd()) --depth;
+            Next();
+        } while (depth > 0);
     }
 
     void Menu(Resource& resource) {
-        resource.menu = true;
+        resource.type = RT_MENU;
         SkipMemoryOptions();
-        if (IsWord("LANGUAGE")) {
-            Next();
-            resource.language = Language();
-        }
+        OptionalStatements(&resource);
         Items(resource.items, true);
+        // MENUITEMTEMPLATEHEADER (version 0, offset 0), then each item: its flags,
+        // its id unless it is a popup, its text in UTF-16; END marks each level's last.
+        Put16(resource.bytes, 0);
+        Put16(resource.bytes, 0);
+        for (const MenuItem& item : resource.items) {
+            Put16(resource.bytes, item.flags & ~MF_SEPARATOR);
+            if (!(item.flags & MF_POPUP)) Put16(resource.bytes, item.id);
+            rc::PutWide(resource.bytes, item.text);
+        }
     }
-
-    void Begin() {
-        if (IsWord("BEGIN") || IsPunct('{')) Next();
-        else Fail("BEGIN");
-    }
-    bool AtEnd() { return IsWord("END") || IsPunct('}'); }
 
     unsigned ItemOptions() {
         unsigned flags = 0;
@@ -433,14 +749,16 @@ private:
             if (IsWord("GRAYED")) flags |= MF_GRAYED;
             else if (IsWord("INACTIVE")) flags |= MF_DISABLED;
             else if (IsWord("CHECKED")) flags |= MF_CHECKED;
-            else if (IsWord("HELP") || IsWord("MENUBARBREAK") || IsWord("MENUBREAK"))
-                throw Error(Peek().where + ": the menu option " + Peek().text + " is not supported");
+            else if (IsWord("MENUBARBREAK")) flags |= MF_MENUBARBREAK;
+            else if (IsWord("MENUBREAK")) flags |= MF_MENUBREAK;
+            else if (IsWord("HELP")) flags |= MF_HELP;
             else return flags;
             Next();
         }
     }
 
-    void Items(std::vector<MenuItem>& items, bool bar) {
+    void Items(std::vector<MenuItem>& items, bool bar, int depth = 0) {
+        if (depth > 16) throw Error(Peek().where + ": popups nested too deeply");
         Begin();
         size_t count = 0, last = 0;
         while (!AtEnd()) {
@@ -449,10 +767,9 @@ private:
             ++count;
             if (IsWord("POPUP")) {
                 Next();
-                if (Peek().kind != Kind::String) Fail("the popup's caption in quotes");
-                std::string text = Next().text;
+                std::string text = String("the popup's caption");
                 items.push_back(MenuItem{MF_POPUP | ItemOptions(), 0, text});
-                Items(items, false);
+                Items(items, false, depth + 1);
             } else if (IsWord("MENUITEM")) {
                 Next();
                 if (IsWord("SEPARATOR")) {
@@ -461,8 +778,7 @@ private:
                     items.push_back(MenuItem{MF_SEPARATOR, 0, ""});
                     continue;
                 }
-                if (Peek().kind != Kind::String) Fail("the item's caption in quotes");
-                std::string text = Next().text;
+                std::string text = String("the item's caption");
                 if (!IsPunct(',')) Fail("',' and the item's id");
                 Next();
                 unsigned id = Word16("menu item id");
@@ -484,7 +800,7 @@ std::string CString(const std::string& text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += char(c);
-        } else if (c >= 0x20 && c < 0x7F) {
+        } else if (c >= 0x20 && c < 0x7F && c != '?') {   // '?' could start a trigraph
             out += char(c);
         } else {
             snprintf(octal, sizeof octal, "\\%03o", c);
@@ -501,15 +817,15 @@ std::string Generate(const std::vector<Resource>& resources, const std::string& 
     char hex[8];
     for (size_t r = 0; r < resources.size(); ++r) {
         const Resource& resource = resources[r];
-        if (resource.menu) {
-            out << "static const WinxMenuItemResource resource" << r << "[] = {\n";
+        if (!resource.items.empty()) {
+            out << "static const WinxMenuItemResource items" << r << "[] = {\n";
             for (const MenuItem& item : resource.items)
                 out << "    {0x" << std::hex << item.flags << std::dec << ", " << item.id << ", "
                     << CString(item.text) << "},\n";
             out << "};\n\n";
-            continue;
         }
-        out << "static const unsigned char resource" << r << "[] = {";
+        if (resource.bytes.empty()) continue;
+        out << "static const unsigned char data" << r << "[] = {";
         for (size_t i = 0; i < resource.bytes.size(); ++i) {
             snprintf(hex, sizeof hex, "0x%02x,", (unsigned char)resource.bytes[i]);
             out << (i % 16 == 0 ? "\n    " : " ") << hex;
@@ -524,12 +840,13 @@ std::string Generate(const std::vector<Resource>& resources, const std::string& 
     for (size_t r = 0; r < resources.size(); ++r) {
         const Resource& resource = resources[r];
         snprintf(hex, sizeof hex, "0x%04x", resource.language);
-        out << "    {" << (resource.menu ? "WINX_RESOURCE_MENU" : "WINX_RESOURCE_ICON") << ", "
-            << (resource.name.empty() ? "0" : CString(resource.name)) << ", " << resource.id << ", " << hex << ", ";
-        if (resource.menu)
-            out << "0, 0, resource" << r << ", " << resource.items.size() << "},\n";
-        else
-            out << "resource" << r << ", sizeof resource" << r << ", 0, 0},\n";
+        out << "    {" << resource.type << ", " << (resource.typeName.empty() ? "0" : CString(resource.typeName))
+            << ", " << (resource.name.empty() ? "0" : CString(resource.name)) << ", " << resource.id << ", " << hex
+            << ", ";
+        if (resource.bytes.empty()) out << "0, 0, ";
+        else out << "data" << r << ", sizeof data" << r << ", ";
+        if (resource.items.empty()) out << "0, 0},\n";
+        else out << "items" << r << ", " << resource.items.size() << "},\n";
     }
     out << "};\n\nextern \"C\" const WinxResourceTable winxProgramResources = {resources, " << resources.size()
         << "};\n";

@@ -1,7 +1,8 @@
 // libFuzzer target: the .rc converter (tools/embed_resources) on any script.
 // Each input is written as x.rc into a folder of this process's own, beside an
-// icon a.ico and a header r.h that it may name; the converter must either make
-// its source or refuse with an error, and never crash, hang or take much memory.
+// icon a.ico, a cursor a.cur, a bitmap a.bmp and a header r.h that it may name;
+// the converter must either make its source or refuse with an error, and never
+// crash, hang or take much memory.
 #define EMBED_RESOURCES_WITHOUT_MAIN
 #include "tools/embed_resources.cpp"
 
@@ -24,6 +25,8 @@ static const fs::path& Folder()
                  ("kx-rc-fuzz-" + std::to_string(getpid()));
         fs::create_directories(folder);
         std::ofstream(folder / "a.ico", std::ios::binary) << std::string("\0\0\1\0\0\0", 6);
+        std::ofstream(folder / "a.cur", std::ios::binary) << std::string("\0\0\2\0\0\0", 6);
+        std::ofstream(folder / "a.bmp", std::ios::binary) << std::string("BM") + std::string(60, '\0');
         std::ofstream(folder / "r.h") << "#define IDM_A 100\n#define IDM_B (IDM_A + 1)\n";
         atexit(RemoveFolder);
     }

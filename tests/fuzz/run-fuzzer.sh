@@ -37,7 +37,7 @@ case $target in
     defines=(-I"$root/winx" -I"$root/winx/include" "${xft[@]}")
     options=(-max_len=4096) ;;
   rc)
-    sources=("$here/rc_fuzz.cpp")   # it includes tools/embed_resources.cpp
+    sources=("$here/rc_fuzz.cpp" "$root/tools/rc_dialog.cpp")   # it includes tools/embed_resources.cpp
     defines=()
     options=(-dict="$here/rc.dict" -max_len=2048) ;;
   fe_mesh)
@@ -58,7 +58,7 @@ binary="$work/${target}_fuzz"
 stale=0
 [ -x "$binary" ] || stale=1
 for source in "${sources[@]}" "$root"/readers/*.h "$root"/winx/*.h "$root"/winx/include/*.h \
-              "$root"/tools/embed_resources.cpp "$0"; do
+              "$root"/tools/embed_resources.cpp "$root"/tools/rc_*.h "$0"; do
   [ "$source" -nt "$binary" ] && stale=1
 done
 if [ $stale = 1 ]; then

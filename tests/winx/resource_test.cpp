@@ -223,6 +223,93 @@ TEST(IconReader, ProgramIconsAreOpaqueFourColourPictures) {
     EXPECT_EQ(pictures.size(), std::size(files)) << "every program has a picture of its own";
 }
 
+// ---- The converter beside the MinGW resource compiler ------------------------------------
+// One resource of a .res file: its type and name (a number, or a name in upper case).
+struct ResEntry {
+    unsigned type = 0, id = 0, language = 0;
+    std::string typeName, name, bytes;
+};
+
+std::vector<ResEntry> ReadRes(const std::string& bytes) {
+    std::vector<ResEntry> entries;
+    auto word = [&](size_t at) { return at + 2 <= bytes.size() ? unsigned((unsigned char)bytes[at] | (unsigned char)bytes[at + 1] << 8) : 0u; };
+    auto dword = [&](size_t at) { return word(at) | word(at + 2) << 16; };
+    // A number (0xFFFF, then the value) or a zero-terminated UTF-16 name.
+    auto idOrName = [&](size_t& at, unsigned& id, std::string& name) {
+        if (word(at) == 0xFFFF) {
+            id = word(at + 2);
+            at += 4;
+            return;
+        }
+        for (; at < bytes.size() && word(at); at += 2) name += char(word(at));
+        at += 2;
+    };
+    for (size_t at = 0; at + 8 <= bytes.size();) {
+        size_t dataSize = dword(at), headerSize = dword(at + 4), field = at + 8;
+        ResEntry entry;
+        idOrName(field, entry.type, entry.typeName);
+        idOrName(field, entry.id, entry.name);
+        field = (field + 3) & ~size_t(3);
+        entry.language = word(field + 6);
+        entry.bytes = bytes.substr(at + headerSize, dataSize);
+        if (dataSize) entries.push_back(entry);
+        at = (at + headerSize + dataSize + 3) & ~size_t(3);
+    }
+    return entries;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char two[4];
+    for (unsigned char c : bytes) snprintf(two, sizeof two, "%02x ", c), out += two;
+    return out;
+}
+
+TEST(ResourceScript, BytesAreWhatTheMingwResourceCompilerMakesOfTheSameScript) {
+    ASSERT_STRNE(WINDRES, "") << "x86_64-w64-mingw32-windres is needed (scripts/install-deps.sh)";
+    robot::TempFolder folder("rc-windres");
+    std::string command = std::string(WINDRES) + " -I" RESOURCE_FIXTURES " " RESOURCE_FIXTURES "/resources.rc -O res -o " +
+                          folder.file("r.res");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(folder.file("r.res"), std::ios::binary);
+    std::vector<ResEntry> theirs = ReadRes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    size_t compared = 0;
+    std::set<std::string> types;
+    for (const ResEntry& entry : theirs) {
+        // Icons and cursors: that compiler splits the file into images and a directory, winx keeps it whole.
+        if (entry.type == 1 || entry.type == 3 || entry.type == 12 || entry.type == 14) continue;
+        // VERSIONINFO is read and left out.
+        if (entry.type == 16) continue;
+        const WinxResource* ours = nullptr;
+        for (size_t i = 0; i < winxProgramResources.count; ++i) {
+            const WinxResource& r = winxProgramResources.resources[i];
+            bool sameType = entry.typeName.empty() ? !r.typeName && unsigned(r.type) == entry.type
+                                                   : r.typeName && entry.typeName == r.typeName;
+            bool sameName = entry.name.empty() ? !r.name && r.id == entry.id : r.name && entry.name == r.name;
+            if (sameType && sameName && r.language == entry.language) ours = &r;
+        }
+        std::string what = (entry.typeName.empty() ? std::to_string(entry.type) : entry.typeName) + " " +
+                           (entry.name.empty() ? std::to_string(entry.id) : entry.name) +
+                           (entry.language == 0x0407 ? " de" : "");
+        ASSERT_NE(ours, nullptr) << what;
+        std::string bytes(reinterpret_cast<const char*>(ours->data), ours->size);
+        std::string expected = entry.bytes;
+        if (entry.type == 9) {
+            // "^C": the documentation makes it the ASCII control character (3);
+            // that compiler writes the virtual key C with CONTROL instead.
+            ASSERT_GE(expected.size(), 8u);
+            EXPECT_EQ(Hex(expected.substr(0, 6)), "09 00 43 00 c9 00 ");
+            expected.replace(0, 4, std::string("\0\0\3\0", 4));
+        }
+        EXPECT_EQ(Hex(bytes), Hex(expected)) << what;
+        types.insert(what);
+        ++compared;
+    }
+    EXPECT_EQ(types.size(), compared) << "each resource once";
+    for (const char* what : {"2 FOUR", "4 TESTMENU de", "4 OTHER", "6 2", "6 2 de", "6 4", "9 KEYS", "10 DATA", "TEXTFILE 3", "300 TABLE"})
+        EXPECT_EQ(types.count(what), 1u) << what << " compared";
+}
+
 // ---- The converter's refusals -----------------------------------------------------------
 TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
     // Names that each use the one before twice, and a chain too long to follow.
@@ -234,13 +321,28 @@ TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
         std::string script;
         const char* message;
     } cases[] = {
-        {"1 BITMAP \"x.bmp\"\n", "x.rc:1: resource type 'BITMAP' is not supported"},
+        {"1 MENUEX BEGIN END\n", "x.rc:1: resource type 'MENUEX' is not supported"},
+        {"1 BITMAP \"a.ico\"\n", "x.rc:1: a.ico is no .bmp file"},
         {"\nM MENU\nBEGIN\n  MENUITEM \"&A\"\nEND\n", "x.rc:5: ',' and the item's id expected"},
         {"M MENU BEGIN MENUITEM SEPARATOR END\n", "x.rc:1: a separator cannot stand in the menu bar"},
         {"M MENU BEGIN POPUP \"&P\" BEGIN END END\n", "x.rc:1: an empty menu"},
         {"M MENU BEGIN POPUP \"&P\" BEGIN MENUITEM \"x\", 1\n", "end of file: END expected"},
         {"M MENU BEGIN MENUITEM \"x\", 70000 END\n", "x.rc:1: menu item id 70000 is not 0..65535"},
-        {"#ifdef X\n", "x.rc:1: #ifdef is not supported"},
+        {"#ifdef X\n", "x.rc:1: #if without #endif"},
+        {"#if 1\n#else\n#else\n#endif\n", "x.rc:3: #else after #else"},
+        {"#endif\n", "x.rc:1: #endif without #if"},
+        {"#if 1 / 0\n#endif\n", "x.rc:1: division by zero"},
+        {"#if (1\n#endif\n", "x.rc:1: ')' expected"},
+        {"#ifndef X\n#error no X\n#endif\n", "x.rc:2: #error no X"},
+        {"#line 4\n", "x.rc:1: #line is not supported"},
+        {std::string(100, '(') + "1" + std::string(100, ')') + " ICON \"a.ico\"\n", "x.rc:1: an expression nests too deeply"},
+        {"STRINGTABLE BEGIN 1, \"a\" 1, \"b\" END\n", "x.rc:1: string 1 is defined twice"},
+        {"A ACCELERATORS BEGIN \"^1\", 1 END\n", "x.rc:1: ^ wants a letter"},
+        {"A ACCELERATORS BEGIN \"ab\", 1 END\n", "x.rc:1: an accelerator's key is one character"},
+        {"A ACCELERATORS BEGIN \"a\", 1, VIRTKEY, ASCII END\n", "x.rc:1: an accelerator is VIRTKEY or ASCII"},
+        {"A ACCELERATORS BEGIN \"a\", 1, SHIFTED END\n", "x.rc:1: VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT expected"},
+        {"D RCDATA BEGIN 1, 2\n", "end of file: END expected"},
+        {"V VERSIONINFO FILEVERSION 1,0,0,0 BEGIN BLOCK \"x\" BEGIN END\n", "end of file: END expected"},
         {"#include \"missing.h\"\n", "x.rc:1: cannot read"},
         {"1 ICON \"missing.ico\"\n", "x.rc:1: cannot read"},
         {"M MENU BEGIN MENUITEM \"open, 1 END\n", "x.rc:1: a string is not closed on its line"},
