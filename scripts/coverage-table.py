@@ -44,7 +44,7 @@ def is_upper(name):
 def read_areas():
     areas = []
     for path in sorted(HEADERS.glob("*.h")):
-        if path.name.startswith("winx_"):
+        if path.name == "winx_resources.h":
             continue   # winx's own resource table, not part of the Win32 API
         text = path.read_text(encoding="utf-8")
         area = Area(path.name, path.name)

@@ -66,6 +66,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
     switch (reinterpret_cast<uintptr_t>(object) >> 48) {
     case KIND_FONT: return DeleteFont(object);
     case KIND_BITMAP: return DeleteBitmap(object);
+    case KIND_REGION: return DeleteRegion(object);
     default: return FALSE;
     }
 }

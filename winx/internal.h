@@ -12,6 +12,7 @@
 #include <GL/glx.h>
 
 #include "resource.h"
+#include "gdi/region.h"
 
 #include <cstdint>
 #include <deque>
@@ -30,7 +31,8 @@ namespace winx {
 // new object gets a new generation, so old handles stop matching.
 enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
                            KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
-                           KIND_FONT = 8, KIND_CURSOR = 9, KIND_BITMAP = 10 };
+                           KIND_FONT = 8, KIND_CURSOR = 9, KIND_BITMAP = 10,
+                           KIND_REGION = 13 };
 
 const uint32_t GENERATION_MASK = 0xFFFFFF;   // the 24 bits of the generation a handle holds
 
@@ -117,7 +119,7 @@ struct WindowRecord {
 
     bool updatePending = false;   // the update region is non-empty
     RECT update{};                // bounding box of the update region, client coordinates
-    std::vector<RECT> updateRegion;  // the region itself: a union of rectangles (they may overlap)
+    Area updateRegion;          // the region itself, client coordinates
     bool erasePending = false;
     bool eraseLeftToPaint = false;   // an erase sent at once was refused: BeginPaint reports fErase
 
@@ -214,6 +216,13 @@ struct BitmapRecord {
     std::vector<BYTE> bits;       // bottom-up rows
 };
 
+// A region a program made (gdi/region.cpp).
+struct RegionRecord {
+    bool used = false;
+    uint32_t generation = 0;
+    Area region;
+};
+
 // The screen saver's question to the active window (x11screensaver.cpp).
 struct ScreenSaverWatch {
     bool queried = false;                   // whether the X server has the extension was asked
@@ -297,6 +306,7 @@ struct State {
     CursorState cursors;
     ScreenSaverWatch screenSaver;
     std::vector<BitmapRecord> bitmaps;
+    std::vector<RegionRecord> regions;
     std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
@@ -395,6 +405,11 @@ HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
 // ---- image.cpp ----------------------------------------------------------------------
 bool DeleteBitmap(HGDIOBJ object);           // false when it is no bitmap of the program's
 
+// ---- gdi/region.cpp ---------------------------------------------------------------
+RegionRecord* LookUpRegion(HGDIOBJ object);  // null for a stale or made-up handle
+HRGN MakeRegion(Area region);
+bool DeleteRegion(HGDIOBJ object);           // false when it is no region
+
 // ---- keystate.cpp ----------------------------------------------------------------
 void NoteInputReceived(const MSG& msg);      // an input message was queued
 void NoteInputTaken(const MSG& msg);         // the program took an input message
@@ -408,6 +423,10 @@ void InvalidateWhole(WindowRecord* window, bool erase);
 void EraseNow(WindowRecord* window);
 void KillWindowTimers(HWND window);
 void DropWindowMessages(HWND window);
+// The update region grows by an area (client coordinates, cut to the client
+// area), or loses one (null: all of it).
+void InvalidateArea(WindowRecord* window, const Area& area, bool erase);
+void ValidateArea(WindowRecord* window, const Area* area);
 
 // ---- x11.cpp, x11window.cpp, x11event.cpp: the X driver -----------------------------------
 POINT PointerPosition();                      // where the pointer is now, on the screen

@@ -40,62 +40,30 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The update region's bounding box and whether there is any, after a change.
 static void UpdateBounds(WindowRecord* window) {
-    std::vector<RECT>& region = window->updateRegion;
-    window->updatePending = !region.empty();
-    if (region.empty()) {
-        window->update = RECT{0, 0, 0, 0};
-        window->erasePending = false;
-        return;
-    }
-    RECT bounds = region[0];
-    for (const RECT& r : region)
-        bounds = RECT{std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-                      std::max(bounds.bottom, r.bottom)};
-    window->update = bounds;
+    window->updatePending = !window->updateRegion.Empty();
+    window->update = window->updateRegion.Bounds();
+    if (!window->updatePending) window->erasePending = false;
 }
 
-static bool Covers(const RECT& outer, const RECT& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
+void InvalidateArea(WindowRecord* window, const Area& area, bool erase) {
+    if (!window->visible) return;
+    Area inside = CombineRegions(area, RectRegion(0, 0, window->clientWidth, window->clientHeight), RGN_AND);
+    if (inside.Empty()) return;
+    window->updateRegion = CombineRegions(window->updateRegion, inside, RGN_OR);
+    UpdateBounds(window);
+    window->erasePending = window->erasePending || erase;
 }
 
-// The region less a rectangle: each of its rectangles that the cut meets
-// leaves up to four pieces around it.
-static void SubtractFromRegion(std::vector<RECT>& region, const RECT& cut) {
-    std::vector<RECT> kept;
-    for (const RECT& r : region) {
-        if (r.right <= cut.left || cut.right <= r.left || r.bottom <= cut.top || cut.bottom <= r.top) {
-            kept.push_back(r);
-            continue;
-        }
-        if (r.top < cut.top) kept.push_back(RECT{r.left, r.top, r.right, cut.top});
-        if (cut.bottom < r.bottom) kept.push_back(RECT{r.left, cut.bottom, r.right, r.bottom});
-        LONG top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
-        if (r.left < cut.left) kept.push_back(RECT{r.left, top, cut.left, bottom});
-        if (cut.right < r.right) kept.push_back(RECT{cut.right, top, r.right, bottom});
-    }
-    region.swap(kept);
-}
-
-static void AddToRegion(WindowRecord* window, const RECT& rect) {
-    std::vector<RECT>& region = window->updateRegion;
-    for (const RECT& r : region)
-        if (Covers(r, rect)) return;
-    std::erase_if(region, [&](const RECT& r) { return Covers(rect, r); });
-    region.push_back(rect);
-    // A region of very many pieces (an exposure storm) becomes its bounding box:
-    // more is painted, nothing is left out.
-    const size_t MOST_PIECES = 64;
-    if (region.size() > MOST_PIECES) {
-        UpdateBounds(window);
-        region.assign(1, window->update);
-    }
+void ValidateArea(WindowRecord* window, const Area* area) {
+    // What is left of the region stays to be painted, erased if it was to be.
+    if (area) window->updateRegion = CombineRegions(window->updateRegion, *area, RGN_DIFF);
+    else window->updateRegion = Area{};
     UpdateBounds(window);
 }
 
 void InvalidateWhole(WindowRecord* window, bool erase) {
     if (!window->visible) return;
-    window->updateRegion.assign(1, RECT{0, 0, window->clientWidth, window->clientHeight});
+    window->updateRegion = RectRegion(0, 0, window->clientWidth, window->clientHeight);
     UpdateBounds(window);
     window->erasePending = window->erasePending || erase;
 }
@@ -341,22 +309,20 @@ BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
         InvalidateWhole(record, erase);
         return TRUE;
     }
-    if (!record->visible) return TRUE;
-    RECT clipped{std::max(rect->left, LONG(0)), std::max(rect->top, LONG(0)),
-                 std::min(rect->right, LONG(record->clientWidth)), std::min(rect->bottom, LONG(record->clientHeight))};
-    if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return TRUE;
-    AddToRegion(record, clipped);
-    record->erasePending = record->erasePending || erase;
+    // An upside-down rectangle is empty here, unlike a region's.
+    if (rect->left < rect->right && rect->top < rect->bottom) InvalidateArea(record, RectRegion(*rect), erase);
     return TRUE;
 }
 
 BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
     WindowRecord* record = LookUpWindow(window);
     if (!record) return FALSE;
-    // What is left of the region stays to be painted, erased if it was to be.
-    if (rect) SubtractFromRegion(record->updateRegion, *rect);
-    else record->updateRegion.clear();
-    UpdateBounds(record);
+    if (rect) {
+        Area area = rect->left < rect->right && rect->top < rect->bottom ? RectRegion(*rect) : Area{};
+        ValidateArea(record, &area);
+    } else {
+        ValidateArea(record, nullptr);
+    }
     return TRUE;
 }
 
@@ -379,8 +345,7 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     paint->rcPaint = record->updatePending ? record->update : RECT{0, 0, 0, 0};
     bool erase = record->erasePending;
     paint->fErase = record->eraseLeftToPaint;
-    record->updateRegion.clear();
-    UpdateBounds(record);
+    ValidateArea(record, nullptr);
     record->eraseLeftToPaint = false;
     if (erase) paint->fErase = SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
     return dc;

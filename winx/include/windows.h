@@ -1209,6 +1209,8 @@ typedef LPCREATESTRUCTA LPCREATESTRUCT;
 
 // The open-file dialog, and (as on Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <commdlg.h>
+// Regions, clipping, bitmaps, blits and scrolling.
+#include <winx_bitmaps.h>
 #ifndef WIN32_LEAN_AND_MEAN
 #include <mmsystem.h>
 #endif
