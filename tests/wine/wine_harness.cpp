@@ -118,7 +118,10 @@ Image settledPicture(const View& view, Process& process) {
         now = clientPicture(view);
         same = now.rgb == before.rgb ? same + 1 : 0;
         before = now;
-        return same >= 2;
+        // Unchanged for three looks (450 ms): a program that animates for a
+        // while and then rests may stall for a few hundred milliseconds on a
+        // loaded machine before it has drawn its last frame.
+        return same >= 3;
     });
     return now;
 }

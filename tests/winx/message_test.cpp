@@ -436,4 +436,41 @@ TEST_F(MessageTest, WindowDestroyedByAnotherClientGoesAsDestroyWindowTakesItDown
     }
 }
 
+// Another program takes the keyboard focus: the active window hears that it is
+// no longer active and its focused child that the focus left, as on Windows.
+TEST_F(MessageTest, AnotherClientTakingTheFocusDeactivatesTheProgram) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, window);
+    ShowAndSettle(window);
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == window; }));
+    SetFocus(child);
+    received.clear();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    ::Window mine = XCreateSimpleWindow(other, DefaultRootWindow(other), 600, 100, 100, 100, 0, 0, 0);
+    XMapRaised(other, mine);
+    XSync(other, False);
+    // Mapped windows take the focus once viewable: wait for it.
+    for (int tries = 0; tries < 100; ++tries) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(other, mine, &attributes);
+        if (attributes.map_state == IsViewable) break;
+        usleep(20000);
+    }
+    XSetInputFocus(other, mine, RevertToParent, CurrentTime);
+    XSync(other, False);
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == nullptr && GetFocus() == nullptr; }));
+    std::vector<std::string> seen;
+    for (const Received& r : received) {
+        if (r.window == window && (r.message == WM_NCACTIVATE || r.message == WM_ACTIVATE || r.message == WM_ACTIVATEAPP))
+            seen.push_back(Name(r.message) + " " + std::to_string(LOWORD(r.wParam)));
+        if (r.window == child && r.message == WM_KILLFOCUS) seen.push_back("child WM_KILLFOCUS");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"WM_NCACTIVATE 0", "WM_ACTIVATE 0", "WM_ACTIVATEAPP 0",
+                                              "child WM_KILLFOCUS"}));
+    XDestroyWindow(other, mine);
+    XCloseDisplay(other);
+    DestroyWindow(window);
+}
+
 }  // namespace

@@ -261,10 +261,13 @@ static void HandleEvent(XEvent& event) {
         if (!TopLevelOfWhole(event.xfocus.window)) break;
         if (event.xfocus.mode == NotifyGrab) state.keysTakenByGrab = true;
         // The focus went to another client (a window manager gave it away, or
-        // Alt+Tab): the program is no longer active, and an open menu ends.
+        // Alt+Tab): an open menu ends and the program is no longer active, with
+        // the messages Windows sends when another program takes the focus.
         else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior &&
-                 event.xfocus.detail != NotifyPointer && !XFocusOnOwnWindow())
+                 event.xfocus.detail != NotifyPointer && !XFocusOnOwnWindow()) {
             CancelMenu();
+            ActivateWindow(nullptr);
+        }
         break;
     case FocusIn:
         if (event.xfocus.mode == NotifyNormal && state.windowManager) {
