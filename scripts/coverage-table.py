@@ -8,7 +8,7 @@
 An area is a section of a header ("// ---- Windows and classes ----"); a header
 without sections is one area. Per area: the functions (and the macros that call
 like functions), the records, the other types, and the constants by prefix. A
-name whose A form is declared too is written once, as Name(A).
+name whose A and W forms are declared too is written once, as Name(A/W).
 """
 import difflib
 import pathlib
@@ -102,12 +102,20 @@ def read_areas():
 
 
 def shown(names, declared):
-    """A name with an A form declared anywhere is shown with it, once, as Name(A)."""
+    """A generic name with its forms declared anywhere is shown once, where its A form
+    is, as Name(A/W) (or Name(A), Name(W) when it has only the one)."""
     result = []
     for name in dict.fromkeys(names):
-        if name + "A" in declared:
-            continue   # shown where its A form is
-        result.append(name[:-1] + "(A)" if name.endswith("A") and name[:-1] in declared else name)
+        if name + "A" in declared or name + "W" in declared:
+            continue   # a generic name: shown where its forms are
+        stem, form = name[:-1], name[-1:]
+        if form == "W" and stem + "A" in declared:
+            continue   # shown with its A form
+        if form in ("A", "W") and stem in declared:
+            forms = "A/W" if form == "A" and stem + "W" in declared else form
+            result.append(f"{stem}({forms})")
+        else:
+            result.append(name)
     return ", ".join(result)
 
 
@@ -117,7 +125,9 @@ def table():
     lines = ["| header | area | functions | records | other types | constants and macros |",
              "|---|---|---|---|---|---|"]
     for area in areas:
-        # Constants sharing a prefix are counted, the others named.
+        # Constants sharing a prefix are counted, the others named; a name defined in
+        # both branches of an #ifdef (the generic names) counts once.
+        area.constants = {prefix: list(dict.fromkeys(names)) for prefix, names in area.constants.items()}
         groups = sorted((prefix, names) for prefix, names in area.constants.items()
                         if prefix not in ("other", "macros") and len(names) > 1)
         single = [name for prefix, names in sorted(area.constants.items())

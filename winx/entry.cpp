@@ -1,6 +1,7 @@
-// The process entry point: opens the display, then runs the program's WinMain,
-// whose result is the exit status.
+// The process entry point: opens the display, then runs the program's WinMain
+// (or wWinMain, a Unicode program's), whose result is the exit status.
 #include "internal.h"
+#include "codepage.h"
 
 #include <string>
 
@@ -10,6 +11,10 @@
 
 int __argc = 0;
 char** __argv = nullptr;
+
+// The program defines one of the two.
+extern "C" int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) __attribute__((weak));
+extern "C" int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) __attribute__((weak));
 
 // glibc returns the top of its heap to the kernel once more than the trim
 // threshold lies free there, and serves blocks from the mmap threshold on with
@@ -41,5 +46,14 @@ int main(int argc, char** argv) {
         commandLine += argv[i];
     }
     HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!WinMain && wWinMain) {
+        // The arguments are UTF-8, as Linux passes them.
+        std::wstring wide = winx::WideOfUtf8(commandLine);
+        return wWinMain(instance, nullptr, wide.data(), SW_SHOWDEFAULT);
+    }
+    if (!WinMain) {
+        winx::ReportError("the program has neither WinMain nor wWinMain");
+        return 1;
+    }
     return WinMain(instance, nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

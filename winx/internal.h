@@ -76,6 +76,7 @@ struct ClassRecord {
     bool builtIn = false;      // "button", "static" and winx's dialog classes
     HCURSOR cursor = nullptr;  // over the class's windows, unless ShowCursor hid it
     bool registered = true;    // false: unregistered, its slot free for another class
+    bool unicode = false;      // registered by RegisterClassW/ExW: its procedure takes wide messages
 };
 
 // What a built-in control keeps beyond the window record. The record owns it,
@@ -98,6 +99,8 @@ struct WindowRecord {
     int id = 0;                   // child identifier
     LONG_PTR userData = 0;
     std::string text;
+    bool unicode = false;         // IsWindowUnicode: of a wide class, made by CreateWindowExW or subclassed by a W form
+    bool procUnicode = false;     // its procedure takes wide messages (never a built-in control's)
 
     // The window rectangle: screen coordinates for a top-level window, the
     // parent's client coordinates for a child. The client area follows from it
@@ -308,6 +311,7 @@ struct State {
     std::vector<BitmapRecord> bitmaps;
     std::vector<RegionRecord> regions;
     std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
+    bool wideCreation = false;              // CreateWindowExW is making the next window
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 

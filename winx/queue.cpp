@@ -1,6 +1,7 @@
 // The message queue: posted and input messages, WM_QUIT, WM_PAINT and WM_TIMER
 // manufactured from window and timer state, in Windows' order of retrieval.
 #include "internal.h"
+#include "wide.h"
 
 #include <algorithm>
 #include <ctime>
@@ -285,10 +286,7 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord* record = LookUpWindow(window);
-    if (!record || !record->proc) return 0;
-    if (traceMessages) return TraceCall(record, window, message, wParam, lParam);
-    return record->proc(window, message, wParam, lParam);
+    return SendInForm(window, message, wParam, lParam, false);
 }
 
 void WINAPI PostQuitMessage(int exitCode) {

@@ -153,6 +153,9 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     window->handle = MakeHandle<HWND>(KIND_WINDOW, slot, window->generation);
     window->classIndex = int(cls - state.classes.data());
     window->proc = cls->proc;
+    window->procUnicode = cls->unicode;
+    window->unicode = cls->unicode || state.wideCreation;
+    state.wideCreation = false;
     window->style = style;
     window->exStyle = exStyle;
     window->text = windowName ? windowName : "";

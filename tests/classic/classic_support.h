@@ -12,8 +12,8 @@ namespace classic {
 // The builds of each program, as their binaries' suffixes: "_a" (ANSI), "_u" (Unicode).
 inline std::vector<std::string> variants() {
     std::vector<std::string> suffixes;
-    std::istringstream list(KX_CLASSIC_VARIANTS);   // "a;u", as CMake lists them
-    for (std::string variant; std::getline(list, variant, ';');) suffixes.push_back("_" + variant);
+    std::istringstream list(KX_CLASSIC_VARIANTS);   // "a,u"
+    for (std::string variant; std::getline(list, variant, ',');) suffixes.push_back("_" + variant);
     return suffixes;
 }
 

@@ -1,6 +1,6 @@
 /* A program in the style of classic Win32 OpenGL tutorials: generic names only,
    and nothing included beyond what such programs include. It is compiled as C and
-   as C++; compiling is the check. */
+   as C++, as an ANSI and as a Unicode build; compiling is the check. */
 #include <windows.h>
 #include <tchar.h>
 #include <mmsystem.h>
@@ -33,11 +33,11 @@ static LRESULT CALLBACK WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return DefWindowProc(hWnd, uMsg, wParam, lParam);
 }
 
-static void Report(const char* format, ...) {
-    char text[256];
+static void Report(LPCTSTR format, ...) {
+    TCHAR text[256];
     va_list arguments;
     va_start(arguments, format);
-    vsnprintf(text, sizeof text, format, arguments);
+    _vsntprintf(text, sizeof text / sizeof text[0], format, arguments);
     va_end(arguments);
     MessageBox(NULL, text, TEXT("ERROR"), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -50,13 +50,13 @@ BOOL CreateTutorialWindow(LPCTSTR title, int width, int height) {
     HWND hWnd;
     HINSTANCE hInstance = GetModuleHandle(NULL);
     TCHAR name[32];
-    char* copy = (char*)malloc(strlen(title) + 1);
+    TCHAR* copy = (TCHAR*)malloc((_tcslen(title) + 1) * sizeof(TCHAR));
     PIXELFORMATDESCRIPTOR pfd;
 
     memset(&wc, 0, sizeof wc);
     ZeroMemory(&pfd, sizeof pfd);
     _tcscpy(name, _T("OpenGL"));
-    strcpy(copy, title);
+    _tcscpy(copy, title);
     windowRect.left = 0;
     windowRect.right = width;
     windowRect.top = 0;
@@ -68,7 +68,7 @@ BOOL CreateTutorialWindow(LPCTSTR title, int width, int height) {
     wc.hCursor = LoadCursor(NULL, IDC_ARROW);
     wc.lpszClassName = name;
     if (!RegisterClass(&wc)) {
-        Report("Failed to register %s (%d).", copy, (int)_tcslen(name));
+        Report(TEXT("Failed to register %s (%d)."), copy, (int)_tcslen(name));
         free(copy);
         return FALSE;
     }

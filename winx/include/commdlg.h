@@ -40,6 +40,34 @@ typedef struct tagOFNA {
 
 #define OPENFILENAME_SIZE_VERSION_400A (offsetof(OPENFILENAMEA, lpTemplateName) + sizeof(LPCSTR))
 
+typedef struct tagOFNW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCWSTR lpstrFilter;
+    LPWSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPWSTR lpstrFile;
+    DWORD nMaxFile;
+    LPWSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCWSTR lpstrInitialDir;
+    LPCWSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCWSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
+} OPENFILENAMEW, *LPOPENFILENAMEW;
+
+#define OPENFILENAME_SIZE_VERSION_400W (offsetof(OPENFILENAMEW, lpTemplateName) + sizeof(LPCWSTR))
+
 #define OFN_READONLY 0x00000001
 #define OFN_OVERWRITEPROMPT 0x00000002
 #define OFN_HIDEREADONLY 0x00000004
@@ -87,14 +115,23 @@ typedef struct tagOFNA {
 // A modal dialog on the caller's queue: non-zero when the user chose a file (its
 // full path is then in lpstrFile), 0 after Cancel or an error.
 BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA dialog);
+// The same dialog with the record's texts wide; the names it shows are Windows-1252.
+BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog);
 // Why the last common dialog call returned 0: 0 after Cancel, CDERR_* or FNERR_*.
 DWORD WINAPI CommDlgExtendedError(void);
 
-// Generic names: the ANSI forms.
+// Generic names: the W forms with UNICODE, the A forms without.
+#ifdef UNICODE
+typedef OPENFILENAMEW OPENFILENAME;
+typedef LPOPENFILENAMEW LPOPENFILENAME;
+#define GetOpenFileName GetOpenFileNameW
+#define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400W
+#else
 typedef OPENFILENAMEA OPENFILENAME;
 typedef LPOPENFILENAMEA LPOPENFILENAME;
 #define GetOpenFileName GetOpenFileNameA
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
+#endif
 
 #ifdef __cplusplus
 }

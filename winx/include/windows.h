@@ -3,11 +3,6 @@
 // the Windows API; the declarations are our own.
 #pragma once
 
-// winx's generic names are the ANSI (A) forms; it has no wide-character entry points.
-#if defined(UNICODE)
-#error "winx takes ANSI builds only: build without UNICODE (the generic names are the A forms)"
-#endif
-
 // What the Windows header brings along: a program that uses memset, strlen,
 // malloc or va_start after including only <windows.h> compiles here too.
 #include <ctype.h>
@@ -129,7 +124,6 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
-#define MAKEINTRESOURCE MAKEINTRESOURCEA
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(c) (LOBYTE(c))
@@ -939,6 +933,8 @@ HDC WINAPI wglGetCurrentDC(void);
 #define ES_AUTOHSCROLL 0x0080
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
+#define EM_REPLACESEL 0x00C2
+#define EM_GETLINE 0x00C4
 #define EM_LIMITTEXT 0x00C5
 #define EN_SETFOCUS 0x0100
 #define EN_KILLFOCUS 0x0200
@@ -955,6 +951,8 @@ HDC WINAPI wglGetCurrentDC(void);
 #define LB_GETTEXT 0x0189
 #define LB_GETTEXTLEN 0x018A
 #define LB_GETCOUNT 0x018B
+#define LB_SELECTSTRING 0x018C
+#define LB_DIR 0x018D
 #define LB_GETTOPINDEX 0x018E
 #define LB_FINDSTRING 0x018F
 #define LB_SETTOPINDEX 0x0197
@@ -1090,12 +1088,6 @@ typedef struct _devicemodeA {
 BOOL WINAPI EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNumber, DEVMODEA* mode);
 LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 LONG WINAPI ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND window, DWORD flags, LPVOID parameter);
-typedef DEVMODEA DEVMODE;
-typedef PDEVMODEA PDEVMODE;
-typedef LPDEVMODEA LPDEVMODE;
-#define EnumDisplaySettings EnumDisplaySettingsA
-#define ChangeDisplaySettings ChangeDisplaySettingsA
-#define ChangeDisplaySettingsEx ChangeDisplaySettingsExA
 
 // ---- Outline fonts: glyph outlines as OpenGL display lists ---------------------------
 typedef struct _POINTFLOAT {
@@ -1113,7 +1105,6 @@ typedef struct _GLYPHMETRICSFLOAT {
 #define WGL_FONT_POLYGONS 1
 BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
                                 FLOAT extrusion, int format, LPGLYPHMETRICSFLOAT metrics);
-#define wglUseFontOutlines wglUseFontOutlinesA
 BOOL WINAPI DeleteObject(HGDIOBJ object);
 
 // ---- Cursor, keys, classes, bitmaps from files: what a program's game loop calls ------
@@ -1155,48 +1146,6 @@ SHORT WINAPI GetAsyncKeyState(int virtualKey);
 HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
 int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 
-// ---- Generic names: the ANSI forms, as without UNICODE on Windows -----------------
-typedef CHAR TCHAR;
-typedef CHAR* LPTSTR;
-typedef const CHAR* LPCTSTR;
-#define TEXT(text) text
-#define __TEXT(text) text
-typedef WNDCLASSA WNDCLASS;
-typedef PWNDCLASSA PWNDCLASS;
-typedef LPWNDCLASSA LPWNDCLASS;
-typedef WNDCLASSEXA WNDCLASSEX;
-typedef PWNDCLASSEXA PWNDCLASSEX;
-typedef LPWNDCLASSEXA LPWNDCLASSEX;
-typedef CREATESTRUCTA CREATESTRUCT;
-typedef LPCREATESTRUCTA LPCREATESTRUCT;
-#define RegisterClass RegisterClassA
-#define RegisterClassEx RegisterClassExA
-#define CreateWindowEx CreateWindowExA
-#define CreateWindow CreateWindowA
-#define SetWindowText SetWindowTextA
-#define GetWindowText GetWindowTextA
-#define GetWindowTextLength GetWindowTextLengthA
-#define GetWindowLongPtr GetWindowLongPtrA
-#define SetWindowLongPtr SetWindowLongPtrA
-#define DefWindowProc DefWindowProcA
-#define LoadCursor LoadCursorA
-#define LoadIcon LoadIconA
-#define GetModuleHandle GetModuleHandleA
-#define GetMessage GetMessageA
-#define PeekMessage PeekMessageA
-#define DispatchMessage DispatchMessageA
-#define PostMessage PostMessageA
-#define SendMessage SendMessageA
-#define MessageBox MessageBoxA
-#define LoadMenu LoadMenuA
-#define IsDialogMessage IsDialogMessageA
-#define CreateFont CreateFontA
-#define GetCharWidth GetCharWidthA
-#define wglUseFontBitmaps wglUseFontBitmapsA
-#define UnregisterClass UnregisterClassA
-#define LoadImage LoadImageA
-#define GetObject GetObjectA
-
 // The usual helpers on memory blocks.
 #define ZeroMemory(destination, length) memset((destination), 0, (length))
 #define FillMemory(destination, length, fill) memset((destination), (fill), (length))
@@ -1207,7 +1156,9 @@ typedef LPCREATESTRUCTA LPCREATESTRUCT;
 }
 #endif
 
-// The open-file dialog, and (as on Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
+// The wide (W) forms and the generic names; the open-file dialog, and (as on
+// Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
+#include <winwide.h>
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>
