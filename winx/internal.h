@@ -14,9 +14,12 @@
 #include "resource.h"
 #include "gdi/region.h"
 
+#include <locale.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -312,6 +315,11 @@ struct State {
     std::vector<RegionRecord> regions;
     std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
     bool wideCreation = false;              // CreateWindowExW is making the next window
+    struct {                                // Unicode's letter classes and case (strings.cpp)
+        bool localeOpened;
+        locale_t unicode;                   // C.UTF-8's, or null where it cannot be had
+        std::map<std::wstring, std::wstring> environment;   // _wgetenv's values, by name
+    } text{};
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 

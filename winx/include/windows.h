@@ -1159,6 +1159,7 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 // The wide (W) forms and the generic names; the open-file dialog, and (as on
 // Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <winwide.h>
+#include <wintext.h>
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>
