@@ -157,12 +157,14 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
     case WM_ERASEBKGND: {
+        // The class brush: a brush, a stock object or a system colour (COLOR_x + 1).
         HBRUSH brush = ClassOf(record).background;
-        if (!brush) return 0;
-        int index = int(reinterpret_cast<intptr_t>(brush)) - 1;
-        Colour colour = index == COLOR_WINDOW ? WINDOW_COLOUR : FACE_COLOUR;
-        FillRect(record, 0, 0, record->clientWidth, record->clientHeight, colour);
-        return 1;
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        if (!brush || !LookUpDc(dc)) return 0;
+        // The client area in the DC's logical units, whatever its mapping.
+        RECT client{0, 0, record->clientWidth, record->clientHeight};
+        DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
+        return ::FillRect(dc, &client, brush) ? 1 : 0;
     }
     case WM_WINDOWPOSCHANGED: {
         // The move first, then the size, as Windows reports a change of place.

@@ -79,6 +79,29 @@ bool DeleteBitmap(HGDIOBJ object) {
     return true;
 }
 
+// GetObject's answer for a bitmap (objects.cpp dispatches by the kind of handle).
+int GetBitmapObject(HANDLE object, int size, LPVOID buffer) {
+    BitmapRecord* bitmap = LookUpBitmap(object);
+    if (!bitmap) return 0;
+    if (!buffer) return int(sizeof(BITMAP));
+    if (size < int(sizeof(BITMAP))) return 0;
+    BITMAP description{};
+    description.bmWidth = bitmap->width;
+    description.bmHeight = bitmap->height;
+    description.bmPlanes = 1;
+    if (bitmap->dibSection) {
+        description.bmWidthBytes = bitmap->stride;
+        description.bmBitsPixel = bitmap->bitsPerPixel;
+        description.bmBits = bitmap->bits.data();
+    } else {
+        // A device-dependent bitmap has the screen's format and no bits of its own to show.
+        description.bmWidthBytes = bitmap->width * 4;
+        description.bmBitsPixel = 32;
+    }
+    memcpy(buffer, &description, sizeof description);
+    return int(sizeof(BITMAP));
+}
+
 }  // namespace winx
 
 using namespace winx;
@@ -100,28 +123,6 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int heigh
     loaded.generation = bitmap.generation;
     bitmap = std::move(loaded);
     return MakeHandle<HBITMAP>(KIND_BITMAP, slot, bitmap.generation);
-}
-
-int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer) {
-    BitmapRecord* bitmap = LookUpBitmap(object);
-    if (!bitmap) return 0;
-    if (!buffer) return int(sizeof(BITMAP));
-    if (size < int(sizeof(BITMAP))) return 0;
-    BITMAP description{};
-    description.bmWidth = bitmap->width;
-    description.bmHeight = bitmap->height;
-    description.bmPlanes = 1;
-    if (bitmap->dibSection) {
-        description.bmWidthBytes = bitmap->stride;
-        description.bmBitsPixel = bitmap->bitsPerPixel;
-        description.bmBits = bitmap->bits.data();
-    } else {
-        // A device-dependent bitmap has the screen's format and no bits of its own to show.
-        description.bmWidthBytes = bitmap->width * 4;
-        description.bmBitsPixel = 32;
-    }
-    memcpy(buffer, &description, sizeof description);
-    return int(sizeof(BITMAP));
 }
 
 }  // extern "C"

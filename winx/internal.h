@@ -13,6 +13,7 @@
 
 #include "resource.h"
 #include "gdi/region.h"
+#include "gdi/gdi.h"
 
 #include <locale.h>
 
@@ -35,7 +36,7 @@ namespace winx {
 enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
                            KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
                            KIND_FONT = 8, KIND_CURSOR = 9, KIND_BITMAP = 10,
-                           KIND_REGION = 13 };
+                           KIND_PEN = 11, KIND_BRUSH = 12, KIND_REGION = 13 };
 
 const uint32_t GENERATION_MASK = 0xFFFFFF;   // the 24 bits of the generation a handle holds
 
@@ -157,6 +158,13 @@ struct DcRecord {
     HWND window = nullptr;        // null for the screen's DC
     int pixelFormat = 0;
     HFONT font = nullptr;         // the selected font; null: the system font
+    DcKind kind = DcKind::Client; // what it draws into (gdi/gdi.h)
+    DcTarget target;              // memory DCs: the selected bitmap's pixmap
+    DcState gdi;                  // the GDI state: objects, colours, modes, mapping
+    std::vector<SavedDc> saved;   // SaveDC's stack
+    int handedOut = 0;            // GetDC and BeginPaint less ReleaseDC and EndPaint
+    bool paintClipped = false;    // between BeginPaint and EndPaint: clipped to paintClip
+    std::vector<RECT> paintClip;  // device rectangles
 };
 
 struct GlContextRecord {
@@ -313,6 +321,7 @@ struct State {
     ScreenSaverWatch screenSaver;
     std::vector<BitmapRecord> bitmaps;
     std::vector<RegionRecord> regions;
+    GdiState gdi;                           // pens, brushes, stock objects (gdi/)
     std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
     bool wideCreation = false;              // CreateWindowExW is making the next window
     struct {                                // Unicode's letter classes and case (strings.cpp)

@@ -73,8 +73,13 @@ void EraseNow(WindowRecord* window) {
     if (!window->visible || !window->erasePending) return;
     HWND hwnd = window->handle;
     window->erasePending = false;
+    // The DC is clipped to the update region, as BeginPaint's is.
     HDC dc = GetDC(hwnd);
+    std::vector<RECT> region = window->updateRegion.Rectangles();
+    SetPaintClip(dc, &region);
     bool erased = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) != 0;
+    SetPaintClip(dc, nullptr);
+    ReleaseDC(hwnd, dc);
     if ((window = LookUpWindow(hwnd))) window->eraseLeftToPaint = !erased;
 }
 
@@ -343,14 +348,22 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     paint->rcPaint = record->updatePending ? record->update : RECT{0, 0, 0, 0};
     bool erase = record->erasePending;
     paint->fErase = record->eraseLeftToPaint;
+    // Until EndPaint the DC draws only into what was to be painted.
+    std::vector<RECT> painted = record->updateRegion.Rectangles();
+    SetPaintClip(dc, &painted);
     ValidateArea(record, nullptr);
     record->eraseLeftToPaint = false;
     if (erase) paint->fErase = SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) == 0;
     return dc;
 }
 
-BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT*) {
-    return LookUpWindow(window) != nullptr;
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+    if (!LookUpWindow(window)) return FALSE;
+    if (paint) {
+        SetPaintClip(paint->hdc, nullptr);
+        ReleaseDC(window, paint->hdc);
+    }
+    return TRUE;
 }
 
 BOOL WINAPI UpdateWindow(HWND window) {

@@ -1156,6 +1156,9 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 }
 #endif
 
+// GDI drawing.
+#include <winx_gdi.h>
+
 // The wide (W) forms and the generic names; the open-file dialog, and (as on
 // Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <winwide.h>

@@ -377,9 +377,17 @@ HFONT WINAPI CreateFontA(int height, int width, int, int, int weight, DWORD ital
     return AddFont(request);
 }
 
-// Fonts are the only objects winx selects into a DC.
-HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
-    DcRecord* record = LookUpDc(dc);
+}  // extern "C"
+
+namespace winx {
+
+bool IsFont(HGDIOBJ object) {
+    FontRecord* font = LookUpFont(object);
+    return font && !font->deleted;
+}
+
+// SelectObject's part for fonts (objects.cpp dispatches by the kind of handle).
+HFONT SelectFontInto(DcRecord* record, HGDIOBJ object) {
     FontRecord* font = LookUpFont(object);
     if (!record || !font || font->deleted) return nullptr;
     HFONT previous = LookUpFont(record->font) ? record->font : SystemFont();
@@ -387,6 +395,10 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
     FreeFontIfUnused(previous);
     return previous;
 }
+
+}  // namespace winx
+
+extern "C" {
 
 // Single-byte codes only: the ANSI entry point knows no others.
 BOOL WINAPI GetCharWidthA(HDC dc, UINT first, UINT last, LPINT widths) {
