@@ -8,7 +8,7 @@
 extern "C" {
 #endif
 
-// ---- GDI: device contexts and their state
+// ---- GDI: device contexts and their state ----
 WINX_DECLARE_HANDLE(HPEN);
 WINX_DECLARE_HANDLE(HPALETTE);
 
@@ -93,7 +93,7 @@ BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL WINAPI GetBrushOrgEx(HDC dc, LPPOINT origin);
 BOOL WINAPI GetDCOrgEx(HDC dc, LPPOINT origin);
 
-// ---- GDI: pens, brushes and stock objects
+// ---- GDI: pens, brushes and stock objects ----
 typedef struct tagLOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
@@ -224,7 +224,7 @@ HBRUSH WINAPI GetSysColorBrush(int index);
 BOOL WINAPI SetSysColors(int count, const INT* indices, const COLORREF* colours);
 COLORREF WINAPI GetNearestColor(HDC dc, COLORREF colour);
 
-// ---- GDI: lines and shapes
+// ---- GDI: lines and shapes ----
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
@@ -250,7 +250,7 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL WINAPI SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
 
-// ---- GDI: mapping modes
+// ---- GDI: mapping modes ----
 #define MM_TEXT 1
 #define MM_LOMETRIC 2
 #define MM_HIMETRIC 3
@@ -279,7 +279,7 @@ BOOL WINAPI ScaleViewportExtEx(HDC dc, int xNum, int xDenom, int yNum, int yDeno
 BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
 BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count);
 
-// ---- GDI: device capabilities
+// ---- GDI: device capabilities ----
 #define DRIVERVERSION 0
 #define TECHNOLOGY 2
 #define HORZSIZE 4
