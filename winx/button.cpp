@@ -1,5 +1,6 @@
-// The built-in "button" class: push buttons, check boxes and radio buttons,
-// pressed by the left mouse button or the space bar, in the classic 3D look.
+// The built-in "button" class: push buttons, check boxes, radio buttons and
+// group boxes, pressed by the left mouse button or the space bar, in the
+// classic 3D look.
 #include "internal.h"
 
 #include <cctype>
@@ -114,6 +115,28 @@ static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool r
     DrawLabel(window, box + 4, (h - textHeight) / 2, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
 }
 
+// A group box: an etched frame with its label over the top edge.
+static void PaintGroupBox(WindowRecord* window) {
+    int w = window->clientWidth, h = window->clientHeight;
+    HBRUSH brush = HBRUSH(SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(window->handle)));
+    Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
+    FillRect(window, 0, 0, w, h, background);
+    int textWidth, textHeight;
+    TextExtent(ShownText(window->text), &textWidth, &textHeight);
+    int top = textHeight / 2;
+    FillRect(window, 0, top, w - 1, 1, SHADOW_COLOUR);
+    FillRect(window, 0, top, 1, h - top - 1, SHADOW_COLOUR);
+    FillRect(window, w - 2, top, 1, h - top - 1, SHADOW_COLOUR);
+    FillRect(window, 0, h - 2, w - 1, 1, SHADOW_COLOUR);
+    FillRect(window, 1, top + 1, w - 3, 1, LIGHT_COLOUR);
+    FillRect(window, 1, top + 1, 1, h - top - 3, LIGHT_COLOUR);
+    FillRect(window, w - 1, top, 1, h - top, LIGHT_COLOUR);
+    FillRect(window, 0, h - 1, w, 1, LIGHT_COLOUR);
+    if (window->text.empty()) return;
+    FillRect(window, 6, 0, textWidth + 4, textHeight, background);
+    DrawLabel(window, 8, 0, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+}
+
 static void PaintButton(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
@@ -123,6 +146,7 @@ static void PaintButton(HWND hwnd) {
         DWORD type = ButtonType(window);
         if (IsCheckBox(type)) PaintCheckOrRadio(window, button, false);
         else if (IsRadioButton(type)) PaintCheckOrRadio(window, button, true);
+        else if (type == BS_GROUPBOX) PaintGroupBox(window);
         else PaintPushButton(window, button);
     }
     EndPaint(hwnd, &paint);
@@ -184,6 +208,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         [[fallthrough]];
     case WM_LBUTTONDOWN:
+        if (ButtonType(window) == BS_GROUPBOX) return 0;   // a frame only: nothing to press
         SetCapture(hwnd);
         SetFocus(hwnd);
         SetPushed(hwnd, true);
@@ -209,7 +234,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE) SetPushed(hwnd, true);
+        if (wParam == VK_SPACE && ButtonType(window) != BS_GROUPBOX) SetPushed(hwnd, true);
         return 0;
     case WM_KEYUP:
         if (wParam == VK_SPACE && button && button->pushed) {
@@ -222,6 +247,20 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(hwnd, nullptr, TRUE);
         return result;
     }
+    case WM_GETDLGCODE: {
+        // What the dialog manager asks of a button: which kind of it this is.
+        DWORD type = ButtonType(window);
+        if (type == BS_GROUPBOX) return DLGC_STATIC;
+        if (IsRadioButton(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        if (IsCheckBox(type)) return DLGC_BUTTON;
+        if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        return DLGC_BUTTON;
+    }
+    case BM_SETSTYLE:
+        window->style = (window->style & ~DWORD(0xFFFF)) | DWORD(wParam & 0xFFFF);
+        if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
     case BM_GETCHECK:
         return button ? button->check : 0;
     case BM_SETCHECK:

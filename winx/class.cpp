@@ -1,5 +1,6 @@
 // Window classes: registration, lookup by name, and the built-in classes.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -11,6 +12,7 @@ static ATOM AtomOf(const ClassRecord& record) { return ATOM(0xC000 + (&record - 
 // By name, without regard to case, or by the atom RegisterClass returned (MAKEINTATOM).
 ClassRecord* FindClass(const char* name) {
     if (!name) return nullptr;
+    if (name == WC_DIALOG) name = "#32770";   // the dialog class's atom
     for (ClassRecord& record : state.classes) {
         if (!record.registered) continue;
         if (IS_INTRESOURCE(name) ? AtomOf(record) == ATOM(uintptr_t(name))
@@ -49,7 +51,7 @@ int RegisterBuiltInClass(const char* name, WNDPROC proc, UINT style) {
 void RegisterBuiltInClasses() {
     RegisterBuiltInClass("button", ButtonProc, CS_DBLCLKS);
     RegisterBuiltInClass("static", StaticProc, 0);
-    RegisterMessageBoxClass();
+    RegisterDialogClass();   // message boxes are dialogs of this class
     RegisterBuiltInClass("edit", EditProc, CS_DBLCLKS);
     RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();

@@ -501,7 +501,6 @@ int ScreenSaverLookIn();                     // milliseconds until the next look
 void LetScreenSaverStart();                  // DefWindowProcA's SC_SCREENSAVE      // the X cursor over a window just made, as things stand
 
 // ---- controls (button.cpp, static.cpp) and dialogs --------------------------------------
-void RegisterMessageBoxClass();
 void ReleaseWindowDc(WindowRecord* window);
 std::vector<std::string> WrapText(const std::string& text, int width, bool wrap, bool breakWords = false);
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);

@@ -1,6 +1,7 @@
 // The one modal loop (message boxes, the open-file dialog, menu tracking) and
 // IsDialogMessageA, the keyboard of a dialog: Tab, the arrow keys, Enter, Esc.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,7 +86,8 @@ static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup
     std::vector<WindowRecord*> controls = ControlsOf(dialog);
     if (controls.empty()) return nullptr;
     size_t count = controls.size();
-    size_t start = 0;
+    // From no control (or one not in the dialog), forwards starts at the first, backwards at the last.
+    size_t start = backwards ? 0 : count - 1;
     for (size_t i = 0; i < count; ++i)
         if (controls[i]->handle == from) start = i;
     // A group runs from a control with WS_GROUP up to the next one.
@@ -105,15 +107,15 @@ static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup
     return nullptr;
 }
 
-static void MoveFocus(HWND to) {
-    if (!to) return;
-    SetFocus(to);
-    // A field that selects its text when tabbed into does so.
-    if (SendMessageA(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(to, EM_SETSEL, 0, -1);
+static void MoveFocus(HWND dialog, HWND to) {
+    if (to) FocusDialogControl(dialog, to);
 }
 
-// The push button Enter presses when the focus is on something else.
+// The push button Enter presses when the focus is on something else: the
+// dialog's default (DM_GETDEFID), else one drawn as the default, else IDOK.
 static int DefaultButtonId(HWND dialog) {
+    LRESULT defId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    if (HIWORD(defId) == DC_HASDEFID) return LOWORD(defId);
     for (WindowRecord* control : ControlsOf(dialog))
         if (control->proc == ButtonProc && (control->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return control->id;
     return IDOK;
@@ -124,13 +126,28 @@ static void Command(HWND dialog, int id) {
 }
 
 // A letter typed where the focus takes no characters, or with Alt: the button
-// whose access key it is gets the focus and is clicked. False when none has it.
+// whose access key it is gets the focus and is clicked; the label (a static or
+// a group box) whose key it is gives the focus to the next control that takes
+// it. False when none has it.
 static bool PressAccessKey(HWND dialog, char letter) {
     letter = char(tolower(static_cast<unsigned char>(letter)));
-    for (WindowRecord* control : ControlsOf(dialog)) {
-        if (control->proc != ButtonProc || !CanTakeFocus(control) || AccessKeyOf(control->text) != letter) continue;
+    std::vector<WindowRecord*> controls = ControlsOf(dialog);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        WindowRecord* control = controls[i];
+        if (!control->visible || !control->enabled || AccessKeyOf(control->text) != letter) continue;
+        bool label = (control->proc == StaticProc && !(control->style & SS_NOPREFIX)) ||
+                     (control->proc == ButtonProc && (control->style & BS_TYPEMASK) == BS_GROUPBOX);
+        if (label) {
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                if (CanTakeFocus(controls[j])) {
+                    MoveFocus(dialog, controls[j]->handle);
+                    return true;
+                }
+            continue;
+        }
+        if (control->proc != ButtonProc || !CanTakeFocus(control)) continue;
         HWND button = control->handle;
-        SetFocus(button);
+        MoveFocus(dialog, button);
         SendMessageA(button, BM_CLICK, 0, 0);
         return true;
     }
@@ -150,14 +167,19 @@ extern "C" BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
             switch (msg->wParam) {
             case VK_TAB:
                 if (code & DLGC_WANTTAB) break;
-                MoveFocus(NextControl(dialog, focus, ShiftHeld(), false));
+                MoveFocus(dialog, NextControl(dialog, focus, ShiftHeld(), false));
                 return TRUE;
             case VK_LEFT:
             case VK_UP:
             case VK_RIGHT:
             case VK_DOWN:
                 if (code & DLGC_WANTARROWS) break;
-                MoveFocus(NextControl(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP, true));
+                if (HWND to = NextControl(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP, true)) {
+                    MoveFocus(dialog, to);
+                    // A radio button reached by the arrows is clicked: an automatic one checks itself.
+                    if (to != focus && (SendMessageA(to, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                        SendMessageA(to, BM_CLICK, 0, 0);
+                }
                 return TRUE;
             case VK_RETURN: {
                 WindowRecord* control = LookUpWindow(focus);
@@ -182,4 +204,16 @@ extern "C" BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
     TranslateMessage(msg);
     DispatchMessageA(msg);
     return TRUE;
+}
+
+extern "C" HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
+    if (!LookUpWindow(dialog)) return nullptr;
+    HWND next = NextControl(dialog, control, previous != FALSE, false);
+    return next ? next : control;
+}
+
+extern "C" HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
+    if (!LookUpWindow(dialog)) return nullptr;
+    HWND next = NextControl(dialog, control, previous != FALSE, true);
+    return next ? next : control;
 }

@@ -1,6 +1,7 @@
-// MessageBoxA: a modal box of our own controls whose loop keeps dispatching the
+// MessageBoxA: a modal dialog of our own controls whose loop keeps dispatching the
 // program's other messages (paints, timers) until a button answers it.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +88,8 @@ static void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
     }
 }
 
-static LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// The box's dialog procedure: the dialog class does the rest.
+static INT_PTR CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     MessageBoxRecord* box = BoxOf(hwnd);
     switch (message) {
     case WM_PAINT: {
@@ -97,24 +99,22 @@ static LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, L
         FillRect(window, 0, 0, window->clientWidth, window->clientHeight, FACE_COLOUR);
         if (box) DrawIcon(window, box->type & MB_ICONMASK, MARGIN, MARGIN);
         EndPaint(hwnd, &paint);
-        return 0;
+        return TRUE;
     }
     case WM_COMMAND:
         // Esc asks for IDCANCEL: the cancel answer where there is no Cancel button.
         if (box && HIWORD(wParam) == BN_CLICKED)
             Answer(box, LOWORD(wParam) == IDCANCEL ? CancelAnswer(box) : LOWORD(wParam));
-        return 0;
+        return TRUE;
     case WM_CLOSE:
         if (box) Answer(box, CancelAnswer(box));
-        return 0;
+        return TRUE;
     case WM_CTLCOLORSTATIC:
-        return LRESULT(COLOR_3DFACE + 1);
+        return INT_PTR(COLOR_3DFACE + 1);
     default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return FALSE;
     }
 }
-
-void RegisterMessageBoxClass() { RegisterBuiltInClass(MESSAGE_BOX_CLASS, MessageBoxProc, 0); }
 
 }  // namespace winx
 
@@ -171,6 +171,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     HWND box = CreateModalDialog(MESSAGE_BOX_CLASS, caption ? caption : "Error", clientWidth, clientHeight, top);
     if (!box) return 0;
     SetWindowLongPtrA(box, GWLP_USERDATA, LONG_PTR(&record));
+    SetWindowLongPtrA(box, DWLP_DLGPROC, LONG_PTR(MessageBoxProc));
     CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, textLeft, textTop,
                     textWidth + MARGIN, textHeight, box, HMENU(intptr_t(TEXT_ID)), nullptr, nullptr);
     int buttonX = (clientWidth - rowWidth) / 2, buttonY = clientHeight - MARGIN - BUTTON_HEIGHT;
@@ -184,6 +185,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
         buttonX += buttonWidth + BUTTON_GAP;
     }
 
-    RunModalDialog(box, top, [&] { SetFocus(defaultButton); }, [&] { return record.answered; });
+    SendMessageA(box, DM_SETDEFID, WPARAM(record.defaultId), 0);
+    RunModalDialog(box, top, [&] { FocusDialogControl(box, defaultButton); }, [&] { return record.answered; });
     return record.answered ? record.result : 0;
 }

@@ -1,4 +1,5 @@
-// The built-in "static" class: left-aligned text, wrapped at word boundaries.
+// The built-in "static" class: text left, centred or right, wrapped at word
+// boundaries; rectangles, frames and etched lines.
 #include "internal.h"
 
 #include <vector>
@@ -60,27 +61,74 @@ std::vector<std::string> WrapText(const std::string& text, int width, bool wrap,
     return lines;
 }
 
+// The kinds of static that are a rectangle or a frame, not a text.
+static bool PaintShape(WindowRecord* window, DWORD kind, Colour background) {
+    int w = window->clientWidth, h = window->clientHeight;
+    const Colour black = TEXT_COLOUR, grey = SHADOW_COLOUR, white = LIGHT_COLOUR;
+    switch (kind) {
+    case SS_BLACKRECT: FillRect(window, 0, 0, w, h, black); return true;
+    case SS_GRAYRECT: FillRect(window, 0, 0, w, h, grey); return true;
+    case SS_WHITERECT: FillRect(window, 0, 0, w, h, white); return true;
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME: {
+        Colour frame = kind == SS_BLACKFRAME ? black : kind == SS_GRAYFRAME ? grey : white;
+        FillRect(window, 0, 0, w, h, background);
+        FillRect(window, 0, 0, w, 1, frame);
+        FillRect(window, 0, h - 1, w, 1, frame);
+        FillRect(window, 0, 0, 1, h, frame);
+        FillRect(window, w - 1, 0, 1, h, frame);
+        return true;
+    }
+    case SS_ETCHEDHORZ:
+        FillRect(window, 0, 0, w, h, background);
+        FillRect(window, 0, 0, w, 1, grey);
+        FillRect(window, 0, 1, w, 1, white);
+        return true;
+    case SS_ETCHEDVERT:
+        FillRect(window, 0, 0, w, h, background);
+        FillRect(window, 0, 0, 1, h, grey);
+        FillRect(window, 1, 0, 1, h, white);
+        return true;
+    case SS_ETCHEDFRAME:
+        FillRect(window, 0, 0, w, h, background);
+        DrawBevel(window, 0, 0, w, h, true);
+        return true;
+    case SS_ICON:
+        // The icon's image is the window manager's to show: the control keeps its place.
+        FillRect(window, 0, 0, w, h, background);
+        return true;
+    default:
+        return false;
+    }
+}
+
 static void PaintStatic(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
     if (WindowRecord* window = LookUpWindow(hwnd)) {
         HBRUSH brush = HBRUSH(SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(hwnd)));
         Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? WINDOW_COLOUR : FACE_COLOUR;
-        FillRect(window, 0, 0, window->clientWidth, window->clientHeight, background);
-        bool wrap = (window->style & 0x1F) != SS_LEFTNOWORDWRAP;
-        bool breakWords = (window->style & SS_EDITCONTROL) != 0;
-        int lineWidth, lineHeight;
-        TextExtent("Ag", &lineWidth, &lineHeight);
-        int y = 0;
-        for (const std::string& line : WrapText(window->text, window->clientWidth, wrap, breakWords)) {
-            int x = 0;
-            if ((window->style & 0x1F) == SS_CENTER) {
-                int w, h;
-                TextExtent(line, &w, &h);
-                x = (window->clientWidth - w) / 2;
+        DWORD kind = window->style & SS_TYPEMASK;
+        if (!PaintShape(window, kind, background)) {
+            FillRect(window, 0, 0, window->clientWidth, window->clientHeight, background);
+            bool wrap = kind != SS_LEFTNOWORDWRAP && kind != SS_SIMPLE;
+            bool breakWords = (window->style & SS_EDITCONTROL) != 0;
+            // '&' marks an access key (shown without the mark) unless SS_NOPREFIX.
+            std::string text = window->style & SS_NOPREFIX ? window->text : ShownText(window->text);
+            int lineWidth, lineHeight;
+            TextExtent("Ag", &lineWidth, &lineHeight);
+            int y = 0;
+            for (const std::string& line : WrapText(text, window->clientWidth, wrap, breakWords)) {
+                int x = 0;
+                if (kind == SS_CENTER || kind == SS_RIGHT) {
+                    int w, h;
+                    TextExtent(line, &w, &h);
+                    x = kind == SS_CENTER ? (window->clientWidth - w) / 2 : window->clientWidth - w;
+                }
+                DrawControlText(window, line, x, y, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+                y += lineHeight;
             }
-            DrawControlText(window, line, x, y, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
-            y += lineHeight;
         }
     }
     EndPaint(hwnd, &paint);

@@ -1,6 +1,7 @@
 // The window tree: handles, creation and destruction, showing and hiding,
 // enabling, texts and window longs.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 
@@ -394,7 +395,11 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
     case GWL_STYLE: return LONG_PTR(record->style);
     case GWL_ID: return record->id;
     case GWLP_USERDATA: return record->userData;
-    default: return 0;
+    default: {
+        LONG_PTR value = 0;
+        DialogLongPtr(window, index, nullptr, &value);
+        return value;
+    }
     }
 }
 
@@ -406,7 +411,7 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
     case GWL_STYLE: record->style = DWORD(value); break;
     case GWL_ID: record->id = int(value); break;
     case GWLP_USERDATA: record->userData = value; break;
-    default: return 0;
+    default: return DialogLongPtr(window, index, &value, &previous) ? previous : 0;
     }
     return previous;
 }

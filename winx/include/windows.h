@@ -1159,6 +1159,8 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 // GDI drawing.
 #include <winx_gdi.h>
 
+// Dialog boxes from templates and the dialog manager.
+#include <winx_dialogs.h>
 // The wide (W) forms and the generic names; the open-file dialog, and (as on
 // Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <winwide.h>
