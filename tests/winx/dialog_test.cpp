@@ -1,0 +1,478 @@
+// Dialog boxes from the templates of fixtures/dialogs.rc, driven through the
+// keyboard as a user would: Tab and the arrows over WS_TABSTOP and WS_GROUP,
+// access keys with and without Alt, Enter and Esc; the dialog procedure's
+// return rules, the item calls, and templates that lie about their size.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "fixtures/dialog_ids.h"
+#include "robot.h"
+#include "winx_test_support.h"
+
+namespace {
+
+using namespace winxtest;
+
+// Steps run one per tick of a thread timer while the dialog's loop runs; each
+// returns true when it is done. None may block, or the loop could not go on.
+std::vector<std::function<bool()>> steps;
+size_t nextStep = 0;
+std::string stepFailure;
+DWORD stepDeadline = 0;
+
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
+    try {
+        if (nextStep < steps.size() && int(GetTickCount() - stepDeadline) > 0)
+            throw robot::Failure("timed out waiting for step " + std::to_string(nextStep));
+        while (nextStep < steps.size()) {
+            size_t current = nextStep++;
+            if (!steps[current]()) {
+                nextStep = current;
+                break;
+            }
+        }
+    } catch (const std::exception& failure) {
+        stepFailure = failure.what();
+        nextStep = steps.size();
+        PostQuitMessage(0);
+    }
+}
+
+struct DialogRun {
+    HWND dialog = nullptr;
+    LPARAM initParam = 0;
+    int initFocusId = 0;                 // the id of WM_INITDIALOG's wParam
+    std::vector<int> commands;           // WM_COMMAND ids, in order
+};
+DialogRun run;
+
+INT_PTR CALLBACK NavigationProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        run.dialog = dialog;
+        run.initParam = lParam;
+        run.initFocusId = GetDlgCtrlID(HWND(wParam));
+        return TRUE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+        run.commands.push_back(LOWORD(wParam));
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    case WM_USER + 100:
+        // Answered through DWLP_MSGRESULT: the procedure's TRUE only says it was handled.
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 4711);
+        return TRUE;
+    case WM_CTLCOLORDLG:
+        // Answered by the procedure's own return value.
+        return INT_PTR(COLOR_3DFACE + 1);
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR RunNavigation(std::vector<std::function<bool()>> script, LPARAM param = 0) {
+    run = DialogRun{};
+    steps = std::move(script);
+    nextStep = 0;
+    stepFailure.clear();
+    stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+    INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "NAV", nullptr, NavigationProc, param);
+    KillTimer(nullptr, timer);
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    EXPECT_EQ(stepFailure, "");
+    return result;
+}
+
+bool DialogHasKeyboard() { return robot::windowText(robot::focusedWindow()) == "Navigation"; }
+
+std::function<bool()> Keys(std::vector<std::pair<robot::KeySym, unsigned>> keys) {
+    return [keys] {
+        if (!DialogHasKeyboard()) return false;
+        for (const auto& [keysym, modifiers] : keys) robot::key(keysym, modifiers);
+        return true;
+    };
+}
+
+int FocusedId() { return GetDlgCtrlID(GetFocus()); }
+
+int CheckedRadio() {
+    for (int id : {ID_RED, ID_GREEN, ID_BLUE})
+        if (IsDlgButtonChecked(run.dialog, id) == BST_CHECKED) return id;
+    return 0;
+}
+
+DWORD ButtonType(int id) { return DWORD(GetWindowLongPtrA(GetDlgItem(run.dialog, id), GWL_STYLE)) & BS_TYPEMASK; }
+
+const unsigned N = robot::NoModifier, SHIFT = robot::Shift, ALT = robot::Alt;
+
+TEST(DialogNavigation, KeysMoveTheFocusCheckRadioButtonsAndPressButtons) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<robot::KeySym, unsigned>> keys;
+        int focused;      // the control with the focus afterwards
+        int checked;      // the radio button checked, 0 for none
+        const char* name; // the edit field's text
+        int defaultId;    // the push button drawn as the default
+    } cases[] = {
+        {"the focus starts at the first tab stop", {}, ID_NAME, 0, "", IDOK},
+        {"Tab goes to the radio group's tab stop", {{XK_Tab, N}}, ID_RED, 0, "", IDOK},
+        {"Down moves within the group and checks", {{XK_Tab, N}, {XK_Down, N}}, ID_GREEN, ID_GREEN, "", IDOK},
+        {"Down wraps within the group", {{XK_Tab, N}, {XK_Down, N}, {XK_Down, N}, {XK_Down, N}}, ID_RED, ID_RED, "", IDOK},
+        {"Up wraps backwards", {{XK_Tab, N}, {XK_Up, N}}, ID_BLUE, ID_BLUE, "", IDOK},
+        {"Right moves as Down", {{XK_Tab, N}, {XK_Right, N}}, ID_GREEN, ID_GREEN, "", IDOK},
+        {"Tab leaves the group at its tab stop", {{XK_Tab, N}, {XK_Down, N}, {XK_Tab, N}}, ID_LOUD, ID_GREEN, "", IDOK},
+        {"the disabled field is passed over", {{XK_Tab, N}, {XK_Tab, N}, {XK_Tab, N}}, IDOK, 0, "", IDOK},
+        {"Shift+Tab wraps to the last tab stop, which shows as the default",
+         {{XK_Tab, SHIFT}}, ID_APPLY, 0, "", ID_APPLY},
+        {"the default goes back once the focus leaves the push buttons",
+         {{XK_Tab, SHIFT}, {XK_Tab, N}}, ID_NAME, 0, "", IDOK},
+        {"Alt+letter of a radio button focuses and checks it", {{XK_g, ALT}}, ID_GREEN, ID_GREEN, "", IDOK},
+        {"a letter goes into the field that wants characters", {{XK_g, N}}, ID_NAME, 0, "g", IDOK},
+        {"a bare letter is an access key where the focus takes no characters",
+         {{XK_Tab, N}, {XK_b, N}}, ID_BLUE, ID_BLUE, "", IDOK},
+        {"a label's access key focuses the control after it", {{XK_Tab, N}, {XK_n, ALT}}, ID_NAME, 0, "", IDOK},
+    };
+    for (const Case& c : cases) {
+        std::string seen;
+        INT_PTR result = RunNavigation({Keys(c.keys), [&] {
+            char name[32] = "";
+            GetDlgItemTextA(run.dialog, ID_NAME, name, sizeof name);
+            bool settled = FocusedId() == c.focused && CheckedRadio() == c.checked && std::string(name) == c.name &&
+                           ButtonType(c.defaultId) == BS_DEFPUSHBUTTON;
+            if (!settled && GetTickCount() + 3000 < stepDeadline) return false;
+            seen = "focus " + std::to_string(FocusedId()) + ", checked " + std::to_string(CheckedRadio()) + ", name '" +
+                   name + "', OK type " + std::to_string(ButtonType(IDOK)) + ", Apply type " +
+                   std::to_string(ButtonType(ID_APPLY));
+            EndDialog(run.dialog, 99);
+            return true;
+        }});
+        EXPECT_EQ(result, 99) << c.what;
+        char expected[160];
+        snprintf(expected, sizeof expected, "focus %d, checked %d, name '%s', OK type %d, Apply type %d", c.focused,
+                 c.checked, c.name, c.defaultId == IDOK ? 1 : 0, c.defaultId == ID_APPLY ? 1 : 0);
+        EXPECT_EQ(seen, expected) << c.what;
+    }
+}
+
+TEST(DialogNavigation, EnterEscAndAccessKeysSendTheCommandsOfWindows) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<robot::KeySym, unsigned>> keys;
+        INT_PTR result;
+        std::vector<int> commands;
+    } cases[] = {
+        {"Enter in the field presses the default button", {{XK_Return, N}}, IDOK, {IDOK}},
+        {"Esc sends IDCANCEL", {{XK_Escape, N}}, IDCANCEL, {IDCANCEL}},
+        {"Enter on a push button presses that one", {{XK_Tab, SHIFT}, {XK_Return, N}, {XK_Escape, N}}, IDCANCEL,
+         {ID_APPLY, IDCANCEL}},
+        {"Alt+letter presses a push button", {{XK_a, ALT}, {XK_Escape, N}}, IDCANCEL, {ID_APPLY, IDCANCEL}},
+        {"Space presses the check box", {{XK_Tab, N}, {XK_Tab, N}, {XK_space, N}, {XK_Escape, N}}, IDCANCEL,
+         {ID_LOUD, IDCANCEL}},
+        {"Enter on the check box presses the default button", {{XK_Tab, N}, {XK_Tab, N}, {XK_Return, N}}, IDOK,
+         {IDOK}},
+    };
+    for (const Case& c : cases) {
+        INT_PTR result = RunNavigation({Keys(c.keys)});
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(run.commands, c.commands) << c.what;
+    }
+}
+
+// WM_INITDIALOG's parameter, the dialog procedure's answers, the owner disabled
+// while the dialog is open, and the item calls.
+TEST(DialogManager, ModalDialogAnswersAsWindowsDoes) {
+    HWND owner = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(owner);
+    bool ownerDisabled = false;
+    LRESULT viaMessageResult = 0, viaReturn = 0;
+    INT_PTR result = 0;
+    {
+        run = DialogRun{};
+        steps = {[&] {
+            ownerDisabled = !IsWindowEnabled(owner);
+            viaMessageResult = SendMessageA(run.dialog, WM_USER + 100, 0, 0);
+            viaReturn = SendMessageA(run.dialog, WM_CTLCOLORDLG, 0, 0);
+            EndDialog(run.dialog, 1234);
+            return true;
+        }};
+        nextStep = 0;
+        stepFailure.clear();
+        stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+        UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+        result = DialogBoxParamA(nullptr, "NAV", owner, NavigationProc, 0x5150);
+        KillTimer(nullptr, timer);
+    }
+    EXPECT_EQ(result, 1234);
+    EXPECT_EQ(run.initParam, 0x5150);
+    EXPECT_EQ(run.initFocusId, ID_NAME) << "WM_INITDIALOG names the first tab stop";
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(owner)) << "enabled again afterwards";
+    EXPECT_FALSE(IsWindow(run.dialog)) << "destroyed when it ended";
+    EXPECT_EQ(viaMessageResult, 4711);
+    EXPECT_EQ(viaReturn, COLOR_3DFACE + 1);
+    EXPECT_EQ(DialogBoxParamA(nullptr, "NO SUCH DIALOG", owner, NavigationProc, 0), -1);
+    DestroyWindow(owner);
+}
+
+TEST(DialogManager, ItemCallsReadAndWriteTheControls) {
+    HWND dialog = CreateDialogParamA(nullptr, "NAV", nullptr, NavigationProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    struct IntCase {
+        const char* text;
+        BOOL isSigned;
+        BOOL translated;
+        UINT value;
+    } ints[] = {
+        {"12", TRUE, TRUE, 12},          {"  -5 ", TRUE, TRUE, UINT(-5)}, {"-5", FALSE, FALSE, 0},
+        {"4294967295", FALSE, TRUE, 4294967295u}, {"4294967296", FALSE, FALSE, 0},
+        {"2147483648", TRUE, FALSE, 0},  {"-2147483648", TRUE, TRUE, 0x80000000u},
+        {"12abc", TRUE, FALSE, 0},       {"", TRUE, FALSE, 0},        {"+7", TRUE, TRUE, 7},
+    };
+    for (const IntCase& c : ints) {
+        SetDlgItemTextA(dialog, ID_NAME, c.text);
+        BOOL translated = 2;
+        EXPECT_EQ(GetDlgItemInt(dialog, ID_NAME, &translated, c.isSigned), c.value) << c.text;
+        EXPECT_EQ(translated, c.translated) << c.text;
+    }
+    SetDlgItemInt(dialog, ID_NAME, UINT(-42), TRUE);
+    char text[16];
+    EXPECT_EQ(GetDlgItemTextA(dialog, ID_NAME, text, sizeof text), 3u);
+    EXPECT_STREQ(text, "-42");
+    SetDlgItemInt(dialog, ID_NAME, UINT(-42), FALSE);
+    GetDlgItemTextA(dialog, ID_NAME, text, sizeof text);
+    EXPECT_STREQ(text, "4294967254");
+
+    CheckRadioButton(dialog, ID_RED, ID_BLUE, ID_BLUE);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, ID_BLUE), UINT(BST_CHECKED));
+    CheckRadioButton(dialog, ID_RED, ID_BLUE, ID_RED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, ID_BLUE), UINT(BST_UNCHECKED));
+    EXPECT_EQ(IsDlgButtonChecked(dialog, ID_RED), UINT(BST_CHECKED));
+    CheckDlgButton(dialog, ID_LOUD, BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, ID_LOUD, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+    SendMessageA(dialog, DM_SETDEFID, ID_APPLY, 0);
+    EXPECT_EQ(SendMessageA(dialog, DM_GETDEFID, 0, 0), MAKELONG(ID_APPLY, DC_HASDEFID));
+    EXPECT_EQ(ButtonType(ID_APPLY), DWORD(BS_DEFPUSHBUTTON));
+    EXPECT_EQ(ButtonType(IDOK), DWORD(BS_PUSHBUTTON));
+
+    // Tab order and groups as GetNextDlgTabItem and GetNextDlgGroupItem tell them.
+    HWND name = GetDlgItem(dialog, ID_NAME);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, nullptr, FALSE), name);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog, name, FALSE)), ID_RED);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog, name, TRUE)), ID_APPLY);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, ID_BLUE), FALSE)), ID_RED);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, ID_RED), TRUE)), ID_BLUE);
+    DestroyWindow(dialog);
+}
+
+// Controls sit where their dialog units put them, with the dialog's base units.
+TEST(DialogManager, ControlsSitWhereTheirDialogUnitsPutThem) {
+    for (const char* name : {"NAV", "PLAIN"}) {
+        HWND dialog = CreateDialogParamA(nullptr, name, nullptr, NavigationProc, 0);
+        ASSERT_NE(dialog, nullptr) << name;
+        RECT units{0, 0, 4, 8};
+        ASSERT_TRUE(MapDialogRect(dialog, &units));
+        EXPECT_GT(units.right, 3) << name;
+        EXPECT_GT(units.bottom, 7) << name;
+        if (std::string(name) == "PLAIN") {
+            EXPECT_EQ(MAKELONG(units.right, units.bottom), GetDialogBaseUnits()) << "no font: the system's units";
+        }
+        HWND ok = GetDlgItem(dialog, IDOK);
+        RECT expected = std::string(name) == "NAV" ? RECT{40, 95, 90, 109} : RECT{10, 10, 50, 24};
+        MapDialogRect(dialog, &expected);
+        RECT actual;
+        GetWindowRect(ok, &actual);
+        POINT corner{actual.left, actual.top};
+        ScreenToClient(dialog, &corner);
+        EXPECT_EQ(corner.x, expected.left) << name;
+        EXPECT_EQ(corner.y, expected.top) << name;
+        EXPECT_EQ(actual.right - actual.left, expected.right - expected.left) << name;
+        EXPECT_EQ(actual.bottom - actual.top, expected.bottom - expected.top) << name;
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT size = std::string(name) == "NAV" ? RECT{0, 0, 200, 120} : RECT{0, 0, 100, 40};
+        MapDialogRect(dialog, &size);
+        EXPECT_EQ(client.right, size.right) << name;
+        EXPECT_EQ(client.bottom, size.bottom) << name;
+        DestroyWindow(dialog);
+    }
+}
+
+// A template as a program builds it in memory: the header, no menu, class or
+// title, then items, each DWORD-aligned.
+struct TemplateBytes {
+    std::vector<BYTE> bytes;
+    void Word(unsigned value) {
+        bytes.push_back(BYTE(value));
+        bytes.push_back(BYTE(value >> 8));
+    }
+    void DWord(unsigned value) {
+        Word(value & 0xFFFF);
+        Word(value >> 16);
+    }
+    void Text(const char* text) {
+        for (; *text; ++text) Word((unsigned char)*text);
+        Word(0);
+    }
+    void Align() {
+        while (bytes.size() % 4) bytes.push_back(0);
+    }
+};
+
+TemplateBytes DialogHeader(unsigned count, const char* title) {
+    TemplateBytes t;
+    t.DWord(WS_POPUP | WS_CAPTION);
+    t.DWord(0);
+    t.Word(count);
+    for (int value : {0, 0, 100, 50}) t.Word(unsigned(value));
+    t.Word(0);   // no menu
+    t.Word(0);   // the dialog class
+    t.Text(title);
+    return t;
+}
+
+void ButtonItem(TemplateBytes& t, unsigned id, const char* text) {
+    t.Align();
+    t.DWord(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON);
+    t.DWord(0);
+    for (int value : {5, 5, 40, 14}) t.Word(unsigned(value));
+    t.Word(id);
+    t.Word(0xFFFF);
+    t.Word(0x0080);
+    t.Text(text);
+    t.Word(0);
+}
+
+// The template's bytes at the very end of a readable page, the page after it
+// not readable: a read past the template's end faults.
+class GuardedTemplate {
+public:
+    explicit GuardedTemplate(const std::vector<BYTE>& bytes) {
+        page = size_t(sysconf(_SC_PAGESIZE));
+        size = (bytes.size() + page - 1) / page * page + page;
+        memory = static_cast<BYTE*>(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        mprotect(memory + size - page, page, PROT_NONE);
+        start = memory + size - page - bytes.size();
+        memcpy(start, bytes.data(), bytes.size());
+    }
+    ~GuardedTemplate() { munmap(memory, size); }
+    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(start); }
+
+private:
+    size_t page = 0, size = 0;
+    BYTE* memory = nullptr;
+    BYTE* start = nullptr;
+};
+
+INT_PTR CALLBACK EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) EndDialog(dialog, 77);
+    return message == WM_INITDIALOG;
+}
+
+TEST(DialogTemplate, TemplatesThatLieAboutTheirSizeAreRefusedWithoutReadingPastThem) {
+    struct Case {
+        const char* what;
+        std::function<TemplateBytes()> make;
+    } cases[] = {
+        {"more items counted than given", [] {
+             TemplateBytes t = DialogHeader(5, "Lies");
+             ButtonItem(t, 1, "OK");
+             return t;
+         }},
+        {"a title without its terminating zero", [] {
+             TemplateBytes t = DialogHeader(0, "");
+             t.bytes.resize(t.bytes.size() - 2);
+             t.Word('A');
+             t.Word('B');
+             return t;
+         }},
+        {"an item's class name running off the end", [] {
+             TemplateBytes t = DialogHeader(1, "Class");
+             t.Align();
+             t.DWord(WS_CHILD);
+             t.DWord(0);
+             for (int value : {0, 0, 1, 1}) t.Word(unsigned(value));
+             t.Word(1);
+             t.Word('b');
+             t.Word('u');
+             return t;
+         }},
+        {"creation data longer than what is left", [] {
+             TemplateBytes t = DialogHeader(1, "Data");
+             ButtonItem(t, 1, "OK");
+             t.bytes.resize(t.bytes.size() - 2);
+             t.Word(200);
+             t.Word(0);
+             return t;
+         }},
+        {"an extended header cut short", [] {
+             TemplateBytes t;
+             t.Word(1);
+             t.Word(0xFFFF);
+             t.DWord(0);
+             return t;
+         }},
+        {"a font face without its zero", [] {
+             TemplateBytes t;
+             t.DWord(WS_POPUP | DS_SETFONT);
+             t.DWord(0);
+             t.Word(0);
+             for (int value : {0, 0, 10, 10}) t.Word(unsigned(value));
+             t.Word(0);
+             t.Word(0);
+             t.Word(0);
+             t.Word(8);
+             t.Word('A');
+             return t;
+         }},
+    };
+    for (const Case& c : cases) {
+        GuardedTemplate guarded(c.make().bytes);
+        EXPECT_EQ(DialogBoxIndirectParamA(nullptr, guarded.get(), nullptr, EndAtOnce, 0), -1) << c.what;
+        EXPECT_EQ(CreateDialogIndirectParamA(nullptr, guarded.get(), nullptr, EndAtOnce, 0), nullptr) << c.what;
+    }
+    // The same guard around a template that tells the truth: it ends exactly at the page's end.
+    TemplateBytes honest = DialogHeader(1, "Honest");
+    ButtonItem(honest, 1, "OK");
+    GuardedTemplate guarded(honest.bytes);
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, guarded.get(), nullptr, EndAtOnce, 0), 77);
+}
+
+// A modeless dialog beside the program's window, its keys handled by the
+// program's own loop through IsDialogMessage.
+TEST(DialogManager, ModelessDialogRunsInTheProgramsLoop) {
+    run = DialogRun{};
+    HWND dialog = CreateDialogParamA(nullptr, "NAV", nullptr, NavigationProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(IsWindowVisible(dialog)) << "without WS_VISIBLE it waits to be shown";
+    ShowWindow(dialog, SW_SHOW);
+    robot::Window x = robot::waitWindow("Navigation");
+    robot::waitFocus(x);
+    robot::key(XK_Tab);
+    robot::key(XK_Down);
+    MSG msg;
+    DWORD until = GetTickCount() + DWORD(robot::deadline().count());
+    while (IsDlgButtonChecked(dialog, ID_GREEN) != BST_CHECKED && int(GetTickCount() - until) < 0) {
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            usleep(2000);
+            continue;
+        }
+        if (!IsDialogMessageA(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    EXPECT_EQ(IsDlgButtonChecked(dialog, ID_GREEN), UINT(BST_CHECKED));
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), ID_GREEN);
+    DestroyWindow(dialog);
+}
+
+}  // namespace
