@@ -78,7 +78,11 @@ static void Changed(HWND hwnd, WindowRecord* window, EditRecord* edit) {
     ScrollToCaret(window, edit);
     SetXWindowText(window);
     InvalidateRect(hwnd, nullptr, FALSE);
-    SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, EN_CHANGE), LPARAM(hwnd));
+    // As Windows tells the parent: the text is about to show (EN_UPDATE), then it changed.
+    HWND parent = window->parent;
+    WPARAM id = WPARAM(window->id);
+    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, EN_UPDATE), LPARAM(hwnd));
+    if (LookUpWindow(hwnd)) SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), LPARAM(hwnd));
 }
 
 static void MoveCaret(HWND hwnd, WindowRecord* window, EditRecord* edit, size_t to, bool extend) {

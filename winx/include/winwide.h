@@ -170,6 +170,7 @@ typedef WCHAR* LPTSTR;
 typedef const WCHAR* LPCTSTR;
 typedef WCHAR* PTSTR;
 typedef const WCHAR* PCTSTR;
+typedef WCHAR TBYTE, *PTBYTE;
 #define __TEXT(text) L##text
 #define MAKEINTRESOURCE MAKEINTRESOURCEW
 typedef WNDCLASSW WNDCLASS;
@@ -224,6 +225,7 @@ typedef CHAR* LPTSTR;
 typedef const CHAR* LPCTSTR;
 typedef CHAR* PTSTR;
 typedef const CHAR* PCTSTR;
+typedef unsigned char TBYTE, *PTBYTE;
 #define __TEXT(text) text
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
 typedef WNDCLASSA WNDCLASS;
