@@ -138,6 +138,7 @@ struct WindowRecord {
     bool mapped = false;          // X has reported the whole window viewable
     bool fullScreen = false;      // it asks the window manager for full screen (x11window.cpp)
     bool unmapRequested = false;  // the next UnmapNotify is our own (hide), not a minimisation
+    std::deque<RECT> askedWholes; // the last whole X rectangles asked of X, the latest last
     HDC dc = nullptr;             // own device context (every class behaves as CS_OWNDC)
     XftDraw* xftDraw = nullptr;   // for controls that draw text
     XftDraw* xftWhole = nullptr;  // for the caption drawn in the whole window

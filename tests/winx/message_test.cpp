@@ -473,4 +473,32 @@ TEST_F(MessageTest, AnotherClientTakingTheFocusDeactivatesTheProgram) {
     DestroyWindow(window);
 }
 
+// Sizes asked for in quick succession: each reaches the program once, from
+// SetWindowPos, and the X server's reports of the earlier ones, read later, are
+// not replayed as old sizes.
+TEST_F(MessageTest, QuickResizesReachTheProgramOnceEachAndEndAtTheLast) {
+    HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
+    ShowAndSettle(window);
+    received.clear();
+    const struct {
+        int cx, cy;
+    } sizes[] = {{420, 320}, {440, 340}, {460, 360}, {480, 380}};
+    std::vector<std::pair<int, int>> asked;
+    for (const auto& size : sizes) {
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client;
+        GetClientRect(window, &client);
+        asked.push_back({client.right, client.bottom});
+    }
+    PumpFor(700);
+    std::vector<std::pair<int, int>> seen;
+    for (const Received& r : received)
+        if (r.window == window && r.message == WM_SIZE) seen.push_back({LOWORD(r.lParam), HIWORD(r.lParam)});
+    EXPECT_EQ(seen, asked);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(std::make_pair(int(client.right), int(client.bottom)), asked.back());
+    DestroyWindow(window);
+}
+
 }  // namespace

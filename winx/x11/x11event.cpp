@@ -3,6 +3,8 @@
 // to the input router. Also the wait on the X connection.
 #include "internal.h"
 
+#include <algorithm>
+
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <cerrno>
@@ -170,6 +172,17 @@ static void HandleConfigure(const XConfigureEvent& event) {
         ::Window child;
         if (XTranslateCoordinates(state.display, window->xwhole, state.root, 0, 0, &x, &y, &child))
             whole = RECT{x, y, x + event.width, y + event.height};
+    }
+    // A report of a size the program asked for before its last request, read
+    // after it (a manager sends its own report of each, too), is stale: the
+    // window keeps what it has now. A size nobody asked for is the manager's.
+    // (Sizes only: under a manager the place reported is the frame's.)
+    auto& asked = window->askedWholes;
+    auto sizeIs = [&](const RECT& r) { return r.right - r.left == event.width && r.bottom - r.top == event.height; };
+    if (!asked.empty()) {
+        bool latest = sizeIs(asked.back());
+        if (!latest && std::any_of(asked.begin(), asked.end(), sizeIs)) return;
+        asked.clear();   // X reports one window's changes in order: the older ones have come
     }
     TopLevelMoved(window, WindowRectOfWhole(window, whole));
 }

@@ -264,6 +264,11 @@ void MoveXWindow(WindowRecord* window) {
     UpdateSizeHints(window);
     UpdateFullScreen(window);
     RECT whole = WholeRectOf(window, window->rect);
+    // Kept until X reports it, so that reports of older requests, read after
+    // newer ones were made, are known as such (x11event.cpp).
+    const size_t ASKED_KEPT = 16;
+    window->askedWholes.push_back(whole);
+    if (window->askedWholes.size() > ASKED_KEPT) window->askedWholes.pop_front();
     XMoveResizeWindow(state.display, window->xwhole, whole.left, whole.top,
                       unsigned(std::max(1L, long(whole.right - whole.left))),
                       unsigned(std::max(1L, long(whole.bottom - whole.top))));
