@@ -36,7 +36,8 @@ namespace winx {
 enum HandleKind : uint64_t { KIND_WINDOW = 1, KIND_DC = 2, KIND_GLRC = 3, KIND_ICON = 4, KIND_INSTANCE = 5,
                            KIND_PROGRAM_ICON = 6, KIND_MENU = 7,
                            KIND_FONT = 8, KIND_CURSOR = 9, KIND_BITMAP = 10,
-                           KIND_PEN = 11, KIND_BRUSH = 12, KIND_REGION = 13 };
+                           KIND_PEN = 11, KIND_BRUSH = 12, KIND_REGION = 13,
+                           KIND_ACCELERATORS = 40, KIND_GLOBAL = 41 };
 
 const uint32_t GENERATION_MASK = 0xFFFFFF;   // the 24 bits of the generation a handle holds
 
@@ -198,22 +199,37 @@ struct MenuItemRecord {
     UINT id;
     std::string text;             // with its '&' marks
     HMENU popup;                  // MF_POPUP items
+    ULONG_PTR data = 0;           // the program's value (MIIM_DATA)
 };
 
 struct MenuRecord {
     bool used = false;
     uint32_t generation = 0;
     std::vector<MenuItemRecord> items;
+    bool bar = false;             // made by CreateMenu (or a template's top level), not CreatePopupMenu
 };
 
-// While the user works in a menu bar: which bar, what is selected, the popup.
+// An open popup of the menu the user works in: its menu, its window and its
+// highlighted item.
+struct MenuLevel {
+    HMENU menu = nullptr;
+    HWND window = nullptr;
+    int item = -1;
+};
+
+// While the user works in a menu bar or a popup menu of TrackPopupMenu: which
+// bar item is selected, the popups open (each opened from the highlighted item of
+// the one before), and how it ends.
 struct MenuTracking {
     HWND owner = nullptr;         // null when no menu is tracked
+    bool fromBar = true;          // the window's menu bar (else a popup menu at a point)
+    bool system = false;          // the window's system menu
+    UINT popupFlags = 0;          // TrackPopupMenu's TPM_ flags
     int barItem = -1;             // the selected item of the bar
-    HWND popupWindow = nullptr;   // the open popup, or null
-    int popupItem = -1;           // the selected item of the popup
+    std::vector<MenuLevel> levels;   // the popups open, outermost first
     UINT chosen = 0;              // the command chosen, when `done`
     bool done = false;
+    bool endOnRelease = false;    // a press outside ended the menu: its release is taken too
     bool grabbed = false;         // the owner holds an active X pointer grab for the menu
     bool altAlone = false;        // Alt went down with no other key yet (menu mode on its release)
     POINT pointer{};              // where the pointer was last seen, on the screen
@@ -279,6 +295,7 @@ struct State {
     std::vector<IconRecord> icons;          // program icons (resource.cpp)
     std::vector<MenuRecord> menus;          // menus and their popups (menu.cpp)
     MenuTracking menuTracking;              // the menu the user works in, if any
+    ResourceState resourceArea;             // accelerators, strings, global memory, clipboard (resource.h)
     UINT_PTR lastThreadTimerId = 0x7000;
     std::deque<KeyCharRecord> keyChars;
     bool keyDown[256] = {};                 // by X key code, for the previous-state bit

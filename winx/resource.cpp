@@ -1,7 +1,9 @@
-// Resources embedded at build time (tools/embed_resources): finding them, the
-// program's icons (LoadIconA) and their pixels for the window manager.
+// Resources embedded at build time (tools/embed_resources): finding them
+// (FindResource, LoadResource), the string tables (LoadString), the program's
+// icons (LoadIcon) and their pixels for the window manager.
 #include "internal.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -10,26 +12,135 @@ extern "C" const WinxResourceTable winxProgramResources __attribute__((weak));
 
 namespace winx {
 
-const WinxResource* FindResourceEntry(int type, LPCSTR name) {
-    if (!&winxProgramResources || !name) return nullptr;
-    long id = -1;
+ResourceKey KeyOf(LPCSTR name) {
+    ResourceKey key;
+    if (!name) return key;
     if (IS_INTRESOURCE(name)) {
-        id = long(reinterpret_cast<uintptr_t>(name));
+        key.id = long(reinterpret_cast<uintptr_t>(name));
+        key.valid = key.id != 0;
     } else if (name[0] == '#') {
         char* end = nullptr;
-        id = strtol(name + 1, &end, 10);
-        if (end == name + 1 || *end || id <= 0 || id > 0xFFFF) return nullptr;
+        key.id = strtol(name + 1, &end, 10);
+        key.valid = end != name + 1 && !*end && key.id > 0 && key.id <= 0xFFFF;
+    } else {
+        key.name = name;
+        key.valid = !key.name.empty();
     }
+    return key;
+}
+
+ResourceKey KeyOf(LPCWSTR name) {
+    if (!name || IS_INTRESOURCE(name)) return KeyOf(reinterpret_cast<LPCSTR>(name));
+    std::string ansi = AnsiOf(name);
+    return KeyOf(ansi.c_str());
+}
+
+namespace {
+
+bool Matches(const ResourceKey& key, int id, const char* name) {
+    if (!key.valid) return false;
+    return key.id >= 0 ? !name && id == key.id : name && strcasecmp(name, key.name.c_str()) == 0;
+}
+
+// The primary language the user's locale asks for (LANG and friends), 0 when unknown.
+unsigned UserLanguage() {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const char* name : names) {
+        const char* value = getenv(name);
+        if (!value || !*value) continue;
+        const struct {
+            const char* prefix;
+            unsigned language;
+        } known[] = {{"de", 0x07}, {"en", 0x09}, {"fr", 0x0C}, {"es", 0x0A}, {"it", 0x10}, {"nl", 0x13}};
+        for (const auto& k : known)
+            if (strncmp(value, k.prefix, 2) == 0) return k.language;
+        return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const WinxResource* FindResourceOf(const ResourceKey& type, const ResourceKey& name, int language) {
+    if (!&winxProgramResources || !type.valid || !name.valid) return nullptr;
     const WinxResourceTable& table = winxProgramResources;
+    const WinxResource *neutral = nullptr, *user = nullptr, *first = nullptr;
+    unsigned userLanguage = UserLanguage();
     for (size_t i = 0; i < table.count; ++i) {
         const WinxResource& resource = table.resources[i];
-        if (resource.type != type) continue;
-        bool match = id >= 0 ? !resource.name && resource.id == id
-                             : resource.name && strcasecmp(resource.name, name) == 0;
-        if (match) return &resource;
+        if (!Matches(type, resource.type, resource.typeName) || !Matches(name, resource.id, resource.name)) continue;
+        if (language >= 0 && resource.language == language) return &resource;
+        if (!first) first = &resource;
+        if (!neutral && (resource.language & 0x3FF) == 0) neutral = &resource;
+        if (!user && userLanguage && (resource.language & 0x3FF) == userLanguage) user = &resource;
     }
+    // FindResourceEx with a language looks for that one, then the neutral one.
+    if (language >= 0) return language == 0 ? nullptr : neutral;
+    return user ? user : neutral ? neutral : first;
+}
+
+const WinxResource* FindResourceEntry(int type, LPCSTR name) {
+    ResourceKey key;
+    key.id = type;
+    return FindResourceOf(key, KeyOf(name), -1);
+}
+
+namespace {
+
+// The resource an HRSRC names: a pointer into the table, checked.
+const WinxResource* ResourceOf(HRSRC handle) {
+    if (!&winxProgramResources || !handle) return nullptr;
+    const WinxResourceTable& table = winxProgramResources;
+    const WinxResource* resource = reinterpret_cast<const WinxResource*>(handle);
+    for (size_t i = 0; i < table.count; ++i)
+        if (&table.resources[i] == resource) return resource;
     return nullptr;
 }
+
+// String `id` of the program's string tables: its UTF-16 units and count.
+bool FindString(UINT id, const unsigned char** units, size_t* length, const WinxResource** block) {
+    ResourceKey type, name;
+    type.id = WINX_RESOURCE_STRING;
+    name.id = long((id >> 4) + 1);
+    if (name.id > 0xFFFF) return false;
+    const WinxResource* resource = FindResourceOf(type, name, -1);
+    if (!resource || !resource->data) return false;
+    size_t at = 0;
+    for (UINT i = 0; i < 16; ++i) {
+        if (at + 2 > resource->size) return false;
+        size_t count = resource->data[at] | size_t(resource->data[at + 1]) << 8;
+        at += 2;
+        if (count > (resource->size - at) / 2) return false;
+        if (i == (id & 15)) {
+            *units = resource->data + at;
+            *length = count;
+            *block = resource;
+            return count > 0;
+        }
+        at += 2 * count;
+    }
+    return false;
+}
+
+std::wstring WideOfUnits(const unsigned char* units, size_t length) {
+    std::wstring text;
+    for (size_t i = 0; i < length; ++i) {
+        unsigned unit = units[2 * i] | unsigned(units[2 * i + 1]) << 8;
+        // A surrogate pair is one character; a WCHAR holds any code point.
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < length) {
+            unsigned low = units[2 * i + 2] | unsigned(units[2 * i + 3]) << 8;
+            if (low >= 0xDC00 && low < 0xE000) {
+                text.push_back(WCHAR(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+                ++i;
+                continue;
+            }
+        }
+        text.push_back(WCHAR(unit));
+    }
+    return text;
+}
+
+}  // namespace
 
 // ---- .ico files --------------------------------------------------------------------
 static uint32_t Read16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
@@ -146,6 +257,75 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
     // The system's icons (IDI_*) exist as handles; the window manager draws its own.
     if (!instance) return IS_INTRESOURCE(name) ? MakeHandle<HICON>(KIND_ICON, size_t(uintptr_t(name)), 0) : nullptr;
     return LoadProgramIcon(name);
+}
+
+HRSRC WINAPI FindResourceExA(HMODULE, LPCSTR type, LPCSTR name, WORD language) {
+    return reinterpret_cast<HRSRC>(const_cast<WinxResource*>(FindResourceOf(KeyOf(type), KeyOf(name), language)));
+}
+
+HRSRC WINAPI FindResourceExW(HMODULE, LPCWSTR type, LPCWSTR name, WORD language) {
+    return reinterpret_cast<HRSRC>(const_cast<WinxResource*>(FindResourceOf(KeyOf(type), KeyOf(name), language)));
+}
+
+HRSRC WINAPI FindResourceA(HMODULE, LPCSTR name, LPCSTR type) {
+    return reinterpret_cast<HRSRC>(const_cast<WinxResource*>(FindResourceOf(KeyOf(type), KeyOf(name), -1)));
+}
+
+HRSRC WINAPI FindResourceW(HMODULE, LPCWSTR name, LPCWSTR type) {
+    return reinterpret_cast<HRSRC>(const_cast<WinxResource*>(FindResourceOf(KeyOf(type), KeyOf(name), -1)));
+}
+
+// The data stays where the program's image holds it, as on Windows: the handle is
+// its address, and LockResource gives it back.
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC handle) {
+    static const unsigned char empty[1] = {0};
+    const WinxResource* resource = ResourceOf(handle);
+    if (!resource) return nullptr;
+    return const_cast<unsigned char*>(resource->data ? resource->data : empty);
+}
+
+LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC handle) {
+    const WinxResource* resource = ResourceOf(handle);
+    return resource ? DWORD(resource->size) : 0;
+}
+
+BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
+
+int WINAPI LoadStringW(HINSTANCE, UINT id, LPWSTR buffer, int size) {
+    if (!buffer || size < 0) return 0;
+    const unsigned char* units = nullptr;
+    size_t length = 0;
+    const WinxResource* block = nullptr;
+    bool found = FindString(id, &units, &length, &block);
+    if (size == 0) {
+        // A read-only pointer to the string in the resource, not terminated.
+        if (!found) return 0;
+        auto& strings = state.resourceArea.wideStrings[block];
+        if (strings.empty()) strings.resize(16);
+        std::wstring& text = strings[id & 15];
+        if (text.empty()) text = WideOfUnits(units, length);
+        *reinterpret_cast<const WCHAR**>(buffer) = text.c_str();
+        return int(text.size());
+    }
+    std::wstring text = found ? WideOfUnits(units, length) : std::wstring();
+    size_t count = std::min(text.size(), size_t(size - 1));
+    std::copy(text.begin(), text.begin() + long(count), buffer);
+    buffer[count] = 0;
+    return int(count);
+}
+
+int WINAPI LoadStringA(HINSTANCE, UINT id, LPSTR buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const unsigned char* units = nullptr;
+    size_t length = 0;
+    const WinxResource* block = nullptr;
+    std::string text = FindString(id, &units, &length, &block) ? AnsiOf(WideOfUnits(units, length).c_str()) : "";
+    size_t count = std::min(text.size(), size_t(size - 1));
+    memcpy(buffer, text.data(), count);
+    buffer[count] = 0;
+    return int(count);
 }
 
 }  // extern "C"

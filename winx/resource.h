@@ -6,6 +6,8 @@
 #include <winx_resources.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace winx {
@@ -23,6 +25,67 @@ struct IconRecord {
     const WinxResource* resource = nullptr;   // loaded from this entry
     std::vector<IconImage> images;
 };
+
+struct AcceleratorRecord {
+    bool used = false;
+    uint32_t generation = 0;
+    std::vector<ACCEL> entries;
+    const WinxResource* fromResource = nullptr;   // LoadAccelerators' resource
+};
+
+// A block of GlobalAlloc: its bytes, its flags and its lock count.
+struct GlobalRecord {
+    bool used = false;
+    uint32_t generation = 0;
+    bool moveable = false;
+    bool discarded = false;   // GlobalReAlloc to 0 bytes or GlobalDiscard: a handle without memory
+    UINT flags = 0;           // GMEM_ flags it was made with
+    unsigned locks = 0;
+    void* memory = nullptr;
+    size_t size = 0;
+};
+
+// One format on the clipboard: its data (a GlobalAlloc handle), or null while
+// the owner renders it only when asked (WM_RENDERFORMAT).
+struct ClipboardFormat {
+    UINT format;
+    HANDLE data;
+};
+
+struct ClipboardState {
+    bool open = false;
+    HWND openWindow = nullptr;       // OpenClipboard's window (may be null)
+    HWND owner = nullptr;            // EmptyClipboard's caller's window
+    bool ownsSelection = false;      // the program holds the X CLIPBOARD selection
+    bool changed = false;            // EmptyClipboard or SetClipboardData since OpenClipboard
+    std::vector<ClipboardFormat> formats;   // in the order set
+    std::map<std::string, UINT> registered;   // RegisterClipboardFormat, upper-cased names
+    std::vector<std::string> registeredNames;   // by format - 0xC000
+};
+
+// What the resource, accelerator, memory and clipboard code keeps.
+struct ResourceState {
+    std::vector<AcceleratorRecord> accelerators;
+    std::vector<GlobalRecord> globals;
+    std::map<const void*, size_t> fixedGlobals;   // GMEM_FIXED blocks by their address: their slot
+    // LoadStringW's read-only pointers: the strings of each RT_STRING block, as WCHARs.
+    std::map<const void*, std::vector<std::wstring>> wideStrings;
+    ClipboardState clipboard;
+    std::map<HWND, HMENU> systemMenus;   // the windows' own copies of the system menu (GetSystemMenu)
+};
+
+// A resource's type or name as a program gives it: MAKEINTRESOURCE(id), "#id" or
+// a name (compared without regard to case); not valid for null, 0 or a bad "#".
+struct ResourceKey {
+    long id = -1;
+    std::string name;
+    bool valid = true;
+};
+ResourceKey KeyOf(LPCSTR name);
+ResourceKey KeyOf(LPCWSTR name);
+// The resource of that type and name in `language`, or any language when it is
+// -1: the user's language (from the locale), else the neutral one, else the first.
+const WinxResource* FindResourceOf(const ResourceKey& type, const ResourceKey& name, int language);
 
 // The resource of the type named by `name` (MAKEINTRESOURCE(id), "#id" or a
 // name, compared without regard to case), or null.

@@ -223,6 +223,218 @@ TEST(IconReader, ProgramIconsAreOpaqueFourColourPictures) {
     EXPECT_EQ(pictures.size(), std::size(files)) << "every program has a picture of its own";
 }
 
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char two[4];
+    for (unsigned char c : bytes) snprintf(two, sizeof two, "%02x ", c), out += two;
+    return out;
+}
+
+// ---- The resources at run time ------------------------------------------------------------
+TEST(FindResource, FindsEveryTypeByIdOrNameAndGivesTheBytesWindowsStores) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    const struct {
+        LPCSTR type, name;
+        DWORD size;   // 0: not found
+        const char* firstBytes;
+        size_t count;   // of firstBytes
+    } cases[] = {
+        {RT_BITMAP, "FOUR", 64, "\x28\0\0\0\x04\0\0\0", 8},   // the BITMAPINFOHEADER: the file's header left out
+        {RT_BITMAP, "four", 64, "\x28", 1},                   // names without regard to case
+        {RT_RCDATA, "DATA", 18, "\x01\0\x0e\0\0\0\x01\0", 8},   // 1, 2 | 4 + 8 (C's precedence), 0x10000L
+        {"TEXTFILE", MAKEINTRESOURCEA(3), 0, nullptr, 0},       // sized below: the header's bytes
+        {MAKEINTRESOURCEA(300), "TABLE", 8, "\x34\x12\0\0end\0", 8},
+        {RT_ACCELERATOR, "KEYS", 40, "\0\0\x03\0\xc9\0", 6},
+        {RT_MENU, "TESTMENU", 96, "\0\0\0\0\x10\0&\0D\0", 10},
+        {RT_GROUP_CURSOR, MAKEINTRESOURCEA(1), 326, "\0\0\2\0\1\0", 6},
+        {RT_GROUP_ICON, "#10", 1910, "\0\0\1\0\2\0", 6},
+        {RT_BITMAP, "MISSING", 0, nullptr, 0},
+        {RT_ICON, "FOUR", 0, nullptr, 0},
+        {RT_VERSION, MAKEINTRESOURCEA(1), 0, nullptr, 0},   // VERSIONINFO is read and left out
+    };
+    for (const auto& c : cases) {
+        HRSRC found = FindResourceA(module, c.name, c.type);
+        std::string what = IS_INTRESOURCE(c.name) ? std::to_string(uintptr_t(c.name)) : c.name;
+        if (!c.firstBytes && c.size == 0 && std::string(IS_INTRESOURCE(c.type) ? "" : c.type) != "TEXTFILE") {
+            EXPECT_EQ(found, nullptr) << what;
+            continue;
+        }
+        ASSERT_NE(found, nullptr) << what;
+        HGLOBAL loaded = LoadResource(module, found);
+        const char* bytes = static_cast<const char*>(LockResource(loaded));
+        ASSERT_NE(bytes, nullptr) << what;
+        if (!c.firstBytes) {
+            std::ifstream header(RESOURCE_FIXTURES "/resource_ids.h", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(std::string(bytes, SizeofResource(module, found)), text) << "a user-defined type's file, whole";
+            continue;
+        }
+        EXPECT_EQ(SizeofResource(module, found), c.size) << what;
+        EXPECT_EQ(Hex(std::string(bytes, c.count)), Hex(std::string(c.firstBytes, c.count))) << what;
+    }
+    EXPECT_EQ(FindResourceA(module, MAKEINTRESOURCEA(0), RT_BITMAP), nullptr);
+    EXPECT_NE(FindResourceW(module, L"four", MAKEINTRESOURCEW(2)), nullptr) << "the W form";
+    EXPECT_EQ(SizeofResource(module, reinterpret_cast<HRSRC>(0x1234)), 0u);
+    EXPECT_EQ(LoadResource(module, nullptr), nullptr);
+}
+
+TEST(FindResource, LanguagesAreTheRequestedOneOrTheNeutralOne) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    HRSRC german = FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(2), MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+    HRSRC english = FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(2), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(german, nullptr);
+    ASSERT_NE(english, nullptr);
+    EXPECT_NE(german, english);
+    EXPECT_EQ(FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(4), MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)), nullptr)
+        << "no German block 4, and no neutral one";
+}
+
+TEST(LoadString, CopiesCutsAndGivesTheReadOnlyWideText) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    // The user's language decides between the German and the English string 0x10.
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    char buffer[64];
+    EXPECT_EQ(LoadStringA(instance, IDS_HELLO, buffer, sizeof buffer), 11);
+    EXPECT_STREQ(buffer, "Hallo, Welt");
+    EXPECT_EQ(LoadStringA(instance, IDS_HELLO + 1, buffer, sizeof buffer), 28);
+    EXPECT_STREQ(buffer, "Zwei \"Zeilen\"\nund ein Tab\tAA");
+    EXPECT_EQ(LoadStringA(instance, IDS_LAST, buffer, 4), 3) << "cut to the buffer";
+    EXPECT_STREQ(buffer, "Let");
+    EXPECT_EQ(LoadStringA(instance, IDS_HELLO + 2, buffer, sizeof buffer), 0) << "a string the block lacks";
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(LoadStringA(instance, 5000, buffer, sizeof buffer), 0) << "a block that is not there";
+
+    WCHAR wide[16];
+    EXPECT_EQ(LoadStringW(instance, IDS_LAST, wide, 16), 6);
+    EXPECT_EQ(std::wstring(wide), L"Letzte");
+    const WCHAR* pointer = nullptr;
+    EXPECT_EQ(LoadStringW(instance, IDS_HELLO, reinterpret_cast<LPWSTR>(&pointer), 0), 11);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(std::wstring(pointer, 11), L"Hallo, Welt") << "a read-only pointer into the resource";
+
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    EXPECT_EQ(LoadStringW(instance, IDS_HELLO, wide, 16), 5);
+    EXPECT_EQ(std::wstring(wide), L"Gr\u00fc\u00dfe") << "the German table's string, its bytes read as Windows-1252";
+    EXPECT_EQ(LoadStringA(instance, IDS_HELLO, buffer, sizeof buffer), 5);
+    EXPECT_STREQ(buffer, "Gr\xfc\xdf" "e");
+    unsetenv("LC_ALL");
+}
+
+// ---- Accelerators ---------------------------------------------------------------------------
+std::vector<std::string> heard;   // what the accelerator window's procedure got
+
+LRESULT CALLBACK AcceleratorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    char line[64];
+    if (message == WM_COMMAND || message == WM_SYSCOMMAND || message == WM_INITMENU || message == WM_INITMENUPOPUP) {
+        snprintf(line, sizeof line, "%s %lx", message == WM_COMMAND ? "WM_COMMAND" : message == WM_SYSCOMMAND ? "WM_SYSCOMMAND"
+                                              : message == WM_INITMENU ? "WM_INITMENU" : "WM_INITMENUPOPUP",
+                 message == WM_COMMAND || message == WM_SYSCOMMAND ? (unsigned long)wParam : (unsigned long)lParam);
+        heard.push_back(line);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(Accelerators, TheTableFromTheScriptTurnsKeysIntoCommandsThatGrayedItemsStop) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HACCEL table = LoadAcceleratorsA(instance, "KEYS");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(LoadAcceleratorsA(instance, "keys"), table) << "loaded once";
+    ACCEL entries[8];
+    ASSERT_EQ(CopyAcceleratorTableA(table, nullptr, 0), 5);
+    ASSERT_EQ(CopyAcceleratorTableA(table, entries, 8), 5);
+    EXPECT_EQ(entries[0].key, 3) << "^C: the control character";
+    EXPECT_EQ(entries[3].fVirt, FVIRTKEY | FCONTROL | FSHIFT | FNOINVERT);
+    EXPECT_EQ(entries[4].fVirt, FVIRTKEY | FALT) << "the last entry's end mark is not shown";
+
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = AcceleratorProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = "AcceleratorTest";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowA("AcceleratorTest", "Accelerators", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr,
+                                LoadMenuA(instance, "TESTMENU"), instance, nullptr);
+    ASSERT_NE(window, nullptr);
+    HMENU menu = GetMenu(window);
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        int translated;
+        std::vector<std::string> heard;
+    } cases[] = {
+        // The menu's item: the menu is told first; the command carries 1 in its high word.
+        {WM_CHAR, 3, 0, 1, {"WM_INITMENU 0", "WM_INITMENUPOPUP 0", "WM_COMMAND 100c9"}},
+        // IDM_INFO is grayed in its menu: nothing is sent, yet the key was an accelerator.
+        {WM_KEYDOWN, VK_F5, 0, 1, {"WM_INITMENU 0", "WM_INITMENUPOPUP 1"}},
+        {WM_CHAR, 'x', 0, 1, {"WM_INITMENU 0", "WM_INITMENUPOPUP 0", "WM_COMMAND 100ca"}},
+        {WM_CHAR, 'X', 0, 0, {}},                  // ASCII entries match the character exactly
+        {WM_KEYDOWN, 'q', 0, 0, {}},               // needs Ctrl and Shift down
+        {WM_KEYDOWN, VK_DELETE, 0, 0, {}},         // needs Alt
+        {WM_SYSCHAR, 'x', 0x20000000, 0, {}},      // Alt+x is not the plain "x"
+        {WM_KEYUP, VK_F5, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        MSG msg{window, c.message, c.wParam, c.lParam, 0, {0, 0}};
+        EXPECT_EQ(TranslateAcceleratorA(window, table, &msg), c.translated) << c.message << " " << c.wParam;
+        EXPECT_EQ(heard, c.heard) << c.message << " " << c.wParam;
+    }
+
+    // A table of the program's own, and a command of no menu item.
+    ACCEL own[] = {{FVIRTKEY, VK_F2, 42}, {0, 'z', 43}};
+    HACCEL made = CreateAcceleratorTableA(own, 2);
+    ASSERT_NE(made, nullptr);
+    heard.clear();
+    MSG f2{window, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    EXPECT_EQ(TranslateAcceleratorW(window, made, &f2), 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"WM_COMMAND 1002a"});
+    EXPECT_TRUE(DestroyAcceleratorTable(made));
+    EXPECT_FALSE(DestroyAcceleratorTable(made));
+    EXPECT_EQ(TranslateAcceleratorA(window, made, &f2), 0);
+    EXPECT_EQ(CreateAcceleratorTableA(own, 0), nullptr);
+    DestroyWindow(window);
+    (void)menu;
+}
+
+// ---- Global memory --------------------------------------------------------------------------
+TEST(GlobalMemory, MoveableBlocksCountLocksAndFixedOnesAreTheirAddress) {
+    HGLOBAL moveable = GlobalAlloc(GHND, 10);
+    ASSERT_NE(moveable, nullptr);
+    EXPECT_EQ(GlobalSize(moveable), 10u);
+    char* bytes = static_cast<char*>(GlobalLock(moveable));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_NE(static_cast<void*>(bytes), moveable) << "a handle, not the address";
+    EXPECT_EQ(std::string(bytes, 10), std::string(10, '\0')) << "GMEM_ZEROINIT";
+    EXPECT_EQ(GlobalLock(moveable), bytes);
+    EXPECT_EQ(GlobalFlags(moveable) & GMEM_LOCKCOUNT, 2u);
+    EXPECT_EQ(GlobalHandle(bytes), moveable);
+    EXPECT_TRUE(GlobalUnlock(moveable)) << "still locked once";
+    EXPECT_FALSE(GlobalUnlock(moveable));
+    memcpy(bytes, "abc", 3);
+    HGLOBAL grown = GlobalReAlloc(moveable, 100, GMEM_MOVEABLE | GMEM_ZEROINIT);
+    EXPECT_EQ(grown, moveable) << "a moveable block keeps its handle";
+    char* moved = static_cast<char*>(GlobalLock(grown));
+    EXPECT_EQ(std::string(moved, 3), "abc");
+    EXPECT_EQ(moved[99], 0);
+    GlobalUnlock(grown);
+    EXPECT_EQ(GlobalReAlloc(grown, 0, GMEM_MOVEABLE), grown) << "discarded";
+    EXPECT_EQ(GlobalFlags(grown) & GMEM_DISCARDED, unsigned(GMEM_DISCARDED));
+    EXPECT_EQ(GlobalLock(grown), nullptr);
+    EXPECT_EQ(GlobalFree(grown), nullptr);
+    EXPECT_EQ(GlobalFree(grown), grown) << "freed twice: the handle back, as a failure";
+    EXPECT_EQ(GlobalSize(grown), 0u);
+
+    HGLOBAL fixed = GlobalAlloc(GPTR, 8);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(GlobalLock(fixed), fixed) << "a fixed block is its own address";
+    EXPECT_EQ(GlobalHandle(fixed), fixed);
+    EXPECT_EQ(GlobalSize(fixed), 8u);
+    EXPECT_EQ(GlobalReAlloc(fixed, 4, 0), fixed) << "shrunk in place";
+    EXPECT_EQ(GlobalReAlloc(fixed, 1 << 20, 0), nullptr) << "a fixed block grows only where it is, or with GMEM_MOVEABLE";
+    EXPECT_EQ(GlobalFree(fixed), nullptr);
+    EXPECT_EQ(GlobalFlags(fixed), unsigned(GMEM_INVALID_HANDLE));
+}
+
 // ---- The converter beside the MinGW resource compiler ------------------------------------
 // One resource of a .res file: its type and name (a number, or a name in upper case).
 struct ResEntry {
@@ -256,13 +468,6 @@ std::vector<ResEntry> ReadRes(const std::string& bytes) {
         at = (at + headerSize + dataSize + 3) & ~size_t(3);
     }
     return entries;
-}
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[4];
-    for (unsigned char c : bytes) snprintf(two, sizeof two, "%02x ", c), out += two;
-    return out;
 }
 
 TEST(ResourceScript, BytesAreWhatTheMingwResourceCompilerMakesOfTheSameScript) {

@@ -1162,6 +1162,11 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 
 // Dialog boxes from templates and the dialog manager.
 #include <winx_dialogs.h>
+
+// Menus built at run time, resources and accelerators; global memory and the clipboard.
+#include <winx_menus.h>
+#include <winx_clipboard.h>
+
 // The wide (W) forms and the generic names; the open-file dialog, and (as on
 // Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <winwide.h>

@@ -1,0 +1,26 @@
+// Menus inside winx: the records behind HMENU (internal.h), shared by the run-time
+// building (menu_build.cpp), the menu bar and popups (menu.cpp) and the
+// accelerators.
+#pragma once
+
+#include "internal.h"
+
+namespace winx {
+
+MenuRecord* LookUpMenu(HMENU menu);
+HMENU NewMenu(bool bar);
+// Frees the menu and, unless `keepPopups`, the popups its items open.
+void FreeMenu(HMENU menu);
+
+// The item `item` names in `menu` (a position with MF_BYPOSITION, else a command,
+// searched in the popups too, as Windows does): its menu and position.
+bool FindMenuItem(HMENU menu, UINT item, UINT flags, HMENU* inMenu, int* position);
+// The menu item with that command in `menu` or its popups, with the popup holding it.
+bool FindMenuCommand(HMENU menu, UINT command, HMENU* popup, int* position);
+// The place of `popup` among the items of `menu` (the popup holding it), or 0.
+int PopupPlace(HMENU menu, HMENU popup);
+
+// The owner's menu bar changed: it is drawn again if the window shows it.
+void MenuBarChanged(HMENU menu);
+
+}  // namespace winx
