@@ -32,6 +32,9 @@ const Row ROWS[] = {
        // shows no edit field's text, so the box tells it).
        clickPoint({100, 52}), press(XK_odiaeresis), press(XK_G, robot::Shift), press(XK_ssharp),
        click("Lesen"), box("Gelesen", "OK"), CLOSE}}},
+    {"textbox", "us",
+     {"textbox", "Fertig", {280, 160}, {}, {CLOSE}, {}, {},
+      {box("Zahlen", "OK"), box("Texte", "OK"), box("Bildschirm", "OK")}}},
 };
 
 class TextProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
