@@ -297,7 +297,7 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CXPADDEDBORDER: return 0;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return 4;
-    default: return 0;
+    default: return DrawingMetric(index);
     }
 }
 

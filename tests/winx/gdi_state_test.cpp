@@ -425,6 +425,11 @@ TEST_F(GdiStateTest, DeviceCapsDescribeATrueColourDisplay) {
     EXPECT_TRUE(DeleteDC(information));
     EXPECT_FALSE(DeleteDC(display)) << "deleted twice";
     EXPECT_FALSE(DeleteDC(dc)) << "a window's DC is released, not deleted";
+    // What drawing programs size their figures by, as Windows answers on one screen.
+    CapCase metrics[] = {{SM_CXICON, 32}, {SM_CYICON, 32}, {SM_CXCURSOR, 32}, {SM_CXSMICON, 16}, {SM_CXEDGE, 2},
+                         {SM_CXMENUCHECK, 11}, {SM_XVIRTUALSCREEN, 0}, {SM_CXVIRTUALSCREEN, width},
+                         {SM_CYVIRTUALSCREEN, height}, {SM_CMONITORS, 1}};
+    for (const CapCase& c : metrics) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << "metric " << c.index;
 }
 
 }  // namespace

@@ -3,6 +3,33 @@
 // in millimetres follows from the resolution and the 96 pixels per inch).
 #include "internal.h"
 
+namespace winx {
+
+int DrawingMetric(int index) {
+    int width, height;
+    ScreenSize(&width, &height);
+    switch (index) {
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON: return 16;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 11;
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN: return 0;
+    case SM_CXVIRTUALSCREEN: return width;
+    case SM_CYVIRTUALSCREEN: return height;
+    case SM_CMONITORS: return 1;
+    default: return 0;
+    }
+}
+
+}  // namespace winx
+
 using namespace winx;
 
 extern "C" {

@@ -154,6 +154,11 @@ void FreeDc(DcRecord* dc);              // deselects its objects, frees the slot
 HDC AcquireWindowDc(HWND window);       // GetDC's and BeginPaint's DC
 void SetPaintClip(HDC dc, const std::vector<RECT>* rects);   // null: none
 
+// ---- caps.cpp ------------------------------------------------------------------------
+// GetSystemMetrics' answers about what drawing programs size by (icons, edges,
+// the virtual screen); 0 for the others.
+int DrawingMetric(int index);
+
 // ---- mapping.cpp -----------------------------------------------------------------
 POINT LogicalToDevice(const DcState& gdi, POINT point);
 POINT DeviceToLogical(const DcState& gdi, POINT point);
