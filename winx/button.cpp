@@ -273,6 +273,12 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                 button->check = check;
                 InvalidateRect(hwnd, nullptr, FALSE);
             }
+            // A radio button is a tab stop while it is checked, so that Tab into
+            // its group lands on the checked one and Tab out of it leaves the group.
+            if (IsRadioButton(ButtonType(window))) {
+                if (check == BST_CHECKED) window->style |= WS_TABSTOP;
+                else window->style &= ~DWORD(WS_TABSTOP);
+            }
         }
         return 0;
     case BM_GETSTATE:

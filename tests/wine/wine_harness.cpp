@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <thread>
@@ -63,6 +64,10 @@ Step dragWith(Button button, Point from, Point to) {
 Step chooseFile(const std::string& name) { return {Do::Dialog, name}; }
 Step clickPoint(Point at) { return {Do::ClickPoint, "", "", 0, NoModifier, {0, 0}, Left, {0, 0}, at}; }
 Step hold(KeySym keysym) { return {Do::Hold, "", "", keysym}; }
+Step dialogUnits(const std::string& title, Size units) { return {Do::DialogUnits, title, "", 0, NoModifier, units}; }
+Step keyIn(const std::string& title, KeySym keysym, unsigned modifiers) {
+    return {Do::KeyIn, title, "", keysym, modifiers};
+}
 
 
 Image clientPicture(const View& view) {
@@ -308,6 +313,28 @@ Record play(System& system, const Program& program, const Record* first) {
         case Do::Close:
             requestClose(main.xwindow);
             break;
+        case Do::DialogUnits: {
+            // Pixels back to dialog units by the client area's size in both: the
+            // two systems' fonts, and so their pixels per unit, differ.
+            View dialog = system.view(step.text, process);
+            auto units = [](int pixels, int unitsWide, int pixelsWide) {
+                return pixelsWide > 0 ? int(std::lround(double(pixels) * unitsWide / pixelsWide)) : 0;
+            };
+            std::string line = "dialog \"" + step.text + "\" in dialog units";
+            for (const Control& control : dialog.controls)
+                line += "; " + describe({asRead(control.text), units(control.x, step.size.width, dialog.client.width),
+                                         units(control.y, step.size.height, dialog.client.height),
+                                         units(control.width, step.size.width, dialog.client.width),
+                                         units(control.height, step.size.height, dialog.client.height)});
+            record.lines.push_back(line);
+            break;
+        }
+        case Do::KeyIn: {
+            Window window = system.view(step.text, process).xwindow;
+            if (!hasFocus(window)) focus(window);
+            key(step.keysym, step.modifiers);
+            break;
+        }
         case Do::Hold: {
             if (!hasFocus(main.xwindow)) focus(main.xwindow);
             HeldKey held(step.keysym);

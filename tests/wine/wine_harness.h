@@ -296,6 +296,9 @@ enum class Do {
                 // as a user holds a key for a program that looks at its keys while it draws
     NewWindow,  // the main window again, which the program made anew: its client size
     Ink,        // whether the program drew in each of the row's text areas
+    DialogUnits,// the window titled `text` (a dialog of `size` dialog units): its controls'
+                // texts and places in dialog units, from its client area's pixels
+    KeyIn,      // the key `keysym` with `modifiers`, the keyboard focus on the window titled `text`
 };
 
 struct Step {
@@ -349,6 +352,8 @@ Step dragWith(Button button, Point from, Point to);
 Step chooseFile(const std::string& name);
 Step clickPoint(Point at);
 Step hold(KeySym keysym);
+Step dialogUnits(const std::string& title, Size units);
+Step keyIn(const std::string& title, KeySym keysym, unsigned modifiers = NoModifier);
 
 // What one system showed, step by step.
 struct Record {

@@ -1,0 +1,2 @@
+#define IDM_ABOUT 40001
+#define IDC_RESULT 101
