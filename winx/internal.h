@@ -16,6 +16,7 @@
 #include "gdi/gdi.h"
 
 #include <locale.h>
+#include "kernel/kernel.h"
 
 #include <cstdint>
 #include <deque>
@@ -347,6 +348,7 @@ struct State {
         locale_t unicode;                   // C.UTF-8's, or null where it cannot be had
         std::map<std::wstring, std::wstring> environment;   // _wgetenv's values, by name
     } text{};
+    KernelState kernel;                     // open files, searches, local memory (winx/kernel/)
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 

@@ -23,6 +23,15 @@ extern "C" {
 #define APIENTRY
 #endif
 #define CONST const
+// The calling conventions and pointer qualifiers of older sources mean nothing here.
+#define WINAPIV
+#define PASCAL
+#define CDECL
+#define FAR
+#define NEAR
+#define UNREFERENCED_PARAMETER(parameter) ((void)(parameter))
+#define RTL_NUMBER_OF(array) (sizeof(array) / sizeof((array)[0]))
+#define ARRAYSIZE(array) RTL_NUMBER_OF(array)
 
 typedef int BOOL;
 typedef unsigned char BYTE;
@@ -69,6 +78,48 @@ typedef LONG* LPLONG;
 typedef BOOL* LPBOOL;
 typedef int* LPINT;
 typedef UINT* LPUINT;
+// The sized integers of the API, and the remaining pointer names of the samples.
+typedef signed char INT8;
+typedef unsigned char UINT8;
+typedef int16_t INT16;
+typedef uint16_t UINT16;
+typedef int32_t INT32;
+typedef uint32_t UINT32;
+typedef int64_t INT64;
+typedef uint64_t UINT64;
+typedef int32_t LONG32;
+typedef uint32_t ULONG32;
+typedef uint32_t DWORD32;
+typedef int64_t LONG64;
+typedef uint64_t ULONG64;
+typedef uint64_t DWORD64;
+typedef uint64_t DWORDLONG;
+typedef intptr_t SSIZE_T;
+typedef SIZE_T* PSIZE_T;
+typedef int* PINT;
+typedef UINT* PUINT;
+typedef LONG* PLONG;
+typedef ULONG* PULONG;
+typedef SHORT* PSHORT;
+typedef USHORT* PUSHORT;
+typedef WORD* PWORD;
+typedef BOOL* PBOOL;
+typedef FLOAT* PFLOAT;
+typedef UCHAR* PUCHAR;
+typedef CHAR* PCHAR;
+typedef CHAR* LPCH;
+typedef const CHAR* LPCCH;
+typedef const CHAR* PCCH;
+typedef LONGLONG* PLONGLONG;
+typedef ULONGLONG* PULONGLONG;
+typedef INT_PTR* PINT_PTR;
+typedef UINT_PTR* PUINT_PTR;
+typedef LONG_PTR* PLONG_PTR;
+typedef ULONG_PTR* PULONG_PTR;
+typedef DWORD_PTR* PDWORD_PTR;
+typedef WORD LANGID;
+typedef DWORD LCID;
+typedef int (*FARPROC)(void);
 // A wide character is the platform's wchar_t, as L"..." makes it: on Linux 32 bits
 // holding one Unicode code point (on Windows 16 bits of UTF-16).
 typedef wchar_t WCHAR;
@@ -76,6 +127,10 @@ typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;
 typedef WCHAR* PWSTR;
 typedef const WCHAR* PCWSTR;
+typedef WCHAR* PWCHAR;
+typedef WCHAR* LPWCH;
+typedef const WCHAR* LPCWCH;
+typedef const WCHAR* PCWCH;
 typedef union _LARGE_INTEGER {
     struct {
         DWORD LowPart;
@@ -113,6 +168,21 @@ WINX_DECLARE_HANDLE(HFONT);
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
 typedef void* HGDIOBJ;
+// The other handles the API names; memory handles are plain HANDLEs, a file of
+// the old C-style calls an int.
+WINX_DECLARE_HANDLE(HRSRC);
+WINX_DECLARE_HANDLE(HACCEL);
+WINX_DECLARE_HANDLE(HHOOK);
+WINX_DECLARE_HANDLE(HKEY);
+WINX_DECLARE_HANDLE(HMONITOR);
+WINX_DECLARE_HANDLE(HMETAFILE);
+WINX_DECLARE_HANDLE(HENHMETAFILE);
+typedef HANDLE HGLOBAL;
+typedef HANDLE HLOCAL;
+typedef HANDLE* PHANDLE;
+typedef HANDLE* LPHANDLE;
+typedef int HFILE;
+typedef LONG HRESULT;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
@@ -1171,6 +1241,9 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 // Windows, unless WIN32_LEAN_AND_MEAN) the multimedia timer.
 #include <winwide.h>
 #include <wintext.h>
+// The source annotations, and the system calls beside the window.
+#include <sal.h>
+#include <winx_kernel.h>
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>
