@@ -23,54 +23,6 @@ HANDLE KernelHandle(uint64_t kind, size_t slot, uint32_t generation) {
     return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(value));
 }
 
-std::string Utf8OfWide(const WCHAR* text) {
-    std::string out;
-    for (; text && *text; ++text) {
-        uint32_t c = uint32_t(*text);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::wstring WideOfUtf8(const std::string& text) {
-    std::wstring out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char lead = (unsigned char)text[i];
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-        uint32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-        bool fine = extra >= 0 && i + size_t(extra) < text.size() + (extra == 0);
-        for (int k = 1; fine && k <= extra; ++k) {
-            unsigned char follow = (unsigned char)text[i + size_t(k)];
-            if ((follow & 0xC0) != 0x80) fine = false;
-            else c = (c << 6) | (follow & 0x3F);
-        }
-        if (!fine) {
-            out += WCHAR(0xFFFD);
-            ++i;
-            continue;
-        }
-        out += WCHAR(c);
-        i += size_t(extra) + 1;
-    }
-    return out;
-}
-
 namespace {
 
 bool ExistsOnDisk(const std::string& path) {

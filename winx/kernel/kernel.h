@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "../codepage.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,9 +87,6 @@ void ReleaseKernelRecord(Record* record) {
 DWORD ErrorOfErrno(int error);
 void SetErrorFromErrno();
 
-// UTF-8 <-> wide text; bytes that are no UTF-8 become U+FFFD.
-std::string Utf8OfWide(const WCHAR* text);
-std::wstring WideOfUtf8(const std::string& text);
 // A path as the program gives it (A: Windows-1252, W: wide) as it is written on
 // disk: '\' becomes '/', and each part that does not exist as written is looked
 // for without regard to case.
