@@ -105,9 +105,11 @@ void WINAPI SetLastError(DWORD error);
     ((HRESULT)(x) <= 0 ? ((HRESULT)(x)) : ((HRESULT)(((x) & 0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000)))
 
 // Languages, as the locale calls and FormatMessage take them.
-#define MAKELANGID(primary, sub) ((((WORD)(sub)) << 10) | (WORD)(primary))
-#define PRIMARYLANGID(lgid) ((WORD)(lgid) & 0x3FF)
-#define SUBLANGID(lgid) ((WORD)(lgid) >> 10)
+#ifndef MAKELANGID
+#define MAKELANGID(primary, sub) ((WORD)((((WORD)(sub)) << 10) | (WORD)(primary)))
+#define PRIMARYLANGID(language) ((WORD)(language) & 0x3FF)
+#define SUBLANGID(language) ((WORD)(language) >> 10)
+#endif
 #define MAKELCID(lgid, sort) ((DWORD)((((DWORD)((WORD)(sort))) << 16) | ((DWORD)((WORD)(lgid)))))
 #define LANGIDFROMLCID(lcid) ((WORD)(lcid))
 #define SORT_DEFAULT 0x0
