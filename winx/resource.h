@@ -50,6 +50,8 @@ struct GlobalRecord {
 struct ClipboardFormat {
     UINT format;
     HANDLE data;
+    bool synthesized;   // made from the text format `from` when asked for
+    UINT from;
 };
 
 struct ClipboardState {
@@ -59,8 +61,9 @@ struct ClipboardState {
     bool ownsSelection = false;      // the program holds the X CLIPBOARD selection
     bool changed = false;            // EmptyClipboard or SetClipboardData since OpenClipboard
     std::vector<ClipboardFormat> formats;   // in the order set
-    std::map<std::string, UINT> registered;   // RegisterClipboardFormat, upper-cased names
-    std::vector<std::string> registeredNames;   // by format - 0xC000
+    std::vector<std::string> registeredNames;   // RegisterClipboardFormat's, by format - 0xC000
+    unsigned long xwindow = 0;       // the X window that holds the selection for the program
+    unsigned long requestTime = 0;   // the time of the event that led to the claim
 };
 
 // What the resource, accelerator, memory and clipboard code keeps.

@@ -2,6 +2,7 @@
 // server or a window manager, keys, close requests and focus; pointer events go
 // to the input router. Also the wait on the X connection.
 #include "internal.h"
+#include "clipboard.h"
 
 #include <algorithm>
 
@@ -251,6 +252,7 @@ static void HandleDestroyed(const XDestroyWindowEvent& event) {
 }
 
 static void HandleEvent(XEvent& event) {
+    if (HandleClipboardEvent(event)) return;   // other clients asking for the clipboard, or taking it
     switch (event.type) {
     case DestroyNotify: HandleDestroyed(event.xdestroywindow); break;
     case Expose: HandleExpose(event.xexpose); break;
