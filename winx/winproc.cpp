@@ -24,6 +24,7 @@ enum class Carries {
     OutLine,      // lParam: a buffer whose first WORD holds its size in characters; no zero is added
     Create,       // lParam: a CREATESTRUCT whose window and class names are texts
     Character,    // wParam: one character
+    LowCharacter, // the low word of wParam: one character; the high word stays
 };
 
 // A list or combo box drawn by its owner keeps what it is given as item data,
@@ -52,6 +53,7 @@ const TextMessage TEXT_MESSAGES[] = {
     {WM_DEADCHAR, Carries::Character},
     {WM_SYSCHAR, Carries::Character},
     {WM_SYSDEADCHAR, Carries::Character},
+    {WM_MENUCHAR, Carries::LowCharacter},
     {EM_REPLACESEL, Carries::InText},
     {EM_GETLINE, Carries::OutLine},
     {LB_ADDSTRING, Carries::InText, 0, LIST_HAS_STRINGS},
@@ -215,6 +217,10 @@ LRESULT CallInForm(const ProcedureCall& call, HWND window, UINT message, WPARAM 
     }
     case Carries::Character:
         return call(message, toWide ? WideCharacterOf(wParam) : AnsiCharacterOf(wParam), lParam);
+    case Carries::LowCharacter: {
+        WPARAM character = toWide ? WideCharacterOf(LOWORD(wParam)) : AnsiCharacterOf(LOWORD(wParam));
+        return call(message, MAKEWPARAM(character, HIWORD(wParam)), lParam);
+    }
     }
     return call(message, wParam, lParam);
 }
@@ -229,7 +235,7 @@ bool IsCharacterMessage(UINT message) {
 
 bool CarriesTextPointer(UINT message) {
     const TextMessage* entry = TextMessageOf(message);
-    return entry && entry->carries != Carries::Character;
+    return entry && entry->carries != Carries::Character && entry->carries != Carries::LowCharacter;
 }
 
 LRESULT SendInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wideSender) {

@@ -39,6 +39,9 @@ LRESULT CALLBACK WideProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CHAR:
         seen.push_back({message, std::wstring(1, WCHAR(wParam))});
         return 0;
+    case WM_MENUCHAR:
+        seen.push_back({message, std::wstring(1, WCHAR(LOWORD(wParam))) + (HIWORD(wParam) == MF_POPUP ? L"p" : L"")});
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -92,12 +95,14 @@ TEST(WideMessageTest, EachProcedureGetsTextsInItsOwnForm) {
         SendMessageA(window, WM_CHAR, 0xE4, 0);
         SendMessageW(window, WM_CHAR, 0x20AC, 0);
         SendMessageW(window, WM_CHAR, 0x0416, 0);   // beyond 1252: '?' for an ANSI procedure
+        if (wide) SendMessageA(window, WM_MENUCHAR, MAKEWPARAM(0x80, MF_POPUP), 0);   // the low word only
         std::vector<Seen> expected = {{WM_CREATE, L"Gr\u00FC\u00DFe \u20AC"},
                                       {WM_SETTEXT, L"\u00C4rger"},
                                       {WM_SETTEXT, wide ? L"\u00D6l \u0416" : L"\u00D6l ?"},
                                       {WM_CHAR, L"\u00E4"},
                                       {WM_CHAR, L"\u20AC"},
                                       {WM_CHAR, wide ? L"\u0416" : L"?"}};
+        if (wide) expected.push_back({WM_MENUCHAR, L"\u20ACp"});
         ASSERT_EQ(seen.size(), expected.size());
         for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_EQ(seen[i].message, expected[i].message) << i;
