@@ -166,6 +166,21 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
         return ::FillRect(dc, &client, brush) ? 1 : 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+        // A new size asks the window for its limits and keeps to them.
+        WINDOWPOS* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        DWORD style = record->style;
+        if (!pos || (pos->flags & SWP_NOSIZE) || (!(style & WS_THICKFRAME) && (style & (WS_POPUP | WS_CHILD))))
+            return 0;
+        MINMAXINFO info = AskMinMaxInfo(record);
+        pos->cx = std::min(pos->cx, int(info.ptMaxTrackSize.x));
+        pos->cy = std::min(pos->cy, int(info.ptMaxTrackSize.y));
+        if (!(style & WS_MINIMIZE)) {
+            pos->cx = std::max(pos->cx, int(info.ptMinTrackSize.x));
+            pos->cy = std::max(pos->cy, int(info.ptMinTrackSize.y));
+        }
+        return 0;
+    }
     case WM_WINDOWPOSCHANGED: {
         // The move first, then the size, as Windows reports a change of place.
         const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);

@@ -141,6 +141,7 @@ struct WindowRecord {
     bool fullScreen = false;      // it asks the window manager for full screen (x11window.cpp)
     bool unmapRequested = false;  // the next UnmapNotify is our own (hide), not a minimisation
     std::deque<RECT> askedWholes; // the last whole X rectangles asked of X, the latest last
+    POINT minTrack{}, maxTrack{}; // the window's answer to WM_GETMINMAXINFO; 0: not asked
     HDC dc = nullptr;             // own device context (every class behaves as CS_OWNDC)
     XftDraw* xftDraw = nullptr;   // for controls that draw text
     XftDraw* xftWhole = nullptr;  // for the caption drawn in the whole window
@@ -390,6 +391,9 @@ void SetWindowRectangle(WindowRecord* window, const RECT& rect);  // and the cli
 // keeps its rectangle, the client area gives up the strip or takes it back.
 void SetMenuBarPresent(WindowRecord* window, bool present);
 void TopLevelMoved(WindowRecord* window, const RECT& rect);  // X reports a new window rectangle
+// WM_GETMINMAXINFO with Windows' defaults for the window; its answer's track
+// sizes are kept for the window manager's size hints.
+MINMAXINFO AskMinMaxInfo(WindowRecord* window);
 void MinimizedChanged(WindowRecord* window, bool minimized);
 WINDOWPOS PositionOf(WindowRecord* window, UINT flags);
 // WM_WINDOWPOSCHANGING/CHANGED; with repaint, the whole client area is
@@ -403,6 +407,10 @@ const int FRAME_WIDTH = 4;
 const int CAPTION_HEIGHT = 26;
 const int MENU_BAR_HEIGHT = 20;
 const int BORDER_WIDTH = 1;
+// The smallest window the frame sizes to: the caption's boxes and the frame
+// (SM_CXMINTRACK, SM_CYMINTRACK).
+const int MIN_TRACK_WIDTH = 112;
+const int MIN_TRACK_HEIGHT = CAPTION_HEIGHT + 2 * FRAME_WIDTH;
 
 // ---- focus.cpp: focus, activation, Z-order ----------------------------------------------
 void ActivateWindow(HWND window);

@@ -123,24 +123,93 @@ LPARAM MovePosition(const WindowRecord* window) {
     return MAKELPARAM(window->rect.left + client.left, window->rect.top + client.top);
 }
 
+MINMAXINFO AskMinMaxInfo(WindowRecord* window) {
+    int screenWidth, screenHeight;
+    ScreenSize(&screenWidth, &screenHeight);
+    // A maximised window's sizing frame lies just off the screen, as on Windows.
+    int frame = (window->style & WS_THICKFRAME) ? FRAME_WIDTH : 0;
+    MINMAXINFO info{};
+    info.ptMaxSize = POINT{screenWidth + 2 * frame, screenHeight + 2 * frame};
+    info.ptMaxPosition = POINT{-frame, -frame};
+    info.ptMinTrackSize = POINT{MIN_TRACK_WIDTH, MIN_TRACK_HEIGHT};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    HWND hwnd = window->handle;
+    SendMessageA(hwnd, WM_GETMINMAXINFO, 0, LPARAM(&info));
+    if ((window = LookUpWindow(hwnd))) {
+        window->minTrack = info.ptMinTrackSize;
+        window->maxTrack = info.ptMaxTrackSize;
+    }
+    return info;
+}
+
+// Moves or sizes a window as SetWindowPos does, and as Windows does it for a
+// change the user made with the frame (`fromX`: X has the window there
+// already): WM_WINDOWPOSCHANGING, whose record the window may change (its
+// DefWindowProc keeps to the window's limits), WM_NCCALCSIZE for a new size,
+// the new rectangle, a repaint where the class asks for one, and
+// WM_WINDOWPOSCHANGED, from which DefWindowProc reports WM_MOVE and WM_SIZE.
+void ChangePosition(WindowRecord* window, const RECT& rect, UINT flags, bool fromX) {
+    HWND hwnd = window->handle;
+    RECT old = window->rect;
+    RECT oldClient = ClientRectOf(window);
+    OffsetRect(&oldClient, old.left, old.top);
+    WINDOWPOS pos{hwnd, nullptr, int(rect.left), int(rect.top), int(rect.right - rect.left),
+                  int(rect.bottom - rect.top), flags};
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+    if (!(window = LookUpWindow(hwnd))) return;
+    RECT wanted = old;
+    if (!(pos.flags & SWP_NOMOVE)) OffsetRect(&wanted, pos.x - old.left, pos.y - old.top);
+    if (!(pos.flags & SWP_NOSIZE)) {
+        wanted.right = wanted.left + std::max(0, pos.cx);
+        wanted.bottom = wanted.top + std::max(0, pos.cy);
+    }
+    bool moved = wanted.left != old.left || wanted.top != old.top;
+    bool sized = wanted.right - wanted.left != old.right - old.left || wanted.bottom - wanted.top != old.bottom - old.top;
+    SetWindowRectangle(window, wanted);
+    if (sized) {
+        NCCALCSIZE_PARAMS calc{};
+        calc.rgrc[0] = wanted;
+        calc.rgrc[1] = old;
+        calc.rgrc[2] = oldClient;
+        calc.lppos = &pos;
+        SendMessageA(hwnd, WM_NCCALCSIZE, TRUE, LPARAM(&calc));
+        if (!(window = LookUpWindow(hwnd))) return;
+    }
+    // X is asked for the place unless it has the window there already.
+    bool asX = fromX && wanted.left == rect.left && wanted.top == rect.top && wanted.right == rect.right &&
+               wanted.bottom == rect.bottom;
+    if (!asX) MoveXWindow(window);
+    else if (sized) FitClientXWindow(window);
+    if (sized && ((ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) || window->parent)) {
+        InvalidateWhole(window, true);
+        EraseNow(window);
+        if (!(window = LookUpWindow(hwnd))) return;
+    }
+    const UINT SAME = SWP_NOMOVE | SWP_NOCLIENTMOVE | SWP_NOSIZE | SWP_NOCLIENTSIZE;
+    pos.flags = (pos.flags & ~SAME) | (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) |
+                (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
+    pos.x = wanted.left;
+    pos.y = wanted.top;
+    pos.cx = wanted.right - wanted.left;
+    pos.cy = wanted.bottom - wanted.top;
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+}
+
 void TopLevelMoved(WindowRecord* window, const RECT& rect) {
     HWND hwnd = window->handle;
-    bool moved = rect.left != window->rect.left || rect.top != window->rect.top;
-    int oldWidth = window->clientWidth, oldHeight = window->clientHeight;
-    window->rect = rect;
-    UpdateClientSize(window);
-    bool sized = window->clientWidth != oldWidth || window->clientHeight != oldHeight;
-    if (sized) {
-        FitClientXWindow(window);
-        if (ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) {
-            InvalidateWhole(window, true);
-            EraseNow(window);
-            if (!(window = LookUpWindow(hwnd))) return;
-        }
-        if (!window->minimized)
-            SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->clientWidth, window->clientHeight));
+    const RECT& old = window->rect;
+    bool moved = rect.left != old.left || rect.top != old.top;
+    bool sized = rect.right - rect.left != old.right - old.left || rect.bottom - rect.top != old.bottom - old.top;
+    if (!moved && !sized) return;
+    if (window->minimized) {
+        // An icon's place: the window keeps its size for its restore.
+        SetWindowRectangle(window, rect);
+        if (sized) FitClientXWindow(window);
+        if (moved) SendMessageA(hwnd, WM_MOVE, 0, MovePosition(window));
+        return;
     }
-    if (moved && (window = LookUpWindow(hwnd))) SendMessageA(hwnd, WM_MOVE, 0, MovePosition(window));
+    UINT unchanged = (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) | (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
+    ChangePosition(window, rect, SWP_NOZORDER | SWP_NOACTIVATE | unchanged, true);
 }
 
 void SetMenuBarPresent(WindowRecord* window, bool present) {
@@ -255,11 +324,8 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
     bool moved = rect.left != old.left || rect.top != old.top;
     bool sized = rect.right - rect.left != old.right - old.left || rect.bottom - rect.top != old.bottom - old.top;
     if (moved || sized) {
-        SetWindowRectangle(record, rect);
-        MoveXWindow(record);
-        bool repaint = sized && ((ClassOf(record).style & (CS_HREDRAW | CS_VREDRAW)) || record->parent);
         UINT unchanged = (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) | (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
-        SendPositionChange(record, unchanged | (flags & ~UINT(SWP_SHOWWINDOW)), repaint);
+        ChangePosition(record, rect, unchanged | (flags & ~UINT(SWP_SHOWWINDOW | SWP_HIDEWINDOW)), false);
         if (!(record = LookUpWindow(window))) return TRUE;
     }
     if (!(flags & SWP_NOZORDER)) {

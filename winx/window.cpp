@@ -61,12 +61,8 @@ static bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     HWND hwnd = window->handle;
     bool overlapped = !(window->style & (WS_POPUP | WS_CHILD));
     if (overlapped) {
-        MINMAXINFO info{};
-        int screenWidth, screenHeight;
-        ScreenSize(&screenWidth, &screenHeight);
-        info.ptMaxSize = POINT{screenWidth, screenHeight};
-        info.ptMaxTrackSize = POINT{screenWidth, screenHeight};
-        SendMessageA(hwnd, WM_GETMINMAXINFO, 0, LPARAM(&info));
+        AskMinMaxInfo(window);
+        if (!(window = LookUpWindow(hwnd))) return false;
     }
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, LPARAM(create))) return false;
     if (!(window = LookUpWindow(hwnd))) return false;

@@ -32,7 +32,7 @@ case $target in
     defines=(-DSTL_FUZZ_BINARY_RECORDS -DSTL_FACET_SLOTS=64 -DSTL_VERTEX_SLOTS=192 -DSTL_READ_BLOCK_BYTES=512)
     options=(-max_len=4096) ;;
   ico)
-    sources=("$here/ico_fuzz.cpp" "$root/winx/resource.cpp")
+    sources=("$here/ico_fuzz.cpp" "$root/winx/resource.cpp" "$root/winx/text.cpp")
     read -ra xft <<<"$(pkg-config --cflags xft 2>/dev/null || echo -I/usr/include/freetype2)"
     defines=(-I"$root/winx" -I"$root/winx/include" "${xft[@]}")
     options=(-max_len=4096) ;;

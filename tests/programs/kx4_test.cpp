@@ -173,16 +173,17 @@ TEST_F(Kx4Test, InfoShowsTheProgramsBox) {
 TEST_F(Kx4Test, ClientAreaSmallerThanTheStripsBreaksNothing) {
     start("kx4c");
     expectStar(false, "after start");
-    // 90 x 90 gives a negative viewport size, which OpenGL refuses.
-    resize(window, 90, 90);
-    waitUntil("\"Guess who\" at (0, 45)", [&] {
+    // 104 x 90 (the narrowest client area the frame allows) gives a negative
+    // viewport height, which OpenGL refuses.
+    resize(window, 104, 90);
+    waitUntil("\"Guess who\" at (14, 45)", [&] {
         Point at = positionIn(findChild(window, "Guess who"), window);
-        return at.x == 0 && at.y == 45;
+        return at.x == 14 && at.y == 45;
     });
     EXPECT_TRUE(isRunning(process));
     click(findChild(window, "Guess who"));
     resize(window, 640, 480);
-    expectStar(true, "in 640 x 480 after 90 x 90");
+    expectStar(true, "in 640 x 480 after 104 x 90");
     EXPECT_EQ(errors(process), "");
 }
 

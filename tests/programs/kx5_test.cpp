@@ -314,11 +314,12 @@ TEST_F(Kx5Test, TooSmallAWindowKeepsTheLastViewportAndTheProgramRuns) {
     waitLook(THIN, THIN, "at start");
     // Under 100 pixels the viewport would have a negative size; OpenGL refuses
     // it and the last one stays: the lower left part of the old picture shows.
-    resize(window, 90, 80);
-    waitCapture(window, "the lower left corner of the last frame in a 90 x 80 window",
+    // (104 pixels is the narrowest client area the frame allows.)
+    resize(window, 104, 80);
+    waitCapture(window, "the lower left corner of the last frame in a 104 x 80 window",
                 [&](const Image& image, std::string& why) {
                     // The frame's lower left corner, 0.01 of the old 392 x 366 viewport
-                    // inside its edges; "Exit" (now at 0, 40) and "Linienart" hide the rest.
+                    // inside its edges; "Exit" (now at 14, 40) and "Linienart" hide the rest.
                     Box left = boxOf(image, BLACK, 0, 0, 8, 38);
                     Box bottom = boxOf(image, BLACK, 6, image.height - 9, 45, image.height - 1);
                     why = "black at the left " + left.toString() + " and at the bottom " + bottom.toString();

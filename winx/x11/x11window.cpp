@@ -51,6 +51,15 @@ void UpdateSizeHints(WindowRecord* window) {
         hints->flags |= PMinSize | PMaxSize;
         hints->min_width = hints->max_width = std::max(1, int(whole.right - whole.left));
         hints->min_height = hints->max_height = std::max(1, int(whole.bottom - whole.top));
+    } else if (window->minTrack.x > 0 || window->minTrack.y > 0) {
+        // The manager sizes the window no smaller than its WM_GETMINMAXINFO
+        // allows. (The largest size is the screen's unless the window says
+        // less; DefWindowProcA keeps to that when the size reaches it.)
+        RECT t = NonClientThickness(window->style, false);
+        bool managed = ManagerDrawsFrame(window);
+        hints->flags |= PMinSize;
+        hints->min_width = std::max(1, int(window->minTrack.x) - (managed ? int(t.left + t.right) : 0));
+        hints->min_height = std::max(1, int(window->minTrack.y) - (managed ? int(t.top + t.bottom) : 0));
     }
     XSetWMNormalHints(state.display, window->xwhole, hints);
     XFree(hints);
