@@ -56,6 +56,7 @@ void RegisterBuiltInClasses() {
     RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();
     RegisterMenuClass();
+    RegisterScrollBarClass();
 }
 
 }  // namespace winx

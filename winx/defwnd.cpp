@@ -105,6 +105,7 @@ void PaintNonClient(WindowRecord* window) {
             PaintCaptionBoxes(window);
         }
     }
+    PaintScrollBars(window);
     if (menu.bottom > menu.top) {
         RECT whole = WholeRectOf(window, window->rect);
         OffsetRect(&menu, window->rect.left - whole.left, window->rect.top - whole.top);
@@ -130,6 +131,9 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) TrackCaptionBox(window, int(wParam));
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL)
+            TrackScrollBar(window, wParam == HTVSCROLL ? SB_VERT : SB_HORZ,
+                           POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
         return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {

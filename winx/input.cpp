@@ -36,6 +36,8 @@ static WindowRecord* ChildAt(HWND parent, int x, int y) {
 // What part of a top-level window a point in window coordinates falls on.
 static int NonClientHit(const WindowRecord* window, int x, int y) {
     if (Contains(MenuBarRectOf(window), x, y)) return HTMENU;
+    if (Contains(ScrollBarRectOf(window, SB_VERT), x, y)) return HTVSCROLL;
+    if (Contains(ScrollBarRectOf(window, SB_HORZ), x, y)) return HTHSCROLL;
     for (int box : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON})
         if (Contains(CaptionBoxOf(window, box), x, y)) return box;
     RECT frame = NonClientThickness(window->style, false);
@@ -179,6 +181,7 @@ void ForgetInputWindow(HWND window) {
     if (state.capture == window) state.capture = nullptr;
     if (state.pointerWindow == window) state.pointerWindow = nullptr;
     if (state.lastPress.window == window) state.lastPress = {};
+    ForgetCaretWindow(window);
 }
 
 }  // namespace winx

@@ -92,6 +92,17 @@ struct ControlState {
     virtual ~ControlState() = default;
 };
 
+// A scroll bar's numbers: a window's own bars (WS_HSCROLL, WS_VSCROLL) and the
+// scroll bar control keep one each (scrollbar.cpp).
+struct ScrollBarState {
+    bool initialized = false;     // the defaults are set at first use, from the style then
+    int min = 0, max = 0;
+    UINT page = 0;
+    int pos = 0;
+    int trackPos = 0;             // where the thumb is while the user drags it
+    UINT arrowsDisabled = 0;      // ESB_DISABLE_* of EnableScrollBar
+};
+
 struct WindowRecord {
     bool used = false;
     uint32_t generation = 0;
@@ -147,6 +158,7 @@ struct WindowRecord {
     XftDraw* xftWhole = nullptr;  // for the caption drawn in the whole window
 
     std::unique_ptr<ControlState> control;  // a built-in control's own state
+    ScrollBarState scrollBars[3];           // SB_HORZ, SB_VERT, SB_CTL (the scroll bar control's)
 };
 
 // The typed state of a built-in control (or of winx's windows), as its class
@@ -274,6 +286,45 @@ struct CursorState {
     ::Cursor blank = 0;                     // the invisible one
 };
 
+// The caret (caret.cpp): one for the program, in one window's client area.
+struct CaretState {
+    HWND window = nullptr;                  // null: no caret
+    int width = 0, height = 0;
+    bool grey = false;                      // made with the bitmap handle 1
+    POINT at{};                             // client coordinates
+    int hideCount = 1;                      // shown while 0; CreateCaret makes it hidden
+    bool drawn = false;                     // inverted on the screen now
+    bool painting = false;                  // taken off while the window paints
+    UINT blinkTime = 530;                   // milliseconds between two blinks
+};
+
+// A timer of winx's own (caret blink, scroll bar repeat): run between messages,
+// never seen by the program.
+struct OwnTimer {
+    int id;
+    UINT interval;                          // milliseconds
+    uint64_t due;                           // monotonic milliseconds
+    std::function<void()> run;
+};
+
+// The scroll bar part the user holds down with the mouse (scrollbar.cpp).
+struct ScrollTracking {
+    HWND window = nullptr;                  // null: none
+    int bar = 0;                            // SB_HORZ, SB_VERT or SB_CTL
+    int part = 0;                           // one of scrollbar.cpp's parts
+    bool pressed = false;                   // the pointer is over the part held (drawn pushed)
+    int thumbOffset = 0;                    // where in the thumb it was taken, pixels along the bar
+    int thumbAt = 0;                        // the thumb's place while dragged, pixels along the bar
+};
+
+// Mouse tracking of TrackMouseEvent (input.cpp).
+struct MouseTracking {
+    HWND window = nullptr;                  // whose leaving or hovering is asked for
+    DWORD flags = 0;                        // TME_LEAVE, TME_HOVER
+    UINT hoverTime = 400;
+    POINT hoverAt{};                        // screen point the hover rectangle is centred on
+};
+
 // ---- The library's state ---------------------------------------------------------------
 struct State {
     Display* display = nullptr;
@@ -350,6 +401,14 @@ struct State {
         std::map<std::wstring, std::wstring> environment;   // _wgetenv's values, by name
     } text{};
     KernelState kernel;                     // open files, searches, local memory (winx/kernel/)
+    CaretState caret;
+    std::vector<OwnTimer> ownTimers;
+    ScrollTracking scrollTracking;
+    MouseTracking mouseTracking;
+    bool clipCursor = false;                // ClipCursor holds the pointer in clipRect
+    RECT clipRect{};
+    bool buttonsSwapped = false;            // SwapMouseButton
+    UINT doubleClickTime = 500;
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 
@@ -390,6 +449,10 @@ void SetWindowRectangle(WindowRecord* window, const RECT& rect);  // and the cli
 // The menu code gives a top-level window a menu bar or takes it away: the window
 // keeps its rectangle, the client area gives up the strip or takes it back.
 void SetMenuBarPresent(WindowRecord* window, bool present);
+// The non-client area changed (menu bar, scroll bars): the client area follows,
+// with WM_NCCALCSIZE and the moves and sizes SetWindowPos(SWP_FRAMECHANGED) reports;
+// `clientUnchanged` says with SWP_NOCLIENTMOVE or SWP_NOCLIENTSIZE what stayed.
+void FrameChanged(WindowRecord* window, UINT clientUnchanged);
 void TopLevelMoved(WindowRecord* window, const RECT& rect);  // X reports a new window rectangle
 // WM_GETMINMAXINFO with Windows' defaults for the window; its answer's track
 // sizes are kept for the window manager's size hints.
@@ -450,6 +513,28 @@ void PointerEntered(int screenX, int screenY, WPARAM keyState);
 void PointerLeft();                           // the pointer left all of the program's windows
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
+
+// ---- scrollbar.cpp: a window's own scroll bars and the scroll bar control ---------------
+// Where a window's bar lies, in window coordinates; empty when it shows none.
+RECT ScrollBarRectOf(const WindowRecord* window, int bar);
+void PaintScrollBars(WindowRecord* window);      // the window's own, in its whole window
+// DefWindowProcA's press on a window's own bar (HTHSCROLL, HTVSCROLL), at a screen point.
+void TrackScrollBar(HWND window, int bar, POINT screen);
+void RegisterScrollBarClass();
+
+// ---- caret.cpp ---------------------------------------------------------------------
+void CaretPaintStarts(HWND window);             // BeginPaint: the caret comes off the screen
+void CaretPaintEnds(HWND window);               // EndPaint: and back
+void ForgetCaretWindow(HWND window);            // the window goes: so does its caret
+
+// ---- owntimer.cpp: winx's own timers ------------------------------------------------------
+void SetOwnTimer(int id, UINT interval, std::function<void()> run);
+void KillOwnTimer(int id);
+void RunOwnTimers();                            // those due, between messages
+int OwnTimersIn();                              // milliseconds until the next is due; -1: none
+const int CARET_TIMER = 1;
+const int SCROLL_TIMER = 2;
+const int HOVER_TIMER = 3;
 
 // ---- image.cpp ----------------------------------------------------------------------
 bool DeleteBitmap(HGDIOBJ object);           // false when it is no bitmap of the program's
@@ -600,6 +685,15 @@ void DrawCaption(WindowRecord* window, const RECT& caption, bool active);  // in
 enum class CaptionGlyph { Minimise, Maximise, Restore, Close };
 void DrawCaptionBox(WindowRecord* window, const RECT& box, CaptionGlyph glyph, bool pushed, bool enabled);
 void FillWholeRect(WindowRecord* window, const RECT& area, Colour colour);  // in the whole window
+// The parts of a scroll bar, into the whole window (a window's own bars) or the
+// client X window (the scroll bar control): a raised box with its arrow, pushed
+// flat, grey when disabled; the track, checkered or in a brush's colour; the thumb.
+enum class ScrollGlyph { Up, Down, Left, Right };
+void DrawScrollArrow(WindowRecord* window, bool whole, const RECT& box, ScrollGlyph glyph, bool pushed, bool enabled);
+void DrawScrollTrack(WindowRecord* window, bool whole, const RECT& area, bool pushed, const Colour* brush);
+void DrawScrollThumb(WindowRecord* window, bool whole, const RECT& box);
+// Inverts a rectangle of the client X window (the caret), every other pixel when grey.
+void InvertClientRect(WindowRecord* window, const RECT& area, bool grey);
 void ReleaseDrawing(WindowRecord* window);
 std::string ToUtf8(const std::string& text);  // Windows-1252 to UTF-8
 // UTF-8 to Windows-1252, '?' for what it lacks; text that is no UTF-8 stays as it is.

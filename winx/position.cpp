@@ -27,6 +27,9 @@ RECT NonClientThickness(DWORD style, bool menuBar) {
 RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window) {
     RECT t = NonClientThickness(style, menuBar);
     RECT client{window.left + t.left, window.top + t.top, window.right - t.right, window.bottom - t.bottom};
+    // The window's own scroll bars lie inside the frame, at the right and the bottom.
+    if (style & WS_VSCROLL) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_HSCROLL) client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
     client.right = std::max(client.right, client.left);
     client.bottom = std::max(client.bottom, client.top);
     return client;
@@ -214,16 +217,21 @@ void TopLevelMoved(WindowRecord* window, const RECT& rect) {
 
 void SetMenuBarPresent(WindowRecord* window, bool present) {
     if (window->parent || window->menuBar == present) return;
-    HWND hwnd = window->handle;
     window->menuBar = present;
+    FrameChanged(window, 0);
+}
+
+void FrameChanged(WindowRecord* window, UINT clientUnchanged) {
+    HWND hwnd = window->handle;
     UpdateClientSize(window);
     FitClientXWindow(window);
     PaintNonClient(window);
     if (!window->sizeSent) return;
     InvalidateWhole(window, true);
     // As SetWindowPos(SWP_FRAMECHANGED) does it: the frame is asked again for
-    // the client area, which has moved and changed its size.
-    WINDOWPOS pos = PositionOf(window, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // the client area, which has moved or changed its size.
+    WINDOWPOS pos = PositionOf(window, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                                           clientUnchanged);
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!(window = LookUpWindow(hwnd))) return;
     NCCALCSIZE_PARAMS calc{};
@@ -305,7 +313,8 @@ BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
 
 BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD) {
     if (!rect) return FALSE;
-    *rect = WindowRectOf(style, menu != FALSE, *rect);
+    // As on Windows, the scroll bars are not counted.
+    *rect = WindowRectOf(style & ~(WS_VSCROLL | WS_HSCROLL), menu != FALSE, *rect);
     return TRUE;
 }
 
@@ -361,6 +370,18 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CXSIZEFRAME:
     case SM_CYSIZEFRAME: return FRAME_WIDTH;
     case SM_CXPADDEDBORDER: return 0;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB: return 16;
+    case SM_SWAPBUTTON: return state.buttonsSwapped;
+    case SM_MOUSEPRESENT: return 1;
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_MOUSEWHEELPRESENT: return 1;
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return 4;
     default: return DrawingMetric(index);

@@ -220,7 +220,10 @@ static int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filt
 // How long the queue may wait for X: until the next timer, or the next look at the screen saver.
 static int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
     int timer = NextTimerTimeout(filter, filterMin, filterMax), saver = ScreenSaverLookIn();
-    return timer < 0 ? saver : saver < 0 ? timer : std::min(timer, saver);
+    int wait = timer < 0 ? saver : saver < 0 ? timer : std::min(timer, saver);
+    // And no longer than winx's own timers allow.
+    int own = OwnTimersIn();
+    return own < 0 ? wait : wait < 0 ? own : std::min(wait, own);
 }
 
 }  // namespace winx
@@ -234,6 +237,7 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
     for (;;) {
         ProcessXEvents();
         WatchScreenSaver();
+        RunOwnTimers();
         if (TakeMessage(message, window, filterMin, filterMax, true)) return message->message != WM_QUIT;
         WaitForXEvents(WaitTimeout(window, filterMin, filterMax));
     }
@@ -243,6 +247,7 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
     if (!message) return FALSE;
     ProcessXEvents();
     WatchScreenSaver();
+    RunOwnTimers();
     return TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
 }
 
@@ -342,6 +347,7 @@ BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
 HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     WindowRecord* record = LookUpWindow(window);
     if (!record || !paint) return nullptr;
+    CaretPaintStarts(window);
     *paint = PAINTSTRUCT{};
     HDC dc = GetDC(window);
     paint->hdc = dc;
@@ -358,6 +364,7 @@ HDC WINAPI BeginPaint(HWND window, LPPAINTSTRUCT paint) {
 }
 
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint) {
+    CaretPaintEnds(window);
     if (!LookUpWindow(window)) return FALSE;
     if (paint) {
         SetPaintClip(paint->hdc, nullptr);

@@ -1249,3 +1249,5 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 #ifndef WIN32_LEAN_AND_MEAN
 #include <mmsystem.h>
 #endif
+// Scroll bars, the caret, the mouse and the keyboard beyond the game loop.
+#include <winx_input.h>

@@ -281,6 +281,108 @@ void DrawCaptionBox(WindowRecord* window, const RECT& box, CaptionGlyph glyph, b
     glyphAt(0, enabled ? TEXT_COLOUR : SHADOW_COLOUR);
 }
 
+namespace {
+
+// Every other pixel of `area` in `first`, the rest in `second`, the pattern
+// aligned to the drawable's corner; with only `first`, the rest left as it is.
+void FillChecker(const Target& target, const RECT& area, Colour first, const Colour* second, int function = GXcopy) {
+    int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0 || !Prepare(target, first)) return;
+    static const char pattern[] = {0x01, 0x02};   // 2 x 2, one bit a row
+    Pixmap stipple = XCreateBitmapFromData(state.display, target.drawable, pattern, 2, 2);
+    if (second) XSetBackground(state.display, state.gc, PixelOf(*second));
+    XSetStipple(state.display, state.gc, stipple);
+    XSetTSOrigin(state.display, state.gc, 0, 0);
+    XSetFillStyle(state.display, state.gc, second ? FillOpaqueStippled : FillStippled);
+    XSetFunction(state.display, state.gc, function);
+    XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top, unsigned(width), unsigned(height));
+    XSetFunction(state.display, state.gc, GXcopy);
+    XSetFillStyle(state.display, state.gc, FillSolid);
+    XFreePixmap(state.display, stipple);
+}
+
+// The raised box of a scroll bar's arrows and thumb, as the classic frame
+// control draws it: face-coloured and white edges at the top and left, dark
+// and shadow ones at the bottom and right; pushed, one shadow line around it.
+void DrawScrollBox(const Target& target, const RECT& box, bool pushed) {
+    int x = box.left, y = box.top, w = box.right - box.left, h = box.bottom - box.top;
+    if (w <= 0 || h <= 0) return;
+    Fill(target, x, y, w, h, FACE_COLOUR);
+    auto line = [&](int x1, int y1, int x2, int y2, Colour colour) {
+        if (Prepare(target, colour)) XDrawLine(state.display, target.drawable, state.gc, x1, y1, x2, y2);
+    };
+    int r = x + w - 1, b = y + h - 1;
+    if (pushed) {
+        line(x, y, r, y, SHADOW_COLOUR);
+        line(x, y, x, b, SHADOW_COLOUR);
+        line(x, b, r, b, SHADOW_COLOUR);
+        line(r, y, r, b, SHADOW_COLOUR);
+        return;
+    }
+    line(x, y, r - 1, y, FACE_COLOUR);
+    line(x, y, x, b - 1, FACE_COLOUR);
+    line(x + 1, y + 1, r - 2, y + 1, LIGHT_COLOUR);
+    line(x + 1, y + 1, x + 1, b - 2, LIGHT_COLOUR);
+    line(x, b, r, b, DARK_COLOUR);
+    line(r, y, r, b, DARK_COLOUR);
+    line(x + 1, b - 1, r - 1, b - 1, SHADOW_COLOUR);
+    line(r - 1, y + 1, r - 1, b - 1, SHADOW_COLOUR);
+}
+
+}  // namespace
+
+void DrawScrollArrow(WindowRecord* window, bool whole, const RECT& box, ScrollGlyph glyph, bool pushed, bool enabled) {
+    Target target = whole ? WholeTarget(window) : ClientTarget(window);
+    DrawScrollBox(target, box, pushed);
+    int w = box.right - box.left, h = box.bottom - box.top;
+    // A triangle pointing the bar's way: `depth` rows, the widest 2 * depth - 1.
+    int depth = std::max(1, (std::min(w, h) + 1) / 4);
+    int cx = box.left + w / 2 + pushed, cy = box.top + h / 2 + pushed;
+    auto triangle = [&](int shift, Colour colour) {
+        if (!Prepare(target, colour)) return;
+        for (int i = 0; i < depth; ++i) {
+            int along = i - depth / 2;   // rows from the tip, centred on the box
+            int x1, y1, x2, y2;
+            switch (glyph) {
+            case ScrollGlyph::Up: x1 = cx - i, x2 = cx + i, y1 = y2 = cy + along - 1; break;
+            case ScrollGlyph::Down: x1 = cx - i, x2 = cx + i, y1 = y2 = cy - along; break;
+            case ScrollGlyph::Left: y1 = cy - i, y2 = cy + i, x1 = x2 = cx + along - 1; break;
+            default: y1 = cy - i, y2 = cy + i, x1 = x2 = cx - along; break;
+            }
+            XDrawLine(state.display, target.drawable, state.gc, x1 + shift, y1 + shift, x2 + shift, y2 + shift);
+        }
+    };
+    if (!enabled) triangle(1, LIGHT_COLOUR);
+    triangle(0, enabled ? TEXT_COLOUR : SHADOW_COLOUR);
+}
+
+void DrawScrollTrack(WindowRecord* window, bool whole, const RECT& area, bool pushed, const Colour* brush) {
+    Target target = whole ? WholeTarget(window) : ClientTarget(window);
+    if (brush && !pushed) {
+        Fill(target, area.left, area.top, area.right - area.left, area.bottom - area.top, *brush);
+        return;
+    }
+    // The classic track: white and face checkered; held down, dark.
+    FillChecker(target, area, pushed ? TEXT_COLOUR : LIGHT_COLOUR, pushed ? &DARK_COLOUR : &FACE_COLOUR);
+}
+
+void DrawScrollThumb(WindowRecord* window, bool whole, const RECT& box) {
+    DrawScrollBox(whole ? WholeTarget(window) : ClientTarget(window), box, false);
+}
+
+void InvertClientRect(WindowRecord* window, const RECT& area, bool grey) {
+    Target target = ClientTarget(window);
+    if (grey) {
+        FillChecker(target, area, TEXT_COLOUR, nullptr, GXinvert);
+        return;
+    }
+    if (area.right <= area.left || area.bottom <= area.top || !target.drawable) return;
+    XSetFunction(state.display, state.gc, GXinvert);
+    XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top, unsigned(area.right - area.left),
+                   unsigned(area.bottom - area.top));
+    XSetFunction(state.display, state.gc, GXcopy);
+}
+
 void ReleaseDrawing(WindowRecord* window) {
     for (XftDraw** draw : {&window->xftDraw, &window->xftWhole}) {
         if (*draw) XftDrawDestroy(*draw);
