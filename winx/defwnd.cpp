@@ -86,6 +86,78 @@ static void TrackCaptionBox(HWND hwnd, int hit) {
     SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }
 
+// SC_MOVE and SC_SIZE with the mouse: a window manager moves or sizes the
+// window itself; without one the window follows the pointer until the button
+// goes up. `hit` is HTCAPTION, or the edge or corner (HTLEFT ... HTBOTTOMRIGHT).
+static void TrackMoveSize(HWND hwnd, int hit, POINT start) {
+    WindowRecord* window = LookUpWindow(hwnd);
+    if (!window || window->parent || window->maximized || window->minimized) return;
+    if (AskManagerToMoveOrSize(window, hit, start)) return;
+    const RECT original = window->rect;
+    bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+    bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+    bool top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+    bool bottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+    const int minWidth = 2 * FRAME_WIDTH + 3 * CAPTION_HEIGHT, minHeight = 2 * FRAME_WIDTH + CAPTION_HEIGHT;
+    SendMessageA(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    SetCapture(hwnd);
+    bool released = false;
+    RunModalLoop([&] { return released || !LookUpWindow(hwnd) || GetCapture() != hwnd; },
+                 [&](MSG& msg) {
+                     bool client = msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP;
+                     if (!client && msg.message != WM_NCMOUSEMOVE && msg.message != WM_NCLBUTTONUP) return false;
+                     if (msg.hwnd != hwnd) return true;
+                     POINT at{short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))};
+                     if (client) ClientToScreen(hwnd, &at);
+                     int dx = at.x - start.x, dy = at.y - start.y;
+                     RECT rect = original;
+                     if (hit == HTCAPTION) OffsetRect(&rect, dx, dy);
+                     if (left) rect.left = std::min(rect.left + dx, LONG(rect.right - minWidth));
+                     if (right) rect.right = std::max(rect.right + dx, LONG(rect.left + minWidth));
+                     if (top) rect.top = std::min(rect.top + dy, LONG(rect.bottom - minHeight));
+                     if (bottom) rect.bottom = std::max(rect.bottom + dy, LONG(rect.top + minHeight));
+                     SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                  SWP_NOZORDER | SWP_NOACTIVATE);
+                     if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) released = true;
+                     return true;
+                 });
+    if (GetCapture() == hwnd) ReleaseCapture();
+    if (LookUpWindow(hwnd)) SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
+// DefWindowProcA's WM_SETCURSOR: a child's parent may set it first; then the
+// class cursor in the client area, the sizing arrows on a sizing frame's edges,
+// the arrow elsewhere.
+static LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = window->handle;
+    if (window->parent && (window->style & WS_CHILD) &&
+        SendMessageA(window->parent, WM_SETCURSOR, wParam, lParam))
+        return TRUE;
+    if (!(window = LookUpWindow(hwnd))) return FALSE;
+    int hit = short(LOWORD(lParam));
+    LPCSTR shape = IDC_ARROW;
+    switch (hit) {
+    case HTCLIENT: {
+        HCURSOR cursor = ClassOf(window).cursor;
+        if (!cursor) return FALSE;
+        SetCursor(cursor);
+        return TRUE;
+    }
+    case HTLEFT:
+    case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
+    case HTERROR: return FALSE;
+    default: break;
+    }
+    SetCursor(LoadCursorA(nullptr, shape));
+    return TRUE;
+}
+
 void PaintNonClient(WindowRecord* window) {
     if (!window->xwhole || window->parent || !window->mapped) return;
     RECT menu = MenuBarRectOf(window);
@@ -126,11 +198,19 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
+    case WM_NCHITTEST:
+        return HitTestWindow(record, short(LOWORD(lParam)), short(HIWORD(lParam)));
+    case WM_SETCURSOR:
+        return SetCursorForHit(record, wParam, lParam);
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) TrackCaptionBox(window, int(wParam));
+        if (wParam == HTCAPTION)
+            SendMessageA(window, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        else if (wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT)
+            SendMessageA(window, WM_SYSCOMMAND, SC_SIZE + (wParam - HTLEFT + WMSZ_LEFT), lParam);
         if (wParam == HTVSCROLL || wParam == HTHSCROLL)
             TrackScrollBar(window, wParam == HTVSCROLL ? SB_VERT : SB_HORZ,
                            POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
@@ -151,6 +231,14 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
         case SC_KEYMENU: StartMenuFromKey(window, char(lParam)); break;
         case SC_SCREENSAVE: LetScreenSaverStart(); break;
+        case SC_MOVE:
+        case SC_SIZE: {
+            // From a press (lParam the screen point): the caption moves, an edge or corner sizes.
+            int hit = (wParam & 0xFFF0) == SC_MOVE ? HTCAPTION : int(wParam & 0x000F) - WMSZ_LEFT + HTLEFT;
+            if ((wParam & 0x000F) && (hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)))
+                TrackMoveSize(window, hit, POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+            break;
+        }
         default: break;
         }
         return 0;

@@ -7,6 +7,7 @@
 // classes.
 #include "internal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -33,16 +34,59 @@ static WindowRecord* ChildAt(HWND parent, int x, int y) {
     return found;
 }
 
+// Which edge or corner of a sizing frame a point in window coordinates lies
+// on: the corners reach along the edges as far as a caption box is long.
+static int SizingHit(const WindowRecord* window, int x, int y) {
+    int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
+    int frame = FRAME_WIDTH, corner = FRAME_WIDTH + GetSystemMetrics(SM_CXVSCROLL);
+    bool left = x < frame, right = x >= width - frame, top = y < frame, bottom = y >= height - frame;
+    if (!left && !right && !top && !bottom) return HTNOWHERE;
+    if (left || right) {
+        if (y < corner) return left ? HTTOPLEFT : HTTOPRIGHT;
+        if (y >= height - corner) return left ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+        return left ? HTLEFT : HTRIGHT;
+    }
+    if (x < corner) return top ? HTTOPLEFT : HTBOTTOMLEFT;
+    if (x >= width - corner) return top ? HTTOPRIGHT : HTBOTTOMRIGHT;
+    return top ? HTTOP : HTBOTTOM;
+}
+
 // What part of a top-level window a point in window coordinates falls on.
 static int NonClientHit(const WindowRecord* window, int x, int y) {
     if (Contains(MenuBarRectOf(window), x, y)) return HTMENU;
     if (Contains(ScrollBarRectOf(window, SB_VERT), x, y)) return HTVSCROLL;
     if (Contains(ScrollBarRectOf(window, SB_HORZ), x, y)) return HTHSCROLL;
+    if ((window->style & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL)) {
+        // The corner between the two bars: a size box when the frame sizes.
+        RECT client = ClientRectOf(window);
+        RECT corner{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                    client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+        if (Contains(corner, x, y)) return (window->style & WS_THICKFRAME) ? HTBOTTOMRIGHT : HTNOWHERE;
+    }
+    if (window->style & WS_THICKFRAME) {
+        int sizing = SizingHit(window, x, y);
+        if (sizing != HTNOWHERE) return sizing;
+    }
     for (int box : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON})
         if (Contains(CaptionBoxOf(window, box), x, y)) return box;
     RECT frame = NonClientThickness(window->style, false);
-    if (frame.top > frame.left && y >= frame.left && y < frame.top) return HTCAPTION;
+    if (frame.top > frame.left && y >= frame.left && y < frame.top) {
+        // The system menu's square at the caption's left, where Windows shows the icon.
+        if ((window->style & WS_SYSMENU) && x >= frame.left && x < frame.left + (frame.top - frame.left))
+            return HTSYSMENU;
+        return HTCAPTION;
+    }
     return HTBORDER;
+}
+
+int HitTestWindow(const WindowRecord* window, int screenX, int screenY) {
+    RECT onScreen = WindowRectOnScreen(window);
+    if (!Contains(onScreen, screenX, screenY)) return HTNOWHERE;
+    POINT origin = ClientOriginOnScreen(window);
+    int x = screenX - origin.x, y = screenY - origin.y;
+    if (x >= 0 && y >= 0 && x < window->clientWidth && y < window->clientHeight) return HTCLIENT;
+    if (window->parent) return HTBORDER;
+    return NonClientHit(window, screenX - onScreen.left, screenY - onScreen.top);
 }
 
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode) {
@@ -96,15 +140,51 @@ static void ActivateOnClick(HWND window) {
     }
 }
 
-// The window a pointer event goes to and what part of it the pointer is on.
-static HWND PointerTarget(int screenX, int screenY, int* hitCode) {
+// TrackMouseEvent's leaving: the pointer is no longer in the tracked window's
+// client area (over a child of it, elsewhere, or outside the program's windows).
+static void NoteWhereThePointerIs(HWND window, int hit) {
+    MouseTracking& tracking = state.mouseTracking;
+    if (!tracking.window || (tracking.window == window && hit == HTCLIENT)) return;
+    HWND left = tracking.window;
+    bool leave = tracking.flags & TME_LEAVE;
+    tracking = MouseTracking{};
+    KillOwnTimer(HOVER_TIMER);
+    if (leave && LookUpWindow(left)) PostMessageA(left, WM_MOUSELEAVE, 0, 0);
+}
+
+// The hit code the window answers (WM_NCHITTEST), passed on to what lies below
+// while it answers HTTRANSPARENT; `window` becomes the window that takes it.
+static int AskHitCode(HWND* window, int screenX, int screenY) {
+    for (;;) {
+        LRESULT hit = SendMessageA(*window, WM_NCHITTEST, 0, MAKELPARAM(short(screenX), short(screenY)));
+        WindowRecord* record = LookUpWindow(*window);
+        if (!record) return HTNOWHERE;
+        if (hit != HTTRANSPARENT || !record->parent) return int(hit == HTTRANSPARENT ? HTNOWHERE : hit);
+        *window = record->parent;
+    }
+}
+
+// The window a pointer event goes to and what part of it the pointer is on:
+// the window under the pointer answers WM_NCHITTEST and, told with which
+// message the mouse comes, sets the cursor (WM_SETCURSOR); with the capture
+// taken, the window that took it, and neither is asked.
+static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT mouseMessage) {
     int hit;
     HWND under = WindowAtPoint(screenX, screenY, &hit);
-    state.pointerWindow = under;
     if (LookUpWindow(state.capture)) {
+        state.pointerWindow = under;
         *hitCode = HTCLIENT;
         return state.capture;
     }
+    if (under && IsEnabledForInput(under)) {
+        hit = AskHitCode(&under, screenX, screenY);
+        if (under && LookUpWindow(under) && mouseMessage)
+            SendMessageA(under, WM_SETCURSOR, WPARAM(under), MAKELPARAM(hit, mouseMessage));
+        if (!LookUpWindow(under)) under = nullptr;
+    }
+    NoteWhereThePointerIs(under, hit);
+    state.pointerWindow = under;
+    if (under) ShowCursorOver(under);
     *hitCode = hit;
     return under;
 }
@@ -131,10 +211,12 @@ void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM
     static const UINT nonClientDown[] = {WM_NCLBUTTONDOWN, WM_NCMBUTTONDOWN, WM_NCRBUTTONDOWN};
     static const UINT nonClientUp[] = {WM_NCLBUTTONUP, WM_NCMBUTTONUP, WM_NCRBUTTONUP};
     if (button < 1 || button > 3) return;
+    // SwapMouseButton: the right button is the primary one.
+    if (state.buttonsSwapped && button != 2) button = 4 - button;
     int index = button - 1;
     int hit;
-    HWND target = PointerTarget(screenX, screenY, &hit);
-    if (!target) return;
+    HWND target = PointerTarget(screenX, screenY, &hit, press ? downMessages[index] : upMessages[index]);
+    if (!target || hit == HTERROR) return;
     if (press) ActivateOnClick(target);
     WindowRecord* window = LookUpWindow(target);
     if (!window || !IsEnabledForInput(target)) return;
@@ -155,15 +237,16 @@ void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState) {
     // The wheel goes to the window under the pointer, with screen coordinates;
     // DefWindowProcA passes it on to the parent.
     int hit;
-    HWND target = PointerTarget(screenX, screenY, &hit);
+    HWND target = PointerTarget(screenX, screenY, &hit, 0);
     if (!target || !IsEnabledForInput(target)) return;
     PostInput(target, WM_MOUSEWHEEL, MAKEWPARAM(keyState, WORD(short(delta))), MAKELPARAM(short(screenX), short(screenY)));
 }
 
 void RoutePointerMotion(int screenX, int screenY, WPARAM keyState) {
     int hit;
-    HWND target = PointerTarget(screenX, screenY, &hit);
-    if (!target || !IsEnabledForInput(target)) return;
+    HWND target = PointerTarget(screenX, screenY, &hit, WM_MOUSEMOVE);
+    if (!target || !IsEnabledForInput(target) || hit == HTERROR) return;
+    NoteHoverMove(target, screenX, screenY, keyState);
     if (hit == HTCLIENT) PostInput(target, WM_MOUSEMOVE, keyState, ClientPosition(target, screenX, screenY));
     else PostInput(target, WM_NCMOUSEMOVE, WPARAM(hit), MAKELPARAM(screenX, screenY));
 }
@@ -175,7 +258,34 @@ void PointerEntered(int screenX, int screenY, WPARAM keyState) {
     if (WindowAtPoint(screenX, screenY, &hit) != state.pointerWindow) RoutePointerMotion(screenX, screenY, keyState);
 }
 
-void PointerLeft() { state.pointerWindow = nullptr; }
+void PointerLeft() {
+    state.pointerWindow = nullptr;
+    NoteWhereThePointerIs(nullptr, HTNOWHERE);
+}
+
+// TME_HOVER: the pointer rests within the hover rectangle for the hover time;
+// a move out of it starts the time again.
+void NoteHoverMove(HWND window, int screenX, int screenY, WPARAM keyState) {
+    MouseTracking& tracking = state.mouseTracking;
+    if (tracking.window != window || !(tracking.flags & TME_HOVER)) return;
+    if (std::abs(screenX - tracking.hoverAt.x) <= HOVER_SLACK && std::abs(screenY - tracking.hoverAt.y) <= HOVER_SLACK)
+        return;
+    StartHover(window, POINT{screenX, screenY}, keyState);
+}
+
+void StartHover(HWND window, POINT screen, WPARAM keyState) {
+    MouseTracking& tracking = state.mouseTracking;
+    tracking.hoverAt = screen;
+    SetOwnTimer(HOVER_TIMER, tracking.hoverTime, [window, keyState] {
+        KillOwnTimer(HOVER_TIMER);
+        MouseTracking& now = state.mouseTracking;
+        if (now.window != window || !(now.flags & TME_HOVER) || !LookUpWindow(window)) return;
+        now.flags &= ~DWORD(TME_HOVER);
+        POINT at = PointerPosition();
+        ScreenToClient(window, &at);
+        PostMessageA(window, WM_MOUSEHOVER, keyState, MAKELPARAM(short(at.x), short(at.y)));
+    });
+}
 
 void ForgetInputWindow(HWND window) {
     if (state.capture == window) state.capture = nullptr;
@@ -208,6 +318,118 @@ BOOL WINAPI ReleaseCapture(void) {
     return TRUE;
 }
 
-UINT WINAPI GetDoubleClickTime(void) { return 500; }
+UINT WINAPI GetDoubleClickTime(void) { return state.doubleClickTime; }
+
+BOOL WINAPI SetDoubleClickTime(UINT milliseconds) {
+    state.doubleClickTime = milliseconds ? milliseconds : 500;
+    return TRUE;
+}
+
+BOOL WINAPI SwapMouseButton(BOOL swap) {
+    BOOL before = state.buttonsSwapped;
+    state.buttonsSwapped = swap != FALSE;
+    return before;
+}
+
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT track) {
+    if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT)) return FALSE;
+    MouseTracking& tracking = state.mouseTracking;
+    if (track->dwFlags & TME_QUERY) {
+        track->dwFlags = tracking.window ? tracking.flags : 0;
+        track->hwndTrack = tracking.window;
+        track->dwHoverTime = tracking.hoverTime;
+        return TRUE;
+    }
+    HWND window = track->hwndTrack;
+    if (!LookUpWindow(window)) return FALSE;
+    DWORD asked = track->dwFlags & (TME_LEAVE | TME_HOVER);
+    if (track->dwFlags & TME_CANCEL) {
+        if (tracking.window == window) {
+            tracking.flags &= ~asked;
+            if (!(tracking.flags & TME_HOVER)) KillOwnTimer(HOVER_TIMER);
+            if (!tracking.flags) tracking = MouseTracking{};
+        }
+        return TRUE;
+    }
+    // Asked while the pointer is not in the window's client area: it has left already.
+    POINT at = PointerPosition();
+    int hit;
+    HWND under = WindowAtPoint(at.x, at.y, &hit);
+    if (under != window || hit != HTCLIENT) {
+        if (asked & TME_LEAVE) PostMessageA(window, WM_MOUSELEAVE, 0, 0);
+        return TRUE;
+    }
+    if (tracking.window != window) tracking = MouseTracking{};
+    tracking.window = window;
+    tracking.flags |= asked;
+    UINT hover = track->dwHoverTime == HOVER_DEFAULT ? 400 : track->dwHoverTime;
+    tracking.hoverTime = hover;
+    if (asked & TME_HOVER) StartHover(window, at, 0);
+    return TRUE;
+}
+
+HWND WINAPI WindowFromPoint(POINT point) {
+    int hit;
+    return WindowAtPoint(point.x, point.y, &hit);
+}
+
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) {
+    WindowRecord* record = LookUpWindow(parent);
+    if (!record) return nullptr;
+    RECT client{0, 0, record->clientWidth, record->clientHeight};
+    if (!Contains(client, point.x, point.y)) return nullptr;
+    // Hidden and disabled children count too; the topmost one.
+    WindowRecord* found = nullptr;
+    for (WindowRecord& child : state.windows)
+        if (child.used && child.parent == parent && !child.destroying && Contains(child.rect, point.x, point.y) &&
+            (!found || child.stackOrder > found->stackOrder))
+            found = &child;
+    return found ? found->handle : parent;
+}
+
+BOOL WINAPI GetCursorPos(LPPOINT point) {
+    if (!point) return FALSE;
+    *point = PointerPosition();
+    return TRUE;
+}
+
+BOOL WINAPI SetCursorPos(int x, int y) {
+    // Inside the rectangle ClipCursor keeps the pointer in.
+    if (state.clipCursor) {
+        x = std::clamp(x, int(state.clipRect.left), int(state.clipRect.right) - 1);
+        y = std::clamp(y, int(state.clipRect.top), int(state.clipRect.bottom) - 1);
+    }
+    WarpPointer(x, y);
+    return TRUE;
+}
+
+BOOL WINAPI ClipCursor(const RECT* rect) {
+    if (!rect) {
+        state.clipCursor = false;
+        ConfinePointer(nullptr);
+        return TRUE;
+    }
+    int width, height;
+    ScreenSize(&width, &height);
+    RECT clip{std::max(LONG(0), rect->left), std::max(LONG(0), rect->top), std::min(LONG(width), rect->right),
+              std::min(LONG(height), rect->bottom)};
+    if (clip.right <= clip.left || clip.bottom <= clip.top) return FALSE;
+    state.clipCursor = true;
+    state.clipRect = clip;
+    ConfinePointer(&clip);
+    return TRUE;
+}
+
+BOOL WINAPI GetClipCursor(LPRECT rect) {
+    if (!rect) return FALSE;
+    if (state.clipCursor) {
+        *rect = state.clipRect;
+    } else {
+        int width, height;
+        ScreenSize(&width, &height);
+        *rect = RECT{0, 0, width, height};
+    }
+    return TRUE;
+}
 
 }  // extern "C"

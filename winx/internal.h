@@ -284,6 +284,7 @@ struct CursorState {
     bool chosen = false;                    // SetCursor was called (before: the arrow)
     std::vector<::Cursor> shapes;           // X cursors of the system's cursors, made at first use
     ::Cursor blank = 0;                     // the invisible one
+    ::Window confine = 0;                   // ClipCursor's: an input-only window the grab keeps the pointer in
 };
 
 // The caret (caret.cpp): one for the program, in one window's client area.
@@ -513,6 +514,11 @@ void PointerEntered(int screenX, int screenY, WPARAM keyState);
 void PointerLeft();                           // the pointer left all of the program's windows
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
+// DefWindowProcA's answer to WM_NCHITTEST: what part of the window a screen point is on.
+int HitTestWindow(const WindowRecord* window, int screenX, int screenY);
+const int HOVER_SLACK = 2;                    // half the hover rectangle (SM_CXMOUSEHOVER / 2)
+void NoteHoverMove(HWND window, int screenX, int screenY, WPARAM keyState);
+void StartHover(HWND window, POINT screen, WPARAM keyState);
 
 // ---- scrollbar.cpp: a window's own scroll bars and the scroll bar control ---------------
 // Where a window's bar lies, in window coordinates; empty when it shows none.
@@ -564,6 +570,15 @@ void ValidateArea(WindowRecord* window, const Area* area);
 
 // ---- x11.cpp, x11window.cpp, x11event.cpp: the X driver -----------------------------------
 POINT PointerPosition();                      // where the pointer is now, on the screen
+void WarpPointer(int screenX, int screenY);
+// Keeps the pointer in a screen rectangle (a grab confined to a window of that
+// size) or, with null, lets it go.
+void ConfinePointer(const RECT* rect);
+// Shows the cursor SetCursor set last over the window the pointer is on.
+void ShowCursorOver(HWND window);
+// The window manager moves or sizes the window from the pointer's press (HTCAPTION,
+// HTLEFT ... HTBOTTOMRIGHT); false when none runs or it cannot.
+bool AskManagerToMoveOrSize(WindowRecord* window, int hit, POINT screen);
 // Of several top-level windows under the pointer, the one X shows on top.
 WindowRecord* TopmostOnScreen(const std::vector<WindowRecord*>& candidates);
 void OpenDisplay();                          // ends the process with status 1 when there is none

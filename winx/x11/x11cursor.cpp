@@ -74,6 +74,53 @@ void UpdateCursors() {
 
 }  // namespace
 
+void ShowCursorOver(HWND hwnd) {
+    WindowRecord* window = LookUpWindow(hwnd);
+    if (!window) return;
+    ::Window xwindow = window->parent ? window->xwindow : window->xwhole;
+    if (!xwindow || xwindow == state.root) return;
+    const CursorState& cursors = state.cursors;
+    HCURSOR cursor = cursors.chosen ? cursors.current : CursorHandle(ARROW);
+    long index = CursorIndex(cursor);
+    XDefineCursor(state.display, xwindow, cursors.displayCount < 0 || index < 0 ? BlankCursor() : XCursorOf(index));
+}
+
+void WarpPointer(int screenX, int screenY) {
+    XWarpPointer(state.display, None, state.root, 0, 0, 0, 0, screenX, screenY);
+    XFlush(state.display);
+}
+
+void ConfinePointer(const RECT* rect) {
+    CursorState& cursors = state.cursors;
+    if (!rect) {
+        if (!cursors.confine) return;
+        XUngrabPointer(state.display, CurrentTime);
+        XDestroyWindow(state.display, cursors.confine);
+        cursors.confine = 0;
+        XFlush(state.display);
+        return;
+    }
+    // An input-only window of the rectangle's size, below everything, that the
+    // pointer grab is confined to; the grab reports the pointer over the
+    // program's own windows as usual (owner_events).
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    unsigned width = unsigned(rect->right - rect->left), height = unsigned(rect->bottom - rect->top);
+    if (!cursors.confine) {
+        cursors.confine = XCreateWindow(state.display, state.root, rect->left, rect->top, width, height, 0, 0,
+                                        InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+        XMapWindow(state.display, cursors.confine);
+        XLowerWindow(state.display, cursors.confine);
+    } else {
+        XMoveResizeWindow(state.display, cursors.confine, rect->left, rect->top, width, height);
+    }
+    XSync(state.display, False);
+    unsigned events = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    XGrabPointer(state.display, cursors.confine, True, events, GrabModeAsync, GrabModeAsync, cursors.confine, None,
+                 CurrentTime);
+    XFlush(state.display);
+}
+
 void ApplyCursor(WindowRecord* window) {
     ::Window xwindow = window->parent ? window->xwindow : window->xwhole;
     // The desktop window is the root: its cursor is the other programs' too.
@@ -104,6 +151,8 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     cursors.current = cursor;
     cursors.chosen = true;
     if (cursor != previous) UpdateCursors();
+    // Shown at once where the pointer is, until the next WM_SETCURSOR there sets another.
+    if (state.pointerWindow) ShowCursorOver(state.pointerWindow);
     return previous;
 }
 
