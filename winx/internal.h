@@ -620,6 +620,11 @@ struct KeyCharacters {
     bool dead = false;                       // a dead key's accent, waiting for a letter
 };
 KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shift);
+// The keysym of the key Windows numbers `scan` (EXTENDED_KEY for bit 24) at a
+// level of the current group: 0 plain, 1 Shift, 2 AltGr, 3 Shift+AltGr.
+KeySym KeysymOfScan(unsigned scan, int level);
+// The Unicode character a keysym types, or a dead key's accent alone (`dead` set); 0 for none.
+unsigned CharacterOfKeysym(KeySym keysym, bool* dead);
 // What a key typed after the dead key `pending` gives.
 void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed);
 void ApplyCursor(WindowRecord* window);

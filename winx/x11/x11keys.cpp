@@ -196,6 +196,29 @@ KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shi
     return result;
 }
 
+unsigned CharacterOfKeysym(KeySym keysym, bool* dead) {
+    *dead = false;
+    for (const auto& key : DEAD_KEYS)
+        if (key.keysym == keysym) {
+            *dead = true;
+            return Windows1252ToUnicode(key.alone);
+        }
+    return UnicodeOf(keysym);
+}
+
+KeySym KeysymOfScan(unsigned scan, int level) {
+    for (unsigned keycode = 8; keycode < 256; ++keycode) {
+        if (ScanCodeOf(keycode) != scan) continue;
+        XkbStateRec now;
+        if (XkbGetState(state.display, XkbUseCoreKbd, &now) != Success) now.group = 0;
+        KeySym keysym = XkbKeycodeToKeysym(state.display, KeyCode(keycode), now.group, level);
+        // A level the key lacks in this group: the first group's, as X does.
+        if (keysym == NoSymbol && level < 2) keysym = XkbKeycodeToKeysym(state.display, KeyCode(keycode), 0, level);
+        return keysym;
+    }
+    return NoSymbol;
+}
+
 void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed) {
     if (typed.text.empty()) return;
     if (!typed.dead) {
