@@ -131,17 +131,6 @@ bool Tracking(const Bar& bar) {
     return t.window == bar.hwnd && t.bar == bar.bar;
 }
 
-// The colour the control's parent asks for with WM_CTLCOLORSCROLLBAR: the
-// track's; the system's brushes (COLOR_* + 1) are known by their index.
-bool BrushColour(HBRUSH brush, Colour* colour) {
-    uintptr_t value = reinterpret_cast<uintptr_t>(brush);
-    if (value == COLOR_WINDOW + 1) *colour = WINDOW_COLOUR;
-    else if (value == COLOR_3DFACE + 1) *colour = FACE_COLOUR;
-    else if (value == COLOR_WINDOWTEXT + 1) *colour = TEXT_COLOUR;
-    else return false;
-    return true;
-}
-
 void Paint(const Bar& bar) {
     WindowRecord* window = LookUpWindow(bar.hwnd);
     if (!window || bar.area.right <= bar.area.left || bar.area.bottom <= bar.area.top) return;
@@ -171,23 +160,30 @@ void Paint(const Bar& bar) {
     DrawScrollArrow(window, whole,
                     Stretch(drawn, layout.trackStart + layout.trackLength, layout.start + layout.length),
                     bar.vertical ? ScrollGlyph::Down : ScrollGlyph::Right, pushed(ARROW_FORWARD), forwardEnabled);
-    Colour brushColour;
-    const Colour* brush = nullptr;
+    // The control asks its parent for the track's brush; without one (DefWindowProcA's
+    // answer) the track is the classic checkered one.
+    HDC dc = nullptr;
+    HBRUSH brush = nullptr;
     if (bar.bar == SB_CTL && window->parent) {
-        HDC dc = GetDC(bar.hwnd);
-        LRESULT answer = SendMessageA(window->parent, WM_CTLCOLORSCROLLBAR, WPARAM(dc), LPARAM(bar.hwnd));
+        dc = GetDC(bar.hwnd);
+        brush = reinterpret_cast<HBRUSH>(SendMessageA(window->parent, WM_CTLCOLORSCROLLBAR, WPARAM(dc), LPARAM(bar.hwnd)));
         if (!(window = LookUpWindow(bar.hwnd))) return;
-        if (BrushColour(reinterpret_cast<HBRUSH>(answer), &brushColour)) brush = &brushColour;
     }
+    auto track = [&](int from, int to, bool held) {
+        RECT stretch = Stretch(drawn, from, to);
+        if (brush && !held && stretch.right > stretch.left && stretch.bottom > stretch.top)
+            ::FillRect(dc, &stretch, brush);
+        else DrawScrollTrack(window, whole, stretch, held, nullptr);
+    };
     int trackEnd = layout.trackStart + layout.trackLength;
     if (!layout.thumb) {
-        DrawScrollTrack(window, whole, Stretch(drawn, layout.trackStart, trackEnd), false, brush);
-        return;
+        track(layout.trackStart, trackEnd, false);
+    } else {
+        track(layout.trackStart, thumbStart, pushed(PAGE_BACK));
+        track(thumbStart + layout.thumbLength, trackEnd, pushed(PAGE_FORWARD));
+        DrawScrollThumb(window, whole, Stretch(drawn, thumbStart, thumbStart + layout.thumbLength));
     }
-    DrawScrollTrack(window, whole, Stretch(drawn, layout.trackStart, thumbStart), pushed(PAGE_BACK), brush);
-    DrawScrollTrack(window, whole, Stretch(drawn, thumbStart + layout.thumbLength, trackEnd), pushed(PAGE_FORWARD),
-                    brush);
-    DrawScrollThumb(window, whole, Stretch(drawn, thumbStart, thumbStart + layout.thumbLength));
+    if (dc) ReleaseDC(bar.hwnd, dc);
 }
 
 void Repaint(HWND hwnd, int bar) {

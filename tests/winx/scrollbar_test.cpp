@@ -39,6 +39,7 @@ void CALLBACK ReleaseButton(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 int ColourMessages = 0;
+HBRUSH TrackBrush = nullptr;   // the parent's answer to WM_CTLCOLORSCROLLBAR, when set
 
 // Moves the thumb as the textbook programs do: lines of 1, pages of 10, the
 // thumb where it is dragged.
@@ -74,6 +75,7 @@ LRESULT CALLBACK ScrollProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_CTLCOLORSCROLLBAR:
         ++ColourMessages;
+        if (TrackBrush) return LRESULT(TrackBrush);
         break;
     default:
         break;
@@ -466,6 +468,25 @@ TEST_F(ScrollInputTest, TheControlTellsItsParentWithItsHandleAndAnswersItsMessag
         EXPECT_EQ(CodesOf(WM_VSCROLL), (std::vector<int>{k.code, SB_ENDSCROLL})) << k.key;
     }
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 100) << "the parent moved the thumb with each key";
+}
+
+TEST_F(ScrollInputTest, TheControlsTrackTakesTheBrushItsParentGives) {
+    Show(WS_OVERLAPPEDWINDOW);
+    TrackBrush = CreateSolidBrush(RGB(200, 0, 0));
+    HWND bar = CreateWindowExA(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 20, 20, 20, 200, window,
+                               HMENU(intptr_t(9)), nullptr, nullptr);
+    ASSERT_NE(bar, nullptr);
+    SetScrollRange(bar, SB_CTL, 0, 255, TRUE);
+    ColourMessages = 0;
+    ASSERT_TRUE(PumpUntil([] { return ColourMessages > 0; }));
+    PumpFor(100);
+    robot::Image image = robot::capture(xwindow);
+    // Below the thumb (at the top, 20 pixels under the up arrow).
+    EXPECT_TRUE(robot::near(robot::pixel(image, 30, 120), robot::Rgb{200, 0, 0}))
+        << robot::toString(robot::pixel(image, 30, 120));
+    DestroyWindow(bar);
+    TrackBrush = nullptr;
+    PumpFor(50);
 }
 
 TEST_F(ScrollInputTest, AHorizontalControlSendsWmHScroll) {
