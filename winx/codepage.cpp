@@ -103,11 +103,7 @@ using namespace winx;
 
 namespace {
 
-// The set error, when the program has the error functions of winx's kernel layer.
-extern "C" void WINAPI SetLastError(DWORD error) __attribute__((weak));
-void Fail(DWORD error) {
-    if (SetLastError) SetLastError(error);
-}
+void Fail(DWORD error) { SetLastError(error); }
 
 // The OEM code page 437's upper half.
 const unsigned short OEM_437[128] = {

@@ -291,6 +291,10 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) {
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window && !LookUpWindow(window)) return FALSE;
+    if (CarriesTextPointer(message)) {   // as on Windows: such a message is only sent
+        SetLastError(ERROR_MESSAGE_SYNC_ONLY);
+        return FALSE;
+    }
     state.posted.push_back(MakeMessage(window, message, wParam, lParam));
     return TRUE;
 }

@@ -298,7 +298,6 @@ LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM w
 // Posted character messages wait in the queue in the ANSI form, as
 // TranslateMessage puts them there; GetMessageW and PeekMessageW widen them.
 BOOL WINAPI PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (CarriesTextPointer(message)) return FALSE;
     return PostMessageA(window, message, IsCharacterMessage(message) ? AnsiCharacterOf(wParam) : wParam, lParam);
 }
 

@@ -180,10 +180,26 @@ TEST(CodePageTest, MultiByteToWideChar) {
         EXPECT_EQ(needed, written) << c.text;
         EXPECT_EQ(std::wstring(out, size_t(written > 0 ? written : 0)), c.expected) << c.text;
     }
-    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abcdef", 6, out, 3), 0);   // too small
-    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "abc", 0, out, 16), 0);
-    EXPECT_EQ(MultiByteToWideChar(12345, 0, "abc", 3, out, 16), 0);
-    EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_PRECOMPOSED, "abc", 3, out, 16), 0);
+    struct Failing {
+        UINT page;
+        DWORD flags;
+        const char* text;
+        int length, room;
+        DWORD error;
+    } failing[] = {
+        {CP_ACP, 0, "abcdef", 6, 3, ERROR_INSUFFICIENT_BUFFER},
+        {CP_ACP, 0, "abc", 0, 16, ERROR_INVALID_PARAMETER},
+        {12345, 0, "abc", 3, 16, ERROR_INVALID_PARAMETER},
+        {CP_UTF8, MB_PRECOMPOSED, "abc", 3, 16, ERROR_INVALID_FLAGS},
+        {CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, 16, ERROR_NO_UNICODE_TRANSLATION},
+    };
+    for (const Failing& c : failing) {
+        SetLastError(0);
+        EXPECT_EQ(MultiByteToWideChar(c.page, c.flags, c.text, c.length, out, c.room), 0) << c.text;
+        EXPECT_EQ(GetLastError(), c.error) << c.text;
+    }
+    // What fits is written before the call fails, as on Windows.
+    EXPECT_EQ(std::wstring(out, 3), L"abc");
     EXPECT_EQ(GetACP(), 1252u);
     EXPECT_EQ(GetOEMCP(), 437u);
 }
@@ -215,10 +231,17 @@ TEST(CodePageTest, WideCharToMultiByte) {
     const WCHAR text[] = {0xE4, 0x20AC, 0x1F600, 0xD800, 0};
     int written = WideCharToMultiByte(CP_UTF8, 0, text, -1, out, 16, nullptr, nullptr);
     EXPECT_EQ(std::string(out, size_t(written)), std::string("\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD\0", 13));
+    SetLastError(0);
     EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, 4, out, 16, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
     BOOL used;
-    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, L"a", 1, out, 16, nullptr, &used), 0);   // UTF-8 takes no default
+    // UTF-8 takes no default character, as documented (Wine takes one).
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, L"a", 1, out, 16, nullptr, &used), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, L"abcdef", 6, out, 3, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, WC_ERR_INVALID_CHARS, L"a", 1, out, 16, nullptr, nullptr), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_FLAGS));   // only UTF-8 takes it
 }
 
 TEST(CodePageTest, IsTextUnicodeOnTheBytesOfFiles) {

@@ -162,6 +162,10 @@ TEST(WideMessageTest, TheQueueGivesCharactersInTheRetrieversForm) {
     EXPECT_EQ(seen[0].text, L"\u0416");
     // A text pointer cannot be posted.
     EXPECT_FALSE(PostMessageW(window, WM_SETTEXT, 0, LPARAM(L"x")));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_MESSAGE_SYNC_ONLY));
+    SetLastError(0);
+    EXPECT_FALSE(PostMessageA(window, LB_ADDSTRING, 0, LPARAM("x")));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_MESSAGE_SYNC_ONLY));
     DestroyWindow(window);
 }
 
