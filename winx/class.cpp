@@ -1,6 +1,7 @@
 // Window classes: registration, lookup by name, and the built-in classes.
 #include "internal.h"
 #include "dialog.h"
+#include "combobox.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -54,6 +55,7 @@ void RegisterBuiltInClasses() {
     RegisterDialogClass();   // message boxes are dialogs of this class
     RegisterBuiltInClass("edit", EditProc, CS_DBLCLKS);
     RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
+    RegisterBuiltInClass("combobox", ComboBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();
     RegisterMenuClass();
     RegisterScrollBarClass();

@@ -2,6 +2,7 @@
 // selection, edited with the keyboard (typing, Backspace, Delete, Home, End,
 // arrows, Shift to select) and placed with the mouse.
 #include "internal.h"
+#include "combobox.h"
 
 #include <algorithm>
 
@@ -163,7 +164,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return 1;
     case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        // In a combo box with its list dropped, Enter and Esc are the box's.
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (ComboDropped(hwnd) ? DLGC_WANTALLKEYS : 0);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         if (!edit) return 0;
@@ -185,8 +187,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_KEYDOWN:
-        if (edit) OnKeyDown(hwnd, window, edit, wParam);
+        if (ComboEditKey(hwnd, message, wParam)) return 0;
+        if ((edit = EditOf(LookUpWindow(hwnd)))) OnKeyDown(hwnd, LookUpWindow(hwnd), edit, wParam);
         return 0;
+    case WM_SYSKEYDOWN:
+        if (ComboEditKey(hwnd, message, wParam)) return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_CHAR:
         if (edit) OnChar(hwnd, window, edit, static_cast<unsigned char>(wParam));
         return 0;

@@ -15,6 +15,7 @@ const int WHEEL_LINES = 3;          // lines one notch of the wheel scrolls
 
 struct ListBoxRecord : ControlState {
     std::vector<std::string> items;
+    std::vector<LONG_PTR> itemData;  // beside each item: LB_SETITEMDATA's value
     int selected = LB_ERR;
     int top = 0;                    // first visible item
 };
@@ -210,6 +211,7 @@ static LRESULT Insert(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int 
         index = int(at - items.begin());
     }
     items.insert(items.begin() + index, item);
+    list->itemData.insert(list->itemData.begin() + index, 0);
     if (list->selected >= index) list->selected++;
     InvalidateRect(hwnd, nullptr, FALSE);
     return index;
@@ -273,6 +275,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_DELETESTRING:
         if (!valid(wParam)) return LB_ERR;
         list->items.erase(list->items.begin() + int(wParam));
+        list->itemData.erase(list->itemData.begin() + int(wParam));
         if (list->selected == int(wParam)) list->selected = LB_ERR;
         else if (list->selected > int(wParam)) list->selected--;
         SetTop(hwnd, window, list, list->top);
@@ -280,6 +283,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return LRESULT(list->items.size());
     case LB_RESETCONTENT:
         list->items.clear();
+        list->itemData.clear();
         list->selected = LB_ERR;
         list->top = 0;
         InvalidateRect(hwnd, nullptr, FALSE);
@@ -312,6 +316,12 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return LB_OKAY;
     case LB_GETITEMHEIGHT:
         return ItemHeight();
+    case LB_GETITEMDATA:
+        return valid(wParam) ? list->itemData[wParam] : LB_ERR;
+    case LB_SETITEMDATA:
+        if (!valid(wParam)) return LB_ERR;
+        list->itemData[wParam] = lParam;
+        return LB_OKAY;
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
         return Find(list, wParam, reinterpret_cast<const char*>(lParam), message == LB_FINDSTRINGEXACT);

@@ -85,6 +85,10 @@ static bool CanTakeFocus(const WindowRecord* control) {
 static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup) {
     std::vector<WindowRecord*> controls = ControlsOf(dialog);
     if (controls.empty()) return nullptr;
+    // The focus may be inside a control (a combo box's edit field): the control counts.
+    for (WindowRecord* inner = LookUpWindow(from); inner && inner->parent && inner->parent != dialog;
+         inner = LookUpWindow(inner->parent))
+        from = inner->parent;
     size_t count = controls.size();
     // From no control (or one not in the dialog), forwards starts at the first, backwards at the last.
     size_t start = backwards ? 0 : count - 1;

@@ -40,10 +40,8 @@ struct TextMessage {
     DWORD hasStrings = 0;       // items of lists: the style that keeps owner-drawn items as texts
 };
 
-// The messages with text. The combo box's CB_ messages belong here beside the
-// list box's (CB_ADDSTRING, CB_INSERTSTRING, CB_FINDSTRING(EXACT),
-// CB_SELECTSTRING, CB_DIR with COMBO_HAS_STRINGS; CB_GETLBTEXT with
-// CB_GETLBTEXTLEN).
+// The messages with text: the window's, the edit field's, the list box's and
+// the combo box's.
 const TextMessage TEXT_MESSAGES[] = {
     {WM_SETTEXT, Carries::InText},
     {WM_GETTEXT, Carries::OutText},
@@ -63,6 +61,13 @@ const TextMessage TEXT_MESSAGES[] = {
     {LB_SELECTSTRING, Carries::InText, 0, LIST_HAS_STRINGS},
     {LB_DIR, Carries::InText},
     {LB_GETTEXT, Carries::OutItemText, LB_GETTEXTLEN, LIST_HAS_STRINGS},
+    {CB_ADDSTRING, Carries::InText, 0, COMBO_HAS_STRINGS},
+    {CB_INSERTSTRING, Carries::InText, 0, COMBO_HAS_STRINGS},
+    {CB_FINDSTRING, Carries::InText, 0, COMBO_HAS_STRINGS},
+    {CB_FINDSTRINGEXACT, Carries::InText, 0, COMBO_HAS_STRINGS},
+    {CB_SELECTSTRING, Carries::InText, 0, COMBO_HAS_STRINGS},
+    {CB_DIR, Carries::InText},
+    {CB_GETLBTEXT, Carries::OutItemText, CB_GETLBTEXTLEN, COMBO_HAS_STRINGS},
 };
 
 const TextMessage* TextMessageOf(UINT message) {

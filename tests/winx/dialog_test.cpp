@@ -476,3 +476,133 @@ TEST(DialogManager, ModelessDialogRunsInTheProgramsLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Combo boxes ---------------------------------------------------------------
+std::vector<std::pair<int, int>> comboNotes;   // (id, CBN_ code) in order
+HWND combos = nullptr;
+
+INT_PTR CALLBACK CombosProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        combos = dialog;
+        for (const char* fruit : {"Pear", "Apple", "Cherry"}) SendDlgItemMessageA(dialog, ID_FRUIT, CB_ADDSTRING, 0, LPARAM(fruit));
+        for (const char* word : {"one", "two"}) SendDlgItemMessageA(dialog, ID_SIMPLE, CB_ADDSTRING, 0, LPARAM(word));
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == ID_FRUIT || LOWORD(wParam) == ID_DROP || LOWORD(wParam) == ID_SIMPLE) {
+            int code = HIWORD(wParam);
+            if (code != CBN_SETFOCUS && code != CBN_KILLFOCUS && code != CBN_EDITUPDATE)
+                comboNotes.push_back({LOWORD(wParam), code});
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+TEST(ComboBox, MessagesKeepItemsTextsAndData) {
+    HWND dialog = CreateDialogParamA(nullptr, "COMBOS", nullptr, CombosProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    auto send = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        return SendDlgItemMessageA(dialog, ID_FRUIT, message, wParam, lParam);
+    };
+    // Sorted: Apple, Cherry, Pear.
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        const char* text;
+        LRESULT expected;
+    } cases[] = {
+        {"count", CB_GETCOUNT, 0, nullptr, 3},
+        {"nothing chosen at first", CB_GETCURSEL, 0, nullptr, CB_ERR},
+        {"prefix search from the start", CB_FINDSTRING, WPARAM(-1), "ch", 1},
+        {"prefix search without regard to case", CB_FINDSTRING, WPARAM(-1), "PE", 2},
+        {"exact search", CB_FINDSTRINGEXACT, WPARAM(-1), "apple", 0},
+        {"exact search of a prefix fails", CB_FINDSTRINGEXACT, WPARAM(-1), "app", CB_ERR},
+        {"length of an item", CB_GETLBTEXTLEN, 2, nullptr, 4},
+        {"length of no item", CB_GETLBTEXTLEN, 7, nullptr, CB_ERR},
+        {"selecting by a prefix", CB_SELECTSTRING, WPARAM(-1), "pe", 2},
+        {"the selection", CB_GETCURSEL, 0, nullptr, 2},
+        {"setting no selection answers CB_ERR", CB_SETCURSEL, WPARAM(-1), nullptr, CB_ERR},
+        {"inserting at an index", CB_INSERTSTRING, 0, "Banana", 0},
+        {"deleting answers the count left", CB_DELETESTRING, 0, nullptr, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(send(c.message, c.wParam, LPARAM(c.text)), c.expected) << c.what;
+    EXPECT_EQ(send(CB_SETITEMDATA, 1, 4711), CB_OKAY);
+    EXPECT_EQ(send(CB_GETITEMDATA, 1, 0), 4711);
+    EXPECT_EQ(send(CB_GETITEMDATA, 0, 0), 0);
+    char text[32] = "";
+    EXPECT_EQ(send(CB_GETLBTEXT, 1, LPARAM(text)), 6);
+    EXPECT_STREQ(text, "Cherry");
+    send(CB_SETCURSEL, 1, 0);
+    GetDlgItemTextA(dialog, ID_FRUIT, text, sizeof text);
+    EXPECT_STREQ(text, "Cherry") << "a drop-down list's text is its chosen item";
+    SetDlgItemTextA(dialog, ID_DROP, "typed");
+    GetDlgItemTextA(dialog, ID_DROP, text, sizeof text);
+    EXPECT_STREQ(text, "typed") << "a drop-down's text is its edit field's";
+    EXPECT_EQ(send(CB_RESETCONTENT, 0, 0), CB_OKAY);
+    EXPECT_EQ(send(CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(dialog, ID_FRUIT)), 0);
+    DestroyWindow(dialog);
+}
+
+TEST(ComboBox, KeysChooseDropAndCloseTheList) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<robot::KeySym, unsigned>> keys;
+        int chosen;                               // ID_FRUIT's selection afterwards
+        bool dropped;
+        std::vector<std::pair<int, int>> notes;   // notifications, in order
+    } cases[] = {
+        {"arrows choose in the closed list", {{XK_Down, N}, {XK_Down, N}}, 1, false,
+         {{ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_SELCHANGE}}},
+        {"F4 drops the list", {{XK_F4, N}}, CB_ERR, true, {{ID_FRUIT, CBN_DROPDOWN}}},
+        {"Alt+Down drops it, Enter takes the choice and closes it",
+         {{XK_Down, ALT}, {XK_Down, N}, {XK_Down, N}, {XK_Return, N}}, 1, false,
+         {{ID_FRUIT, CBN_DROPDOWN}, {ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_SELENDOK}, {ID_FRUIT, CBN_CLOSEUP}}},
+        {"Esc in the dropped list goes back to the choice before",
+         {{XK_Down, N}, {XK_F4, N}, {XK_Down, N}, {XK_Escape, N}}, 0, false,
+         {{ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_DROPDOWN}, {ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_SELENDCANCEL}, {ID_FRUIT, CBN_CLOSEUP}}},
+        {"a letter chooses the item it starts", {{XK_p, N}}, 2, false, {{ID_FRUIT, CBN_SELCHANGE}}},
+        {"typing into a drop-down's field", {{XK_Tab, N}, {XK_k, N}}, CB_ERR, false, {{ID_DROP, CBN_EDITCHANGE}}},
+        {"arrows in a simple box's field choose its items", {{XK_Tab, N}, {XK_Tab, N}, {XK_Down, N}}, CB_ERR, false,
+         {{ID_SIMPLE, CBN_SELCHANGE}}},
+    };
+    for (const Case& c : cases) {
+        comboNotes.clear();
+        combos = nullptr;
+        std::string seen;
+        steps = {[&] {
+                     if (robot::windowText(robot::focusedWindow()) != "Combos") return false;
+                     for (const auto& [keysym, modifiers] : c.keys) robot::key(keysym, modifiers);
+                     return true;
+                 },
+                 [&] {
+                     int chosen = int(SendDlgItemMessageA(combos, ID_FRUIT, CB_GETCURSEL, 0, 0));
+                     bool dropped = SendDlgItemMessageA(combos, ID_FRUIT, CB_GETDROPPEDSTATE, 0, 0) != 0;
+                     bool settled = chosen == c.chosen && dropped == c.dropped && comboNotes == c.notes;
+                     if (!settled && GetTickCount() + 3000 < stepDeadline) return false;
+                     EXPECT_EQ(chosen, c.chosen) << c.what;
+                     EXPECT_EQ(dropped, c.dropped) << c.what;
+                     EXPECT_EQ(comboNotes, c.notes) << c.what;
+                     EndDialog(combos, 99);
+                     return true;
+                 }};
+        nextStep = 0;
+        stepFailure.clear();
+        stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+        UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+        EXPECT_EQ(DialogBoxParamA(nullptr, "COMBOS", nullptr, CombosProc, 0), 99) << c.what;
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(stepFailure, "") << c.what;
+    }
+}
+
+}  // namespace
