@@ -200,6 +200,25 @@ static bool DecodeIconImage(const unsigned char* data, size_t size, IconImage* i
     return true;
 }
 
+std::vector<IconImage> DecodeCursorFile(const unsigned char* data, size_t size, POINT* hotSpot) {
+    std::vector<IconImage> images;
+    *hotSpot = POINT{0, 0};
+    // A .cur file is an .ico file of type 2 whose entries carry the hot spot.
+    if (size < 6 || Read16(data) != 0 || Read16(data + 2) != 2) return images;
+    size_t count = Read16(data + 4);
+    if (6 + 16 * count > size) return images;
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* entry = data + 6 + 16 * i;
+        size_t bytes = Read32(entry + 8), offset = Read32(entry + 12);
+        if (offset > size || bytes > size - offset) continue;
+        IconImage image;
+        if (!DecodeIconImage(data + offset, bytes, &image)) continue;
+        if (images.empty()) *hotSpot = POINT{LONG(Read16(entry + 4)), LONG(Read16(entry + 6))};
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
 std::vector<IconImage> DecodeIconFile(const unsigned char* data, size_t size) {
     std::vector<IconImage> images;
     if (size < 6 || Read16(data) != 0 || Read16(data + 2) != 1) return images;

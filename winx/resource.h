@@ -74,7 +74,13 @@ struct ResourceState {
     // LoadStringW's read-only pointers: the strings of each RT_STRING block, as WCHARs.
     std::map<const void*, std::vector<std::wstring>> wideStrings;
     ClipboardState clipboard;
-    std::map<HWND, HMENU> systemMenus;   // the windows' own copies of the system menu (GetSystemMenu)
+    std::map<HWND, HMENU> systemMenus;
+    // The program's cursors (LoadCursor of a CURSOR resource): their X cursors, made once.
+    struct ProgramCursor {
+        const WinxResource* resource;
+        unsigned long xcursor;
+    };
+    std::vector<ProgramCursor> cursors;   // the windows' own copies of the system menu (GetSystemMenu)
 };
 
 // A resource's type or name as a program gives it: MAKEINTRESOURCE(id), "#id" or
@@ -97,6 +103,9 @@ const WinxResource* FindResourceEntry(int type, LPCSTR name);
 // The images of an .ico file; images it cannot read (PNG entries, compression,
 // sizes over 256, anything reaching past the data) are left out.
 std::vector<IconImage> DecodeIconFile(const unsigned char* data, size_t size);
+
+// The images of a .cur file, and the first one's hot spot.
+std::vector<IconImage> DecodeCursorFile(const unsigned char* data, size_t size, POINT* hotSpot);
 
 // The icon's images as _NET_WM_ICON wants them: width, height, then one ARGB
 // value per pixel, for every image; empty for an icon without images.

@@ -5,6 +5,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -318,6 +319,50 @@ TEST(LoadString, CopiesCutsAndGivesTheReadOnlyWideText) {
     EXPECT_EQ(LoadStringA(instance, IDS_HELLO, buffer, sizeof buffer), 5);
     EXPECT_STREQ(buffer, "Gr\xfc\xdf" "e");
     unsetenv("LC_ALL");
+}
+
+TEST(LoadCursor, TheProgramsCursorShowsOverItsClassWindowsWithItsHotSpot) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HCURSOR cursor = LoadCursorA(instance, MAKEINTRESOURCEA(1));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(LoadCursorA(instance, MAKEINTRESOURCEA(1)), cursor) << "loaded once";
+    EXPECT_EQ(LoadCursorW(instance, MAKEINTRESOURCEW(1)), cursor);
+    EXPECT_EQ(LoadCursorA(instance, MAKEINTRESOURCEA(2)), nullptr);
+    EXPECT_EQ(LoadCursorA(instance, MAKEINTRESOURCEA(10)), nullptr) << "an icon is no cursor";
+
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = cursor;
+    windowClass.lpszClassName = "CursorTest";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowA("CursorTest", "Window with a cursor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200,
+                                150, nullptr, nullptr, instance, nullptr);
+    ASSERT_NE(window, nullptr);
+    PumpFor(100);
+    robot::Window xwindow = robot::waitWindow("Window with a cursor");
+    Display* display = XOpenDisplay(nullptr);
+    robot::moveTo(xwindow, 100, 70);
+    XFixesCursorImage* image = nullptr;
+    for (int i = 0; i < 50; ++i) {
+        PumpFor(20);
+        if (image) XFree(image);
+        image = XFixesGetCursorImage(display);
+        if (image && image->width == 32) break;
+    }
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 32);
+    EXPECT_EQ(image->height, 32);
+    EXPECT_EQ(image->xhot, 3);
+    EXPECT_EQ(image->yhot, 5);
+    // square.cur: a black outline round a white square, transparent outside it (rows top down).
+    auto at = [&](int x, int y) { return unsigned(image->pixels[y * 32 + x]); };
+    EXPECT_EQ(at(1, 1) >> 24, 0u) << "outside: transparent";
+    EXPECT_EQ(at(4, 10), 0xFF000000u) << "the outline: black";
+    EXPECT_EQ(at(10, 10), 0xFFFFFFFFu) << "inside: white";
+    XFree(image);
+    XCloseDisplay(display);
+    DestroyWindow(window);
 }
 
 // ---- Accelerators ---------------------------------------------------------------------------

@@ -27,14 +27,17 @@ const size_t ARROW = 0;
 
 HCURSOR CursorHandle(size_t index) { return MakeHandle<HCURSOR>(KIND_CURSOR, index, 0); }
 
-// The index in SYSTEM_CURSORS a cursor handle names, or -1.
+// The index a cursor handle names, or -1: in SYSTEM_CURSORS, or past them the
+// program's own cursors.
 long CursorIndex(HCURSOR cursor) {
     long index = HandleSlot(cursor, KIND_CURSOR);
-    if (index < 0 || size_t(index) >= SYSTEM_CURSOR_COUNT || HandleGeneration(cursor) != 0) return -1;
+    size_t count = SYSTEM_CURSOR_COUNT + state.resourceArea.cursors.size();
+    if (index < 0 || size_t(index) >= count || HandleGeneration(cursor) != 0) return -1;
     return index;
 }
 
 ::Cursor XCursorOf(long index) {
+    if (size_t(index) >= SYSTEM_CURSOR_COUNT) return ::Cursor(state.resourceArea.cursors[size_t(index) - SYSTEM_CURSOR_COUNT].xcursor);
     CursorState& cursors = state.cursors;
     if (cursors.shapes.empty()) cursors.shapes.assign(SYSTEM_CURSOR_COUNT, None);
     if (!cursors.shapes[size_t(index)])
@@ -70,6 +73,45 @@ long CursorIndex(HCURSOR cursor) {
 void UpdateCursors() {
     for (WindowRecord& window : state.windows)
         if (window.used && window.xwindow) ApplyCursor(&window);
+}
+
+// A CURSOR resource as an X cursor of two colours: its dark pixels black, its
+// light ones white, where its mask lets them show; loaded once, as Windows
+// shares the cursors LoadCursor loads.
+HCURSOR LoadProgramCursor(LPCSTR name) {
+    const WinxResource* resource = FindResourceEntry(WINX_RESOURCE_CURSOR, name);
+    if (!resource || !resource->data || !state.display) return nullptr;
+    auto& cursors = state.resourceArea.cursors;
+    for (size_t i = 0; i < cursors.size(); ++i)
+        if (cursors[i].resource == resource) return CursorHandle(SYSTEM_CURSOR_COUNT + i);
+    POINT hotSpot;
+    std::vector<IconImage> images = DecodeCursorFile(resource->data, resource->size, &hotSpot);
+    if (images.empty()) return nullptr;
+    const IconImage& image = images[0];
+    size_t stride = (size_t(image.width) + 7) / 8;
+    std::vector<char> dark(stride * size_t(image.height), 0), shown(dark.size(), 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            uint32_t pixel = image.argb[size_t(y) * size_t(image.width) + size_t(x)];
+            if ((pixel >> 24) < 0x80) continue;
+            unsigned luminance = ((pixel >> 16 & 0xFF) * 3 + (pixel >> 8 & 0xFF) * 6 + (pixel & 0xFF)) / 10;
+            size_t at = size_t(y) * stride + size_t(x) / 8;
+            char bit = char(1 << (x % 8));   // XBM order: the least significant bit first
+            shown[at] = char(shown[at] | bit);
+            if (luminance < 0x80) dark[at] = char(dark[at] | bit);
+        }
+    Pixmap source = XCreateBitmapFromData(state.display, state.root, dark.data(), unsigned(image.width), unsigned(image.height));
+    Pixmap mask = XCreateBitmapFromData(state.display, state.root, shown.data(), unsigned(image.width), unsigned(image.height));
+    XColor black{}, white{};
+    white.red = white.green = white.blue = 0xFFFF;
+    ::Cursor xcursor = XCreatePixmapCursor(state.display, source, mask, &black, &white,
+                                           unsigned(std::min<LONG>(hotSpot.x, image.width - 1)),
+                                           unsigned(std::min<LONG>(hotSpot.y, image.height - 1)));
+    XFreePixmap(state.display, source);
+    XFreePixmap(state.display, mask);
+    if (!xcursor) return nullptr;
+    cursors.push_back({resource, xcursor});
+    return CursorHandle(SYSTEM_CURSOR_COUNT + cursors.size() - 1);
 }
 
 }  // namespace
@@ -137,8 +179,8 @@ using namespace winx;
 extern "C" {
 
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    // A program's own cursor resources are not embedded: only the system's cursors load.
-    if (instance || !IS_INTRESOURCE(name)) return nullptr;
+    if (instance) return LoadProgramCursor(name);
+    if (!IS_INTRESOURCE(name)) return nullptr;
     for (size_t i = 0; i < SYSTEM_CURSOR_COUNT; ++i)
         if (SYSTEM_CURSORS[i].id == WORD(uintptr_t(name))) return CursorHandle(i);
     return nullptr;
