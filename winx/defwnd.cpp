@@ -256,6 +256,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         // The client area in the DC's logical units, whatever its mapping.
         RECT client{0, 0, record->clientWidth, record->clientHeight};
         DPtoLP(dc, reinterpret_cast<POINT*>(&client), 2);
+        record->erasedWithClassBrush = true;
         return ::FillRect(dc, &client, brush) ? 1 : 0;
     }
     case WM_WINDOWPOSCHANGING: {

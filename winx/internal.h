@@ -142,6 +142,7 @@ struct WindowRecord {
     Area updateRegion;          // the region itself, client coordinates
     bool erasePending = false;
     bool eraseLeftToPaint = false;   // an erase sent at once was refused: BeginPaint reports fErase
+    bool erasedWithClassBrush = false;  // DefWindowProc filled the last erase with the class brush
 
     // A top-level window is two X windows: the whole window (the X top-level a
     // window manager decorates) and the client X window inside it. A child is

@@ -77,6 +77,7 @@ void EraseNow(WindowRecord* window) {
     HDC dc = GetDC(hwnd);
     std::vector<RECT> region = window->updateRegion.Rectangles();
     SetPaintClip(dc, &region);
+    window->erasedWithClassBrush = false;
     bool erased = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) != 0;
     SetPaintClip(dc, nullptr);
     ReleaseDC(hwnd, dc);

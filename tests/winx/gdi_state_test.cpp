@@ -401,6 +401,45 @@ TEST(GdiEraseTest, TheClassBrushErasesTheClientArea) {
     DeleteObject(solid);
 }
 
+// GetWindowDC's device point (0, 0) is the window's top left corner: the client
+// area's origin lies where ClientToScreen and GetWindowRect put it.
+TEST_F(GdiStateTest, AWindowDcReachesTheClientAreaAtItsOffset) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    int dx = client.x - outer.left, dy = client.y - outer.top;
+    HDC whole = GetWindowDC(window);
+    ASSERT_TRUE(whole);
+    EXPECT_NE(whole, dc) << "a DC of its own";
+    RECT area{0, 0, 30, 20};
+    FillRect(dc, &area, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(SetPixel(whole, dx + 7, dy + 5, RGB(255, 0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 7, 5), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(whole, dx + 7, dy + 5), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 8, 5), RGB(255, 255, 255));
+    EXPECT_EQ(WindowFromDC(whole), window);
+    EXPECT_EQ(ReleaseDC(window, whole), 1);
+    EXPECT_EQ(GetPixel(whole, 0, 0), CLR_INVALID) << "released: the DC is gone";
+}
+
+TEST_F(GdiStateTest, BeginPaintDrawsOnlyIntoTheUpdateRegion) {
+    RECT all{0, 0, 100, 100};
+    FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    ValidateRect(window, nullptr);
+    RECT part{10, 10, 20, 20};
+    InvalidateRect(window, &part, FALSE);
+    PAINTSTRUCT paint;
+    HDC painting = BeginPaint(window, &paint);
+    FillRect(painting, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    EndPaint(window, &paint);
+    EXPECT_EQ(GetPixel(dc, 15, 15), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 25, 15), RGB(255, 255, 255)) << "outside what was invalid";
+    EXPECT_EQ(GetPixel(dc, 9, 9), RGB(255, 255, 255)) << "outside what was invalid";
+    FillRect(dc, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(GetPixel(dc, 25, 15), RGB(0, 0, 0)) << "after EndPaint the whole client area";
+}
+
 TEST_F(GdiStateTest, DeviceCapsDescribeATrueColourDisplay) {
     struct CapCase {
         int index;

@@ -90,6 +90,9 @@ DcTarget TargetOf(DcRecord* dc) {
     // window (a window manager may draw the frame and caption itself).
     target.width = window->rect.right - window->rect.left;
     target.height = window->rect.bottom - window->rect.top;
+    // The client X window lies inside the whole window: drawn over, as the
+    // whole window's DC draws over the client area.
+    target.overChildren = true;
     if (!window->parent) {
         RECT whole = WholeRectOf(window, window->rect);
         target.drawable = window->xwhole;
@@ -154,6 +157,21 @@ void SetPaintClip(HDC handle, const std::vector<RECT>* rects) {
     dc->paintClipped = rects != nullptr;
     if (rects) dc->paintClip = *rects;
     else dc->paintClip.clear();
+}
+
+void RedrawClassBrush(WindowRecord* window) {
+    HBRUSH brush = ClassOf(window).background;
+    if (!brush) return;
+    HWND hwnd = window->handle;
+    HDC dc = GetDC(hwnd);
+    SaveDC(dc);
+    SetMapMode(dc, MM_TEXT);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    RECT client{0, 0, window->clientWidth, window->clientHeight};
+    ::FillRect(dc, &client, brush);
+    RestoreDC(dc, -1);
+    ReleaseDC(hwnd, dc);
 }
 
 }  // namespace winx

@@ -68,6 +68,7 @@ struct DcTarget {
     ::Drawable drawable = 0;   // 0: nothing to draw into
     int x = 0, y = 0;          // the drawable position of device point (0, 0)
     int width = 0, height = 0; // the device extent
+    bool overChildren = false; // it draws over the X windows inside the drawable (GetWindowDC's)
 };
 
 // ---- The DC's state (what SaveDC keeps) ---------------------------------------------
@@ -153,6 +154,7 @@ void FreeDc(DcRecord* dc);              // deselects its objects, frees the slot
 // BeginPaint and EndPaint: the paint clip (client rectangles) and the reset of a common DC.
 HDC AcquireWindowDc(HWND window);       // GetDC's and BeginPaint's DC
 void SetPaintClip(HDC dc, const std::vector<RECT>* rects);   // null: none
+void RedrawClassBrush(WindowRecord* window);   // the client area filled with the class brush
 
 // ---- caps.cpp ------------------------------------------------------------------------
 // GetSystemMetrics' answers about what drawing programs size by (icons, edges,

@@ -93,6 +93,7 @@ Drawing Begin(DcRecord* dc, int rop2) {
     XSetClipRectangles(state.display, gc, drawing.target.x, drawing.target.y, rects.data(), int(rects.size()),
                        Unsorted);
     XSetFillStyle(state.display, gc, FillSolid);
+    XSetSubwindowMode(state.display, gc, drawing.target.overChildren ? IncludeInferiors : ClipByChildren);
     drawing.ok = true;
     return drawing;
 }

@@ -332,7 +332,12 @@ void AwaitExposure(HWND handle) {
             exposed = event.type == Expose && event.xexpose.window == client && event.xexpose.count == 0;
             HandleEvent(event);
         }
-        if (exposed && erasedWhole && (window = LookUpWindow(handle))) window->erasePending = false;
+        if (exposed && erasedWhole && (window = LookUpWindow(handle))) {
+            window->erasePending = false;
+            // What the erase drew before the window was viewable is lost: the
+            // class brush's fill is drawn again, without a second message.
+            if (window->erasedWithClassBrush) RedrawClassBrush(window);
+        }
         uint64_t now = NowMs();
         if (exposed || now >= deadline) return;
         WaitForXEvents(int(deadline - now));
