@@ -1,6 +1,7 @@
 // Programs in the textbook style whose subject is the menu and the other
 // resources: a menu built at run time with checked, grayed and nested items and
-// a popup menu on the right button. Each winx build and its Windows build under
+// a popup menu on the right button; a menu, accelerators and strings from the
+// resource script. Each winx build and its Windows build under
 // Wine, played through the same steps (the menus opened and chosen by their
 // keys, the popup by the mouse and the keys), must agree in the commands the
 // window gets and the pictures it shows.
@@ -35,6 +36,13 @@ const Row ROWS[] = {
        dragWith(Right, {200, 60}, {200, 60}), press(XK_b), PICTURE,
        // Options, Exit by the arrow keys past the separator.
        press(XK_o, Alt), press(XK_Up), press(XK_Return)}}},
+    {"resdemo",
+     {"resdemo", "Resource Demo", {380, 240}, {},
+      {PICTURE,
+       // Ctrl+N twice, the character n, the grayed Save's F2 (nothing), F1; Shift+Del; the menu's Count.
+       press(XK_n, robot::Control), press(XK_n, robot::Control), PICTURE, press(XK_n), box("ResDemo", "OK"), press(XK_F2),
+       press(XK_F1), box("ResDemo", "OK"), press(XK_Delete, Shift), PICTURE, press(XK_f, Alt), press(XK_c),
+       box("ResDemo", "OK"), press(XK_f, Alt), press(XK_x)}}},
 };
 
 class MenuProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
