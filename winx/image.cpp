@@ -4,6 +4,7 @@
 // hostile input: every field is checked against what the file holds.
 #include "internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@ namespace winx {
 namespace {
 
 const size_t FILE_HEADER_SIZE = 14;
-const uint32_t BI_RGB = 0, BI_BITFIELDS = 3;
 
 uint32_t ReadLittle(const std::vector<BYTE>& data, size_t offset, int bytes) {
     uint32_t value = 0;
@@ -57,6 +57,13 @@ bool DecodeBmp(const std::vector<BYTE>& file, BitmapRecord& bitmap) {
     bitmap.height = LONG(rows);
     bitmap.bitsPerPixel = WORD(bitCount);
     bitmap.stride = LONG(stride);
+    // The colour table and masks as the info area has them; without them the
+    // pixels read as black (the rows are still kept).
+    size_t infoArea = pixelOffset >= FILE_HEADER_SIZE ? pixelOffset - FILE_HEADER_SIZE : 0;
+    if (!ReadDibFormat(file.data() + FILE_HEADER_SIZE, infoArea, DIB_RGB_COLORS, &bitmap.format))
+        bitmap.format = PlainDibFormat(width, LONG(rows), int(bitCount));
+    bitmap.format.topDown = false;
+    bitmap.dib = true;
     bitmap.bits.resize(size_t(stride * rows));
     for (uint64_t row = 0; row < rows; ++row) {
         // A negative height means top-down rows: they are turned bottom-up.
@@ -73,9 +80,9 @@ BitmapRecord* LookUpBitmap(HGDIOBJ object) { return LookUpRecord(state.bitmaps, 
 bool DeleteBitmap(HGDIOBJ object) {
     BitmapRecord* bitmap = LookUpBitmap(object);
     if (!bitmap) return false;
-    bitmap->used = false;
-    bitmap->generation++;
-    std::vector<BYTE>().swap(bitmap->bits);
+    // A bitmap selected into a DC stays, as on Windows.
+    if (bitmap->stock || bitmap->selections > 0) return false;
+    ReleaseBitmap(*bitmap);
     return true;
 }
 
@@ -83,6 +90,8 @@ bool DeleteBitmap(HGDIOBJ object) {
 int GetBitmapObject(HANDLE object, int size, LPVOID buffer) {
     BitmapRecord* bitmap = LookUpBitmap(object);
     if (!bitmap) return 0;
+    // A DIB section answers a DIBSECTION when the buffer holds one.
+    bool section = bitmap->dibSection && size >= int(sizeof(DIBSECTION));
     if (!buffer) return int(sizeof(BITMAP));
     if (size < int(sizeof(BITMAP))) return 0;
     BITMAP description{};
@@ -93,13 +102,33 @@ int GetBitmapObject(HANDLE object, int size, LPVOID buffer) {
         description.bmWidthBytes = bitmap->stride;
         description.bmBitsPixel = bitmap->bitsPerPixel;
         description.bmBits = bitmap->bits.data();
+    } else if (bitmap->monochrome) {
+        description.bmWidthBytes = (bitmap->width + 15) / 16 * 2;
+        description.bmBitsPixel = 1;
     } else {
         // A device-dependent bitmap has the screen's format and no bits of its own to show.
         description.bmWidthBytes = bitmap->width * 4;
         description.bmBitsPixel = 32;
     }
-    memcpy(buffer, &description, sizeof description);
-    return int(sizeof(BITMAP));
+    if (!section) {
+        memcpy(buffer, &description, sizeof description);
+        return int(sizeof(BITMAP));
+    }
+    DIBSECTION dib{};
+    dib.dsBm = description;
+    dib.dsBmih.biSize = sizeof(BITMAPINFOHEADER);
+    dib.dsBmih.biWidth = bitmap->width;
+    dib.dsBmih.biHeight = bitmap->format.topDown ? -bitmap->height : bitmap->height;
+    dib.dsBmih.biPlanes = 1;
+    dib.dsBmih.biBitCount = bitmap->bitsPerPixel;
+    bool fields = bitmap->bitsPerPixel == 16 || bitmap->bitsPerPixel == 32;
+    dib.dsBmih.biCompression = fields ? BI_BITFIELDS : BI_RGB;
+    dib.dsBmih.biSizeImage = DWORD(bitmap->bits.size());
+    dib.dsBmih.biClrUsed = DWORD(bitmap->format.colours.size());
+    if (fields)
+        for (int i = 0; i < 3; ++i) dib.dsBitfields[i] = bitmap->format.masks[i];
+    memcpy(buffer, &dib, sizeof dib);
+    return int(sizeof(DIBSECTION));
 }
 
 }  // namespace winx

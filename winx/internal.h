@@ -14,6 +14,7 @@
 #include "resource.h"
 #include "gdi/region.h"
 #include "gdi/gdi.h"
+#include "gdi/dib.h"
 
 #include <locale.h>
 #include "kernel/kernel.h"
@@ -250,7 +251,8 @@ struct MenuTracking {
     POINT pointer{};              // where the pointer was last seen, on the screen
 };
 
-// A bitmap loaded from a file (image.cpp).
+// A bitmap (gdi/bitmap.h tells how its pixels are kept): loaded from a file
+// (image.cpp), or made by the program (gdi/bitmap.cpp).
 struct BitmapRecord {
     bool used = false;
     uint32_t generation = 0;
@@ -258,8 +260,20 @@ struct BitmapRecord {
     LONG height = 0;
     WORD bitsPerPixel = 0;
     LONG stride = 0;              // bytes per row, a multiple of 4
-    bool dibSection = false;      // LR_CREATEDIBSECTION: GetObjectA shows its bits
-    std::vector<BYTE> bits;       // bottom-up rows
+    bool dibSection = false;      // GetObjectA shows its bits
+    std::vector<BYTE> bits;       // DIBs: the rows, laid out as `format` says
+    bool dib = false;             // the pixels are in `bits` (and mirrored in `pixmap`)
+    DibFormat format;
+    bool monochrome = false;      // a 1 bpp device-dependent bitmap
+    bool stock = false;           // the default bitmap of memory DCs: never deleted
+    ::Pixmap pixmap = 0;
+    std::vector<BYTE> synced;     // DIBs: the bits as the pixmap had them at the last sync
+    PixelImage mirrored;          // DIBs: the pixmap's pixels at the last sync
+    bool drawnInto = false;       // DIBs: GDI may have drawn into the pixmap since
+    LONG dimensionWidth = 0;      // SetBitmapDimensionEx, in 0.1 mm
+    LONG dimensionHeight = 0;
+    int selections = 0;           // memory DCs that hold it
+    bool deleted = false;         // DeleteObject came while a DC held it
 };
 
 // A region a program made (gdi/region.cpp).
@@ -395,6 +409,9 @@ struct State {
     std::vector<BitmapRecord> bitmaps;
     std::vector<RegionRecord> regions;
     GdiState gdi;                           // pens, brushes, stock objects (gdi/)
+    GC bitmapGc = nullptr;                  // blits and bitmap drawing (x11/gdi_bitmap_x11.cpp)
+    HBITMAP defaultBitmap = nullptr;        // memory DCs' 1 x 1 monochrome bitmap
+    ::Pixmap patternTile = 0;               // the last pattern brush's tile (gdi/blit.cpp)
     std::set<std::pair<int, unsigned long>> toldErrors;   // X errors reported: code and resource
     bool wideCreation = false;              // CreateWindowExW is making the next window
     struct {                                // Unicode's letter classes and case (strings.cpp)
@@ -545,6 +562,7 @@ const int HOVER_TIMER = 3;
 
 // ---- image.cpp ----------------------------------------------------------------------
 bool DeleteBitmap(HGDIOBJ object);           // false when it is no bitmap of the program's
+void ReleaseBitmap(BitmapRecord& bitmap);    // its pixmap freed, its slot free (gdi/bitmap.cpp)
 
 // ---- gdi/region.cpp ---------------------------------------------------------------
 RegionRecord* LookUpRegion(HGDIOBJ object);  // null for a stale or made-up handle

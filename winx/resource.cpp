@@ -248,6 +248,15 @@ std::vector<long> IconProperty(HICON icon) {
     return values;
 }
 
+const IconImage* ProgramIconImage(HICON icon, int size) {
+    IconRecord* record = LookUpIcon(icon);
+    if (!record) return nullptr;
+    const IconImage* best = nullptr;
+    for (const IconImage& image : record->images)
+        if (!best || std::abs(image.width - size) < std::abs(best->width - size)) best = &image;
+    return best;
+}
+
 // A program icon, loaded once: later calls return the same handle, as Windows
 // shares the icons LoadIconA loads.
 static HICON LoadProgramIcon(LPCSTR name) {

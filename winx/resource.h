@@ -111,4 +111,7 @@ std::vector<IconImage> DecodeCursorFile(const unsigned char* data, size_t size, 
 // value per pixel, for every image; empty for an icon without images.
 std::vector<long> IconProperty(HICON icon);
 
+// The image of a program icon nearest to `size` pixels (DrawIcon's); null for none.
+const IconImage* ProgramIconImage(HICON icon, int size);
+
 }  // namespace winx

@@ -3,6 +3,8 @@
 // draw into.
 #include "internal.h"
 
+#include "gdi/bitmap.h"
+
 #include <algorithm>
 
 namespace winx {
@@ -45,6 +47,7 @@ void ResetDcState(DcRecord* dc) {
 }
 
 void FreeDc(DcRecord* dc) {
+    DeselectBitmap(dc);
     ResetDcState(dc);
     dc->used = false;
     dc->generation++;
@@ -61,6 +64,7 @@ DcTarget TargetOf(DcRecord* dc) {
     DcTarget target;
     switch (dc->kind) {
     case DcKind::Memory:
+        PrepareMemoryTarget(dc);
         return dc->target;
     case DcKind::Information:
         return target;

@@ -186,7 +186,8 @@ bool IsNullPen(const PenRecord& pen);
 bool IsNullBrush(const BrushRecord& brush);
 // The colour a COLORREF shows as (palette index and palette-relative forms too).
 COLORREF PlainColour(COLORREF colour);
-HFONT SelectFontInto(DcRecord* dc, HGDIOBJ font);   // font.cpp; null when it is no font
+HFONT SelectFontInto(DcRecord* dc, HGDIOBJ font);
+HBRUSH AddBrush(const BrushRecord& brush);   // font.cpp; null when it is no font
 bool IsFont(HGDIOBJ object);                        // font.cpp
 
 // ---- x11/gdi_x11.cpp: the driver's drawing, in device coordinates ---------------------------

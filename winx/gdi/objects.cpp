@@ -3,6 +3,8 @@
 // GetCurrentObject, GetObjectType.
 #include "internal.h"
 
+#include "gdi/bitmap.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -68,15 +70,6 @@ HPEN AddPen(const PenRecord& pen) {
     return MakeHandle<HPEN>(KIND_PEN, slot, generation);
 }
 
-HBRUSH AddBrush(const BrushRecord& brush) {
-    size_t slot = FreeSlot(state.gdi.brushes);
-    BrushRecord& record = state.gdi.brushes[slot];
-    uint32_t generation = record.generation;
-    record = brush;
-    record.used = true;
-    record.generation = generation;
-    return MakeHandle<HBRUSH>(KIND_BRUSH, slot, generation);
-}
 
 HBRUSH StockBrush(UINT style, COLORREF colour) {
     BrushRecord brush;
@@ -107,6 +100,16 @@ bool HeldByADc(Pick pick) {
 }
 
 }  // namespace
+
+HBRUSH AddBrush(const BrushRecord& brush) {
+    size_t slot = FreeSlot(state.gdi.brushes);
+    BrushRecord& record = state.gdi.brushes[slot];
+    uint32_t generation = record.generation;
+    record = brush;
+    record.used = true;
+    record.generation = generation;
+    return MakeHandle<HBRUSH>(KIND_BRUSH, slot, generation);
+}
 
 void MakeStockObjects() {
     GdiState& gdi = state.gdi;
@@ -362,6 +365,9 @@ HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object) {
         return previous;
     }
     case KIND_FONT: return SelectFontInto(dc, object);
+    case KIND_BITMAP: return SelectBitmapInto(dc, object);
+    // A region is copied as the clip region; the answer is its kind.
+    case KIND_REGION: return reinterpret_cast<HGDIOBJ>(intptr_t(SelectRegionInto(dc, object)));
     default: return nullptr;
     }
 }

@@ -6,6 +6,8 @@
 // when the background mode is OPAQUE).
 #include "internal.h"
 
+#include "gdi/bitmap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -116,6 +118,11 @@ bool SetBrush(DcRecord* dc, const Drawing& drawing, const BrushRecord& brush) {
         } else {
             XSetFillStyle(state.display, drawing.gc, FillStippled);
         }
+    } else if (::Pixmap tile = brush.style == BS_PATTERN ? PatternTile(dc, brush) : 0) {
+        XSetTile(state.display, drawing.gc, tile);
+        XSetTSOrigin(state.display, drawing.gc, drawing.target.x + dc->gdi.brushOrigin.x,
+                     drawing.target.y + dc->gdi.brushOrigin.y);
+        XSetFillStyle(state.display, drawing.gc, FillTiled);
     } else {
         XSetFillStyle(state.display, drawing.gc, FillSolid);
     }
