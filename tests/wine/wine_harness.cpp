@@ -472,7 +472,8 @@ void expectAgreement(const Program& program, const Record& winxRecord, const Rec
                                unmatched(winePictures, winxPictures, winxRecord.keepClear[step], "Wine", "winx");
         if (winxPictures.empty() || winePictures.empty()) problems += "no steady picture on one side\n";
         EXPECT_EQ(problems, "") << "picture step " << step + 1;
-        if (!problems.empty()) savePictures(program, step, winxRecord, wineRecord);
+        // KX_SAVE_PICTURES=1 keeps them when they agree too, to be looked at.
+        if (!problems.empty() || std::getenv("KX_SAVE_PICTURES")) savePictures(program, step, winxRecord, wineRecord);
     }
     EXPECT_EQ(winxRecord.status, program.status) << "winx's exit status";
     EXPECT_EQ(wineRecord.status, program.status) << "Wine's exit status";
