@@ -1,6 +1,8 @@
 // The message queue: posted and input messages, WM_QUIT, WM_PAINT and WM_TIMER
 // manufactured from window and timer state, in Windows' order of retrieval.
 #include "internal.h"
+
+#include "gdi/bitmap.h"
 #include "wide.h"
 
 #include <algorithm>
@@ -235,6 +237,8 @@ extern "C" {
 
 BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
     if (!message || (window && !LookUpWindow(window))) return -1;
+    // What GDI drew into DIB sections shows in their bits once the program asks for messages.
+    SyncAllDibs();
     for (;;) {
         ProcessXEvents();
         WatchScreenSaver();
@@ -246,6 +250,7 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
 
 BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
     if (!message) return FALSE;
+    SyncAllDibs();
     ProcessXEvents();
     WatchScreenSaver();
     RunOwnTimers();

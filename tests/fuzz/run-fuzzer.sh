@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run-fuzzer.sh TARGET SECONDS WORK_FOLDER [CLANGXX]
-# Builds the libFuzzer target TARGET (stl, stl_binary, fe_mesh, bitmap, ico or
-# rc) with clang++ and
+# Builds the libFuzzer target TARGET (stl, stl_binary, fe_mesh, bitmap, ico,
+# dib or rc) with clang++ and
 # AddressSanitizer + UBSan into WORK_FOLDER, then runs it for SECONDS on a copy of
 # its seed corpus. Exits 77 when no clang++ is found (a failure in the test
 # suite, or a skip when configured with KX_SKIP_MISSING_TOOLS).
@@ -44,6 +44,10 @@ case $target in
     sources=("$here/fe_mesh_fuzz.cpp" "$root/readers/fe_mesh.cpp")
     defines=(-DFE_NODE_SLOTS=64 -DFE_ELEMENT_SLOTS=32)
     options=(-max_len=4096) ;;
+  dib)
+    sources=("$here/dib_fuzz.cpp" "$root/winx/gdi/dib.cpp")
+    defines=(-I"$root/winx" -I"$root/winx/include")
+    options=(-max_len=2048) ;;
   bitmap)
     sources=("$here/bitmap_fuzz.cpp" "$root/readers/bitmap_reader.cpp" "$root/readers/whole_file.cpp")
     defines=()

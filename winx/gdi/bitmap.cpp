@@ -63,6 +63,9 @@ uint32_t MonochromeOf(uint32_t rgb) {
 
 void SyncDib(BitmapRecord& bitmap, bool drawing) {
     if (!bitmap.dib) return;
+    // Before more drawing, while the program has not written the bits, what GDI
+    // drew before can stay in the pixmap: the next sync brings it all over.
+    if (drawing && bitmap.pixmap && bitmap.drawnInto && bitmap.bits == bitmap.synced) return;
     if (!bitmap.pixmap) {
         PixmapOf(bitmap);
     } else {

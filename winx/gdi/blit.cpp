@@ -187,43 +187,28 @@ Pattern PatternOf(DcRecord* dc) {
 }
 
 // ---- Stretching -----------------------------------------------------------------------
-// The source image scaled to width x height by the DC's stretch mode: growing
-// repeats pixels; shrinking keeps one of each run (COLORONCOLOR), ANDs them
-// (BLACKONWHITE), ORs them (WHITEONBLACK), or averages them (HALFTONE).
-PixelImage Stretch(const PixelImage& source, int width, int height, int mode) {
-    if (source.width == width && source.height == height) return source;
-    PixelImage out;
-    out.width = width;
-    out.height = height;
-    out.rgb.resize(size_t(width) * size_t(height));
-    if (source.width <= 0 || source.height <= 0) return out;
-    for (int y = 0; y < height; ++y) {
-        int y0 = int(int64_t(y) * source.height / height);
-        int y1 = std::max(y0 + 1, int(int64_t(y + 1) * source.height / height));
-        for (int x = 0; x < width; ++x) {
-            int x0 = int(int64_t(x) * source.width / width);
-            int x1 = std::max(x0 + 1, int(int64_t(x + 1) * source.width / width));
-            if (mode == COLORONCOLOR || (x1 - x0 == 1 && y1 - y0 == 1)) {
-                out.At(x, y) = source.At(x0, y0);
-                continue;
-            }
-            uint32_t all = mode == BLACKONWHITE ? 0xFFFFFF : 0;
-            uint64_t sum[3] = {};
-            for (int sy = y0; sy < y1; ++sy)
-                for (int sx = x0; sx < x1; ++sx) {
-                    uint32_t rgb = source.At(sx, sy);
-                    if (mode == BLACKONWHITE) all &= rgb;
-                    else all |= rgb;
-                    for (int c = 0; c < 3; ++c) sum[c] += (rgb >> (16 - 8 * c)) & 0xFF;
-                }
-            if (mode == HALFTONE) {
-                uint64_t n = uint64_t(x1 - x0) * uint64_t(y1 - y0);
-                all = uint32_t(sum[0] / n) << 16 | uint32_t(sum[1] / n) << 8 | uint32_t(sum[2] / n);
-            }
-            out.At(x, y) = all;
+// The pixel (x, y) of the source scaled to width x height by the DC's stretch
+// mode: growing repeats pixels; shrinking keeps one of each run (COLORONCOLOR),
+// ANDs them (BLACKONWHITE), ORs them (WHITEONBLACK), or averages them (HALFTONE).
+uint32_t StretchedPixel(const PixelImage& source, int width, int height, int x, int y, int mode) {
+    if (source.width == width && source.height == height) return source.At(x, y);
+    int y0 = int(int64_t(y) * source.height / height);
+    int y1 = std::max(y0 + 1, int(int64_t(y + 1) * source.height / height));
+    int x0 = int(int64_t(x) * source.width / width);
+    int x1 = std::max(x0 + 1, int(int64_t(x + 1) * source.width / width));
+    if (mode == COLORONCOLOR || (x1 - x0 == 1 && y1 - y0 == 1)) return source.At(x0, y0);
+    uint32_t all = mode == BLACKONWHITE ? 0xFFFFFF : 0;
+    uint64_t sum[3] = {};
+    for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+            uint32_t rgb = source.At(sx, sy);
+            if (mode == BLACKONWHITE) all &= rgb;
+            else all |= rgb;
+            for (int c = 0; c < 3; ++c) sum[c] += (rgb >> (16 - 8 * c)) & 0xFF;
         }
-    }
-    return out;
+    if (mode != HALFTONE) return all;
+    uint64_t n = uint64_t(x1 - x0) * uint64_t(y1 - y0);
+    return uint32_t(sum[0] / n) << 16 | uint32_t(sum[1] / n) << 8 | uint32_t(sum[2] / n);
 }
 
 void MirrorImage(PixelImage& image, bool horizontally, bool vertically) {
@@ -262,34 +247,48 @@ Span DeviceSpan(DcRecord* dc, int x, int y, int width, int height) {
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
+// A source area winx reads into memory: at most MOST_DIB_BYTES of pixels.
+bool Readable(const RECT& r) { return int64_t(Width(r)) * int64_t(Height(r)) <= int64_t(MOST_DIB_BYTES / 4); }
+
 // Draws `source` (already the destination's colours, not yet stretched; null
 // when the operation has none) into the destination's device span through
-// `rop`, or through `mask`'s two operations (MaskBlt).
+// `rop`, or through `mask`'s two operations (MaskBlt). Only the part of the
+// span inside the DC's surface is worked out.
 void Compose(DcRecord* destination, const Span& to, const PixelImage* source, DWORD rop,
              const PixelImage* mask = nullptr, DWORD backRop = 0) {
     int width = Width(to.rect), height = Height(to.rect);
     if (width <= 0 || height <= 0) return;
-    PixelImage s;
-    if (source) {
-        s = Stretch(*source, width, height, destination->gdi.stretchMode);
-        MirrorImage(s, to.mirrorX, to.mirrorY);
-    }
+    DcTarget target = TargetOf(destination);
+    RECT shown{std::max(to.rect.left, LONG(0)), std::max(to.rect.top, LONG(0)),
+               std::min(to.rect.right, LONG(target.width)), std::min(to.rect.bottom, LONG(target.height))};
+    int shownWidth = Width(shown), shownHeight = Height(shown);
+    if (shownWidth <= 0 || shownHeight <= 0) return;
+    if (source && (source->width <= 0 || source->height <= 0)) return;
     bool needsDestination = UsesDestination(rop) || (mask && UsesDestination(backRop));
-    PixelImage d = needsDestination ? ReadDevice(destination, to.rect.left, to.rect.top, width, height) : PixelImage{};
+    PixelImage d = needsDestination ? ReadDevice(destination, shown.left, shown.top, shownWidth, shownHeight)
+                                    : PixelImage{};
     Pattern pattern;
     if (UsesPattern(rop) || (mask && UsesPattern(backRop))) pattern = PatternOf(destination);
+    int mode = destination->gdi.stretchMode;
     PixelImage out;
-    out.width = width;
-    out.height = height;
-    out.rgb.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint32_t p = pattern.At(to.rect.left + x, to.rect.top + y);
-            uint32_t sv = source ? s.At(x, y) : 0, dv = needsDestination ? d.At(x, y) : 0;
-            bool fore = !mask || (x < mask->width && y < mask->height && mask->At(x, y) != 0);
+    out.width = shownWidth;
+    out.height = shownHeight;
+    out.rgb.resize(size_t(shownWidth) * size_t(shownHeight));
+    for (int y = 0; y < shownHeight; ++y)
+        for (int x = 0; x < shownWidth; ++x) {
+            // (sx, sy) in the whole span, mirrored as its signs ask.
+            int sx = int(shown.left - to.rect.left) + x, sy = int(shown.top - to.rect.top) + y;
+            uint32_t p = pattern.At(int(shown.left) + x, int(shown.top) + y);
+            uint32_t sv = 0;
+            if (source) {
+                int fx = to.mirrorX ? width - 1 - sx : sx, fy = to.mirrorY ? height - 1 - sy : sy;
+                sv = StretchedPixel(*source, width, height, fx, fy, mode);
+            }
+            uint32_t dv = needsDestination ? d.At(x, y) : 0;
+            bool fore = !mask || (sx < mask->width && sy < mask->height && mask->At(sx, sy) != 0);
             out.At(x, y) = Apply(TableOf(fore ? rop : backRop), p, sv, dv);
         }
-    WriteDevice(destination, to.rect.left, to.rect.top, out);
+    WriteDevice(destination, int(shown.left), int(shown.top), out);
 }
 
 // The source's pixels in the destination's colours: a monochrome source's
@@ -350,6 +349,7 @@ bool DeviceBlit(DcRecord* destination, Span to, DcRecord* source, Span from, DWO
                          target.y + to.rect.top, function, DrawableClip(destination, target));
         return true;
     }
+    if (!Readable(from.rect)) return false;
     PixelImage pixels = ReadDevice(source, from.rect.left, from.rect.top, Width(from.rect), Height(from.rect));
     MirrorImage(pixels, from.mirrorX, from.mirrorY);
     ToDestinationColours(pixels, source, sourceMonochrome, destination);
@@ -516,10 +516,12 @@ BOOL WINAPI MaskBlt(HDC destination, int x, int y, int width, int height, HDC so
     if ((UsesSource(fore) || UsesSource(back)) && !from) return FALSE;
     Span target = DeviceSpan(to, x, y, width, height);
     PixelImage maskPixels;
+    if (!Readable(target.rect)) return FALSE;
     ReadBitmapPixels(*maskBitmap, maskX, maskY, Width(target.rect), Height(target.rect), &maskPixels);
     PixelImage pixels;
     if (from) {
         Span origin = DeviceSpan(from, sourceX, sourceY, width, height);
+        if (!Readable(origin.rect)) return FALSE;
         pixels = ReadDevice(from, origin.rect.left, origin.rect.top, Width(origin.rect), Height(origin.rect));
         ToDestinationColours(pixels, from, IsMonochrome(from), to);
     }
@@ -593,6 +595,7 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int source
         // The source rectangle's y counts from the bottom of a bottom-up DIB.
         Span from = SpanOf(sourceX, sourceY, sourceWidth, sourceHeight);
         RECT part = from.rect;
+        if (!Readable(part)) return 0;
         if (!format.topDown) part = RECT{part.left, format.height - from.rect.bottom, part.right, format.height - from.rect.top};
         PixelImage cut = Cut(image, part);
         // A bottom-up DIB's source rectangle runs upwards: a negative height there mirrors too.
