@@ -2,6 +2,8 @@
 // synthesis, the order of retrieval, and the quit message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "internal.h"
 #include "winx_test_support.h"
 
@@ -499,6 +501,80 @@ TEST_F(MessageTest, QuickResizesReachTheProgramOnceEachAndEndAtTheLast) {
     GetClientRect(window, &client);
     EXPECT_EQ(std::make_pair(int(client.right), int(client.bottom)), asked.back());
     DestroyWindow(window);
+}
+
+// A window that asks to be no smaller than MIN_SIZE through WM_GETMINMAXINFO.
+const char LIMITED_CLASS[] = "WinxLimited";
+const POINT MIN_SIZE{300, 200};
+
+LRESULT CALLBACK LimitedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    received.push_back(Received{window, message, wParam, lParam});
+    if (message == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = MIN_SIZE;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A new size, asked by the program or made by the user with the frame (another
+// client sizing the X window, as a window manager does), comes with the
+// messages of SetWindowPos, and the window's limits hold.
+TEST_F(MessageTest, ResizeAsksForTheLimitsAndTheFrameAndReportsTheChange) {
+    WNDCLASSA limited{};
+    limited.lpfnWndProc = LimitedProc;
+    limited.lpszClassName = LIMITED_CLASS;
+    limited.style = CS_HREDRAW | CS_VREDRAW;
+    RegisterClassA(&limited);
+    HWND window = CreateWindowExA(0, LIMITED_CLASS, "limited", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    ShowAndSettle(window);
+    const std::vector<UINT> SEQUENCE = {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE,
+                                        WM_WINDOWPOSCHANGED, WM_SIZE};
+    auto sequence = [&] {
+        std::vector<UINT> seen;
+        for (const Received& r : received)
+            if (r.window == window && std::find(SEQUENCE.begin(), SEQUENCE.end(), r.message) != SEQUENCE.end())
+                seen.push_back(r.message);
+        return Names(seen);
+    };
+    auto windowSize = [&] {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return std::make_pair(int(rect.right - rect.left), int(rect.bottom - rect.top));
+    };
+    const struct {
+        const char* how;
+        int width, height;            // asked
+        std::pair<int, int> result;   // the window's size then
+        bool byX;
+    } cases[] = {
+        {"SetWindowPos", 500, 350, {500, 350}, false},
+        {"SetWindowPos below the limits", 100, 100, {MIN_SIZE.x, MIN_SIZE.y}, false},
+        {"the frame", 460, 330, {460, 330}, true},
+    };
+    for (const auto& c : cases) {
+        if (c.byX) {
+            // The program's own requests reach the X server first, as they do
+            // long before a user takes the frame.
+            XSync(winx::state.display, False);
+            PumpFor(100);
+        }
+        received.clear();
+        if (c.byX) {
+            winx::WindowRecord* record = winx::LookUpWindow(window);
+            RECT whole = winx::WholeRectOf(record, RECT{0, 0, c.width, c.height});
+            Display* other = XOpenDisplay(nullptr);
+            ASSERT_NE(other, nullptr);
+            XResizeWindow(other, record->xwhole, unsigned(whole.right - whole.left), unsigned(whole.bottom - whole.top));
+            XCloseDisplay(other);
+            EXPECT_TRUE(PumpUntil([&] { return windowSize() == c.result; })) << c.how;
+            PumpFor(100);
+        } else {
+            SetWindowPos(window, nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        EXPECT_EQ(windowSize(), c.result) << c.how;
+        EXPECT_EQ(sequence(), Names(SEQUENCE)) << c.how;
+    }
+    DestroyWindow(window);
+    UnregisterClassA(LIMITED_CLASS, nullptr);
 }
 
 }  // namespace
