@@ -31,6 +31,17 @@ const Row ROWS[] = {
        keyIn("Colours", XK_d, Alt), CONTROLS, keyIn("Colours", XK_b, Alt), keyIn("Colours", XK_Up),
        keyIn("Colours", XK_Up), CONTROLS, keyIn("Colours", XK_Tab), keyIn("Colours", XK_space), CONTROLS,
        keyIn("Colours", XK_b), CONTROLS, keyIn("Colours", XK_Escape), CONTROLS, CLOSE}}},
+    {"controls",
+     {"controls", "Every Control", {380, 240}, {},
+      {press(XK_d, Alt), press(XK_o), dialogUnits("Options", {236, 176}), keyIn("Options", XK_x),
+       keyIn("Options", XK_b, Alt), keyIn("Options", XK_i, Alt), keyIn("Options", XK_i, Alt),
+       keyIn("Options", XK_u, Alt), keyIn("Options", XK_l, Alt), keyIn("Options", XK_c, Alt),
+       keyIn("Options", XK_Down), keyIn("Options", XK_f, Alt), keyIn("Options", XK_Down),
+       keyIn("Options", XK_w, Alt), keyIn("Options", XK_Return), box("Values", "OK"), press(XK_d, Alt),
+       press(XK_o), keyIn("Options", XK_Tab), keyIn("Options", XK_space), keyIn("Options", XK_Tab),
+       keyIn("Options", XK_Tab), keyIn("Options", XK_Tab), keyIn("Options", XK_Down), keyIn("Options", XK_Tab),
+       keyIn("Options", XK_Tab), keyIn("Options", XK_End), keyIn("Options", XK_Tab), keyIn("Options", XK_Up),
+       keyIn("Options", XK_Return), box("Values", "OK"), CLOSE}}},
 };
 
 class DialogProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};

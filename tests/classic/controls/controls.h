@@ -1,0 +1,13 @@
+#define IDM_OPTIONS 40001
+#define IDC_NAME 101
+#define IDC_BOLD 102
+#define IDC_ITALIC 103
+#define IDC_UNDERLINE 104
+#define IDC_SMALL 105
+#define IDC_MEDIUM 106
+#define IDC_LARGE 107
+#define IDC_COLOUR 108
+#define IDC_FONT 109
+#define IDC_SCROLL 110
+#define IDC_WRAP 111
+#define IDC_RESULT 112
