@@ -2,6 +2,7 @@
 // converted to Windows-1252, in which winx keeps them, and back, and the A form
 // does the work. A character 1252 lacks becomes '?'.
 #include "internal.h"
+#include "gdi/text_internal.h"
 #include "wide.h"
 
 #include <cstddef>
@@ -181,25 +182,6 @@ HMENU WINAPI LoadMenuW(HINSTANCE instance, LPCWSTR name) {
 }
 
 // ---- Fonts ------------------------------------------------------------------------------
-HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                         DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName) {
-    TextArgument face(faceName);
-    return CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                       outPrecision, clipPrecision, quality, pitchAndFamily, face.pointer);
-}
-
-// Code points: each as its Windows-1252 code, '?' where 1252 has none.
-BOOL WINAPI GetCharWidthW(HDC dc, UINT first, UINT last, LPINT widths) {
-    if (!widths || first > last) return FALSE;
-    for (UINT code = first; code <= last; ++code) {
-        UINT ansi = AnsiCodeOf(code);
-        if (!GetCharWidthA(dc, ansi, ansi, &widths[code - first])) return FALSE;
-        if (code == last) break;   // last may be the largest UINT
-    }
-    return TRUE;
-}
-
 BOOL WINAPI wglUseFontBitmapsW(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     const uint64_t CODE_POINTS = 0x110000;
     if (uint64_t(first) + count > CODE_POINTS || listBase == 0) return FALSE;
@@ -250,8 +232,11 @@ HANDLE WINAPI LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width,
     return LoadImageA(instance, image.pointer, type, width, height, flags);
 }
 
-// The objects GetObjectA describes hold no text.
-int WINAPI GetObjectW(HANDLE object, int size, LPVOID buffer) { return GetObjectA(object, size, buffer); }
+// A font's description has its face name in the W form; the other objects have no text.
+int WINAPI GetObjectW(HANDLE object, int size, LPVOID buffer) {
+    if (IsFont(object)) return FontObject(object, size, buffer, true);
+    return GetObjectA(object, size, buffer);
+}
 
 // ---- The open-file dialog -----------------------------------------------------------------
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) {

@@ -84,6 +84,8 @@ struct DcState {
     int backgroundMode = OPAQUE;
     UINT textAlign = 0;
     int textCharacterExtra = 0;
+    int justificationExtra = 0;    // SetTextJustification: device pixels over the breaks
+    int justificationBreaks = 0;
     int rop2 = R2_COPYPEN;
     int polyFillMode = ALTERNATE;
     int stretchMode = BLACKONWHITE;

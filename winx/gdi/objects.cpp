@@ -2,6 +2,7 @@
 // what every kind of object shares: SelectObject, DeleteObject, GetObject,
 // GetCurrentObject, GetObjectType.
 #include "internal.h"
+#include "gdi/text_internal.h"
 
 #include "gdi/bitmap.h"
 
@@ -283,6 +284,7 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
 
 // ---- Stock objects and system colours -----------------------------------------------------
 HGDIOBJ WINAPI GetStockObject(int index) {
+    if (HFONT font = StockFont(index)) return font;
     MakeStockObjects();
     if (index < 0 || index >= int(sizeof state.gdi.stock / sizeof state.gdi.stock[0])) return nullptr;
     return state.gdi.stock[index];
@@ -410,6 +412,7 @@ static int CopyOut(const void* description, int length, int size, LPVOID buffer)
 int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer) {
     switch (KindOf(object)) {
     case KIND_BITMAP: return GetBitmapObject(object, size, buffer);
+    case KIND_FONT: return FontObject(object, size, buffer, false);
     case KIND_PEN: {
         PenRecord* pen = LookUpPen(object);
         if (!pen || pen->deleted) return 0;

@@ -1246,6 +1246,8 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>
+// GDI text: fonts, text output and metrics.
+#include <winx_text.h>
 #ifndef WIN32_LEAN_AND_MEAN
 #include <mmsystem.h>
 #endif

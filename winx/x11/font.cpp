@@ -1,21 +1,28 @@
-// Fonts for OpenGL text. CreateFontA finds the face through fontconfig, sizes it
-// as GDI does and converts its 256 single-byte glyphs (Windows-1252) once, with
-// FreeType, into monochrome bitmaps; SelectObject puts a font into a device
-// context; GetCharWidthA reports the advances; wglUseFontBitmapsA turns the
-// bitmaps into glBitmap display lists that advance by exactly those widths.
-#include "internal.h"
+// Fonts. CreateFontA/W and CreateFontIndirectA/W find the face through
+// fontconfig and size it as GDI does; each font keeps its FreeType face open,
+// sized, for its metrics and advances, and an Xft font of the same face and size
+// for GDI text. For OpenGL text its 256 single-byte glyphs (Windows-1252) are
+// converted once, when first asked for, into monochrome bitmaps: GetCharWidthA
+// reports the advances; wglUseFontBitmapsA turns the bitmaps into glBitmap
+// display lists that advance by exactly those widths. SelectObject puts a font
+// into a device context.
+#include "gdi/text_internal.h"
 
 #include <GL/gl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <unordered_map>
 
 namespace winx {
 
@@ -27,6 +34,8 @@ const int DEFAULT_CELL_HEIGHT = 16;
 // Heights beyond this many pixels are taken as this: 256 glyphs of a larger
 // font would cost hundreds of megabytes of bitmaps for no text anyone reads.
 const int MAX_HEIGHT = 1024;
+// The slant FreeType gives an upright face made oblique (its FT_GlyphSlot_Oblique).
+const double OBLIQUE_SHEAR = 0x0366A / 65536.0;
 
 // One glyph as glBitmap wants it.
 struct GlyphBitmap {
@@ -41,17 +50,31 @@ struct GlyphBitmap {
 struct FontRecord {
     bool used = false;
     uint32_t generation = 0;
-    std::vector<GlyphBitmap> glyphs;   // by character code
-    std::string file;                  // the face, for its outlines
+    LOGFONTW logical{};                // as the program described it
+    std::string file;                  // the face
     int index = 0;
     bool embolden = false;             // bold or slanted by winx, the face's own style being neither
     bool oblique = false;
+    bool stock = false;                // a stock font: it stays, whatever DeleteObject is asked
     bool deleted = false;              // DeleteObject came while a DC held it: freed when none does
+    double em = 0;                     // the em square's height and width in pixels
+    double emWidth = 0;
+    FontMetrics metrics;
+    FT_Face face = nullptr;            // open and sized for the whole life of the font
+    // A font narrowed or widened by a width of its own: GDI steps by the face's
+    // advances at its natural proportions, times this, rounded up (as Wine
+    // does); `squareFace` is the face at those proportions.
+    double widthScale = 1;
+    FT_Face squareFace = nullptr;
+    bool unicode = false;              // the face has a Unicode map
+    std::unordered_map<unsigned, int> advances;   // by character, as they are asked for
+    std::vector<GlyphBitmap> glyphs;   // by character code, once OpenGL lists need them
+    XftFont* xft = nullptr;            // opened when GDI first draws with it
 };
 
 // Never destroyed: the records stay reachable until the process has ended.
 std::vector<FontRecord>& fonts = *new std::vector<FontRecord>;
-HFONT systemFont = nullptr;
+HFONT stockFonts[DEFAULT_GUI_FONT + 1] = {};
 
 FontRecord* LookUpFont(const void* handle) { return LookUpRecord(fonts, handle, KIND_FONT); }
 
@@ -61,16 +84,16 @@ FT_Library FreeType() {
     if (!tried) {
         tried = true;
         if (FT_Init_FreeType(&library) != 0) {
-            ReportError("FreeType cannot be started; fonts for OpenGL text are not available");
+            ReportError("FreeType cannot be started; fonts are not available");
             library = nullptr;
         }
     }
     return library;
 }
 
-// What CreateFontA asks for, once its arguments are made sane.
+// What a font is asked to be, once the description is made sane.
 struct FontRequest {
-    std::string face;      // UTF-8
+    std::string face;      // UTF-8: the face looked for
     int height;            // GDI's sign: > 0 cell height, < 0 em height, 0 the default
     int width;             // average character width, 0 for the face's own proportions
     int weight;            // 1 to 1000
@@ -92,7 +115,9 @@ const char* GenericFamily(DWORD pitchAndFamily) {
 
 // The free fonts from Debian's packages that stand in for the faces Windows
 // programs ask for most, first choice first: metric-compatible ones where they
-// exist (same advances, same line breaks), else the nearest design.
+// exist (same advances, same line breaks), else the nearest design. Windows'
+// own raster fonts (System, Fixedsys, Terminal, MS Sans Serif) get the faces
+// Wine gives them.
 struct FaceSubstitute {
     const char* asked;
     const char* families[2];
@@ -103,8 +128,15 @@ const FaceSubstitute FACE_SUBSTITUTES[] = {
     {"Helvetica", {"Nimbus Sans", "Liberation Sans"}},
     {"MS Sans Serif", {"Liberation Sans", nullptr}},
     {"Microsoft Sans Serif", {"Liberation Sans", nullptr}},
+    {"MS Shell Dlg", {"Liberation Sans", nullptr}},
+    {"MS Shell Dlg 2", {"Liberation Sans", nullptr}},
+    {"System", {"Liberation Sans", nullptr}},
+    {"Small Fonts", {"Liberation Sans", nullptr}},
+    {"Fixedsys", {"Liberation Mono", nullptr}},
+    {"Terminal", {"Liberation Mono", nullptr}},
     {"Times New Roman", {"Liberation Serif", "Tinos"}},
     {"Times", {"Nimbus Roman", "Liberation Serif"}},
+    {"MS Serif", {"Liberation Serif", nullptr}},
     {"Courier New", {"Liberation Mono", "Cousine"}},
     {"Courier", {"Nimbus Mono PS", "Liberation Mono"}},
     {"Lucida Console", {"DejaVu Sans Mono", nullptr}},
@@ -159,11 +191,15 @@ bool MatchFace(const FontRequest& request, std::string* file, int* index) {
     return found;
 }
 
+const TT_OS2* Os2Of(FT_Face face) {
+    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    return os2 && os2->version != 0xFFFF ? os2 : nullptr;
+}
+
 // Whether the face's own style is bold or italic. Asked of the face itself: the
 // matched pattern may already claim the styles fontconfig would synthesize.
 bool FaceIsBold(FT_Face face) {
-    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF) return os2->usWeightClass >= FW_SEMIBOLD;
+    if (const TT_OS2* os2 = Os2Of(face)) return os2->usWeightClass >= FW_SEMIBOLD;
     return face->style_flags & FT_STYLE_FLAG_BOLD;
 }
 
@@ -172,8 +208,8 @@ bool FaceIsItalic(FT_Face face) { return face->style_flags & FT_STYLE_FLAG_ITALI
 // The face's cell (ascent above and descent below the base line) in font units:
 // what GDI sizes a font by. TrueType and OpenType fonts give it in their OS/2 table.
 void CellInFontUnits(FT_Face face, double* ascent, double* descent) {
-    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    const TT_OS2* os2 = Os2Of(face);
+    if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
         *ascent = os2->usWinAscent;
         *descent = os2->usWinDescent;
     } else if (face->ascender - face->descender > 0) {
@@ -187,7 +223,7 @@ void CellInFontUnits(FT_Face face, double* ascent, double* descent) {
 
 // Sets the face's size as GDI maps a height: a positive height is the cell
 // height (ascent + descent), a negative one the em height.
-bool SetSize(FT_Face face, const FontRequest& request) {
+bool SetSize(FT_Face face, const FontRequest& request, FontRecord* font) {
     int height = request.height == 0 ? DEFAULT_CELL_HEIGHT : request.height;
     if (!FT_IS_SCALABLE(face)) {
         // A bitmap face: the strike nearest to the height asked for.
@@ -197,6 +233,7 @@ bool SetSize(FT_Face face, const FontRequest& request) {
             if (std::abs(face->available_sizes[i].height - std::abs(height)) <
                 std::abs(face->available_sizes[best].height - std::abs(height)))
                 best = i;
+        font->em = font->emWidth = face->available_sizes[best].y_ppem / 64.0;
         return FT_Select_Size(face, best) == 0;
     }
     double em = -height;
@@ -206,12 +243,92 @@ bool SetSize(FT_Face face, const FontRequest& request) {
         em = height * face->units_per_EM / (ascent + descent);
     }
     double emWidth = em;
-    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const TT_OS2* os2 = Os2Of(face);
     if (request.width != 0 && os2 && os2->xAvgCharWidth > 0)
         emWidth = em * std::abs(request.width) / (os2->xAvgCharWidth * em / face->units_per_EM);
-    auto to26Dot6 = [](double pixels) { return FT_F26Dot6(std::max(64.0, std::min(pixels, 4.0 * MAX_HEIGHT) * 64 + 0.5)); };
+    auto clamp = [](double pixels) { return std::max(1.0, std::min(pixels, 4.0 * MAX_HEIGHT)); };
+    font->em = clamp(em);
+    font->emWidth = clamp(emWidth);
     // At 72 dots per inch a point is a pixel.
-    return FT_Set_Char_Size(face, to26Dot6(emWidth), to26Dot6(em), 72, 72) == 0;
+    auto to26Dot6 = [](double pixels) { return FT_F26Dot6(pixels * 64 + 0.5); };
+    return FT_Set_Char_Size(face, to26Dot6(font->emWidth), to26Dot6(font->em), 72, 72) == 0;
+}
+
+// The family bits of tmPitchAndFamily, from what the face says of its design.
+BYTE FamilyOfFace(FT_Face face) {
+    if (FT_IS_FIXED_WIDTH(face)) return FF_MODERN;
+    const TT_OS2* os2 = Os2Of(face);
+    if (!os2) return FF_SWISS;
+    switch (os2->sFamilyClass >> 8) {
+    case 1: case 2: case 3: case 4: case 5: case 7: return FF_ROMAN;
+    case 9: return FF_DECORATIVE;
+    case 10: return FF_SCRIPT;
+    default: return FF_SWISS;
+    }
+}
+
+// The metrics GDI reports for a TrueType face at the size set: each part of the
+// cell rounded from the face's own figures (as Wine has them), the cell exactly
+// the height asked for when a cell height was asked for.
+void MeasureFace(FT_Face face, const FontRequest& request, FontRecord* font) {
+    FontMetrics& m = font->metrics;
+    m.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    m.scalable = FT_IS_SCALABLE(face);
+    m.family = FamilyOfFace(face);
+    m.italic = request.italic || FaceIsItalic(face);
+    const TT_OS2* os2 = Os2Of(face);
+    if (font->embolden) m.weight = std::max(request.weight, int(FW_BOLD));
+    else if (os2) m.weight = os2->usWeightClass;
+    else m.weight = FaceIsBold(face) ? FW_BOLD : FW_NORMAL;
+    if (!m.scalable) {
+        const FT_Size_Metrics& size = face->size->metrics;
+        m.ascent = int((size.ascender + 32) >> 6);
+        m.descent = int((-size.descender + 32) >> 6);
+        m.height = m.ascent + m.descent;
+        m.internalLeading = std::max(0, m.height - int(font->em + 0.5));
+        m.aveCharWidth = int((size.max_advance + 32) >> 6) / 2;
+        m.maxCharWidth = int((size.max_advance + 32) >> 6);
+        return;
+    }
+    double scale = font->em / face->units_per_EM;
+    double scaleX = font->emWidth / face->units_per_EM;
+    double ascent, descent;
+    CellInFontUnits(face, &ascent, &descent);
+    m.ascent = int(std::lround(ascent * scale));
+    if (request.height > 0) {
+        m.height = request.height;
+        m.descent = m.height - m.ascent;
+    } else {
+        m.descent = int(std::lround(descent * scale));
+        m.height = m.ascent + m.descent;
+    }
+    m.internalLeading = std::max(0, int(std::lround((ascent + descent - face->units_per_EM) * scale)));
+    const TT_HoriHeader* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (hhea) {
+        double gap = hhea->Line_Gap - ((ascent + descent) - (hhea->Ascender - hhea->Descender));
+        m.externalLeading = std::max(0, int(std::lround(gap * scale)));
+    }
+    if (os2 && os2->xAvgCharWidth > 0) m.aveCharWidth = int(std::lround(os2->xAvgCharWidth * scaleX));
+    else if (FT_Load_Char(face, 'x', FT_LOAD_TARGET_MONO) == 0) m.aveCharWidth = int((face->glyph->advance.x + 32) >> 6);
+    m.maxCharWidth = int(std::lround((face->bbox.xMax - face->bbox.xMin) * scaleX));
+    if (request.width != 0 && os2 && os2->xAvgCharWidth > 0) {
+        int natural = std::max(1, int(std::lround(os2->xAvgCharWidth * scale)));
+        font->widthScale = double(std::abs(request.width)) / natural;
+        m.aveCharWidth = std::abs(request.width);
+        m.maxCharWidth = int(std::lround((face->bbox.xMax - face->bbox.xMin) * scale * font->widthScale));
+    }
+    if (face->underline_thickness > 0) {
+        m.underlineThickness = std::max(1, int(std::lround(face->underline_thickness * scale)));
+        m.underlinePosition = std::max(1, int(std::lround(-face->underline_position * scale)) -
+                                              m.underlineThickness / 2);
+    }
+    if (os2 && os2->yStrikeoutSize > 0) {
+        m.strikeOutThickness = std::max(1, int(std::lround(os2->yStrikeoutSize * scale)));
+        m.strikeOutPosition = int(std::lround(os2->yStrikeoutPosition * scale)) + m.strikeOutThickness / 2;
+    } else {
+        m.strikeOutThickness = m.underlineThickness;
+        m.strikeOutPosition = m.ascent / 3;
+    }
 }
 
 bool PixelSet(const FT_Bitmap& bitmap, int x, int row) {
@@ -234,17 +351,35 @@ FT_UInt GlyphIndex(FT_Face face, bool unicode, unsigned char code) {
     return index ? index : FT_Get_Char_Index(face, 0xF000 + code);
 }
 
-// Renders one glyph (glyph 0, the face's default glyph, for codes it lacks) as a
-// monochrome bitmap, made bold or slanted where the face's own style is not.
-void ConvertGlyph(FT_Face face, FT_UInt index, bool embolden, bool oblique, GlyphBitmap* glyph) {
-    // Hinted for one-bit output, which also rounds the advance to whole pixels.
-    const FT_Int32 flags = FT_LOAD_TARGET_MONO;
-    if (FT_Load_Glyph(face, index, flags) != 0 && (index == 0 || FT_Load_Glyph(face, 0, flags) != 0)) return;
+// The glyph of a Unicode character; a symbol font without a Unicode map takes
+// the character's low byte as its code.
+FT_UInt GlyphOfCharacter(const FontRecord& font, unsigned character) {
+    if (font.unicode) return FT_Get_Char_Index(font.face, character);
+    FT_UInt index = FT_Get_Char_Index(font.face, character);
+    return index ? index : GlyphIndex(font.face, false, (unsigned char)(character & 0xFF));
+}
+
+// Hinted for one-bit output, which also rounds the advance to whole pixels: the
+// advances GDI text and OpenGL text both step by.
+const FT_Int32 LOAD_FLAGS = FT_LOAD_TARGET_MONO;
+
+// Loads a glyph (glyph 0, the face's default glyph, when it cannot be had),
+// made bold or slanted where the face's own style is not. False when neither loads.
+bool LoadGlyph(FT_Face face, FT_UInt index, bool embolden, bool oblique) {
+    if (FT_Load_Glyph(face, index, LOAD_FLAGS) != 0 && (index == 0 || FT_Load_Glyph(face, 0, LOAD_FLAGS) != 0))
+        return false;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (embolden) FT_GlyphSlot_Embolden(slot);
         if (oblique) FT_GlyphSlot_Oblique(slot);
     }
+    return true;
+}
+
+// Renders one glyph as a monochrome bitmap.
+void ConvertGlyph(FT_Face face, FT_UInt index, bool embolden, bool oblique, GlyphBitmap* glyph) {
+    if (!LoadGlyph(face, index, embolden, oblique)) return;
+    FT_GlyphSlot slot = face->glyph;
     glyph->advance = int((slot->advance.x + 32) >> 6);
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bitmap = slot->bitmap;
@@ -262,54 +397,282 @@ void ConvertGlyph(FT_Face face, FT_UInt index, bool embolden, bool oblique, Glyp
     }
 }
 
-// Opens the matched face, sizes it and converts the glyphs of all 256 codes.
-bool ConvertFont(const FontRequest& request, FontRecord* font) {
-    FT_Library library = FreeType();
-    if (!library || !MatchFace(request, &font->file, &font->index)) return false;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, font->file.c_str(), font->index, &face) != 0) return false;
-    bool converted = SetSize(face, request);
-    if (converted) {
-        bool unicode = FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
-        font->embolden = request.weight >= FW_SEMIBOLD && !FaceIsBold(face);
-        font->oblique = request.italic && !FaceIsItalic(face);
+// The glyph bitmaps of all 256 codes, converted at the first call.
+const std::vector<GlyphBitmap>& GlyphsOf(FontRecord* font) {
+    if (font->glyphs.empty()) {
         font->glyphs.assign(CODES, GlyphBitmap{});
         for (int code = 0; code < CODES; ++code)
-            ConvertGlyph(face, GlyphIndex(face, unicode, (unsigned char)code), font->embolden, font->oblique,
-                         &font->glyphs[code]);
+            ConvertGlyph(font->face, GlyphIndex(font->face, font->unicode, (unsigned char)code), font->embolden,
+                         font->oblique, &font->glyphs[code]);
     }
-    FT_Done_Face(face);
-    return converted;
+    return font->glyphs;
 }
 
-HFONT AddFont(const FontRequest& request) {
-    FontRecord converted;
-    if (!ConvertFont(request, &converted)) return nullptr;
+// The advance GDI text steps by: the face hinted as Windows and Wine hint it
+// for the screen, at the font's natural proportions.
+int Advance(FontRecord* font, unsigned character) {
+    auto known = font->advances.find(character);
+    if (known != font->advances.end()) return known->second;
+    FT_Face face = font->face;
+    if (font->widthScale != 1 && !font->squareFace) {
+        FT_Library library = FreeType();
+        if (library && FT_New_Face(library, font->file.c_str(), font->index, &font->squareFace) == 0) {
+            auto to26Dot6 = [](double pixels) { return FT_F26Dot6(pixels * 64 + 0.5); };
+            if (FT_Set_Char_Size(font->squareFace, to26Dot6(font->em), to26Dot6(font->em), 72, 72) != 0) {
+                FT_Done_Face(font->squareFace);
+                font->squareFace = nullptr;
+            } else if (font->unicode) {
+                FT_Select_Charmap(font->squareFace, FT_ENCODING_UNICODE);
+            }
+        }
+    }
+    if (font->squareFace) face = font->squareFace;
+    int advance = 0;
+    FT_UInt index = GlyphOfCharacter(*font, character);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 || (index != 0 && FT_Load_Glyph(face, 0, FT_LOAD_DEFAULT) == 0)) {
+        FT_GlyphSlot slot = face->glyph;
+        if (font->embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Embolden(slot);
+        FT_Pos scaled = FT_Pos(slot->advance.x * (face == font->squareFace ? font->widthScale : 1.0));
+        advance = face == font->squareFace ? int((scaled + 63) >> 6) : int((scaled + 32) >> 6);
+    }
+    font->advances.emplace(character, advance);
+    return advance;
+}
+
+// Opens the matched face and sizes it.
+bool OpenFont(const FontRequest& request, FontRecord* font) {
+    FT_Library library = FreeType();
+    if (!library || !MatchFace(request, &font->file, &font->index)) return false;
+    if (FT_New_Face(library, font->file.c_str(), font->index, &font->face) != 0) {
+        font->face = nullptr;
+        return false;
+    }
+    if (!SetSize(font->face, request, font)) {
+        FT_Done_Face(font->face);
+        font->face = nullptr;
+        return false;
+    }
+    font->unicode = FT_Select_Charmap(font->face, FT_ENCODING_UNICODE) == 0;
+    font->embolden = request.weight >= FW_SEMIBOLD && !FaceIsBold(font->face);
+    font->oblique = request.italic && !FaceIsItalic(font->face);
+    MeasureFace(font->face, request, font);
+    // A fixed-pitch face's average is its one advance.
+    if (font->metrics.fixedPitch && request.width == 0) font->metrics.aveCharWidth = Advance(font, ' ');
+    return true;
+}
+
+void FreeFont(FontRecord* font) {
+    if (font->xft && state.display) XftFontClose(state.display, font->xft);
+    if (font->face) FT_Done_Face(font->face);
+    if (font->squareFace) FT_Done_Face(font->squareFace);
+    uint32_t generation = font->generation + 1;
+    *font = FontRecord{};
+    font->generation = generation;
+}
+
+// UTF-8 of a wide face name, up to its zero or its 31 characters.
+std::string FaceUtf8(const WCHAR* face) {
+    std::string utf8;
+    for (int i = 0; i < FACE_NAME_LIMIT && face[i]; ++i) {
+        unsigned c = unsigned(face[i]);
+        if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else if (c < 0x800) {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += char(0xE0 | (c >> 12));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else {
+            utf8 += char(0xF0 | (c >> 18));
+            utf8 += char(0x80 | ((c >> 12) & 0x3F));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// A font for a description; `matchFace`, when given, is the face looked for in
+// place of the description's own (the stock fonts' faces are Windows' names).
+HFONT AddFont(const LOGFONTW& logical, const char* matchFace = nullptr) {
+    FontRequest request;
+    request.face = matchFace ? matchFace : FaceUtf8(logical.lfFaceName);
+    request.height = int(std::clamp<long>(logical.lfHeight, -MAX_HEIGHT, MAX_HEIGHT));
+    request.width = int(std::clamp<long>(logical.lfWidth, -MAX_HEIGHT, MAX_HEIGHT));
+    request.weight = logical.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(logical.lfWeight, 1000);
+    request.italic = logical.lfItalic != 0;
+    request.pitchAndFamily = logical.lfPitchAndFamily;
+    FontRecord opened;
+    if (!OpenFont(request, &opened)) return nullptr;
+    opened.logical = logical;
+    opened.logical.lfFaceName[LF_FACESIZE - 1] = 0;
+    opened.metrics.underline = logical.lfUnderline != 0;
+    opened.metrics.strikeOut = logical.lfStrikeOut != 0;
+    if (!opened.unicode) opened.metrics.charSet = SYMBOL_CHARSET;
+    else if (logical.lfCharSet == DEFAULT_CHARSET || logical.lfCharSet == OEM_CHARSET)
+        opened.metrics.charSet = ANSI_CHARSET;
+    else opened.metrics.charSet = logical.lfCharSet;
     size_t slot = FreeSlot(fonts);
     FontRecord& font = fonts[slot];
     uint32_t generation = font.generation;
-    font = std::move(converted);
+    font = std::move(opened);
     font.used = true;
     font.generation = generation;
     return MakeHandle<HFONT>(KIND_FONT, slot, font.generation);
 }
 
-// The font a DC starts with, as Windows' bold system font; made when first needed.
-HFONT SystemFont() {
-    if (!LookUpFont(systemFont))
-        systemFont = AddFont(FontRequest{"", DEFAULT_CELL_HEIGHT, 0, FW_BOLD, false, FF_SWISS});
-    return systemFont;
+LOGFONTW Describe(int height, int width, int weight, BYTE charSet, BYTE pitchAndFamily, const char* face) {
+    LOGFONTW logical{};
+    logical.lfHeight = height;
+    logical.lfWidth = width;
+    logical.lfWeight = weight;
+    logical.lfCharSet = charSet;
+    logical.lfPitchAndFamily = pitchAndFamily;
+    for (int i = 0; face[i] && i < FACE_NAME_LIMIT; ++i) logical.lfFaceName[i] = WCHAR((unsigned char)face[i]);
+    return logical;
 }
 
-// The font selected in a DC, or null when the DC is not valid or no font can be had.
-FontRecord* SelectedFont(HDC dc) {
-    DcRecord* record = LookUpDc(dc);
-    if (!record) return nullptr;
-    FontRecord* font = LookUpFont(record->font);
-    return font ? font : LookUpFont(SystemFont());
-}
+// Windows' stock fonts, described as Windows describes them and with the faces
+// Wine shows for them.
+struct StockFontRow {
+    int index;
+    LONG height, width, weight;
+    BYTE charSet, pitchAndFamily;
+    const char* face;       // in the description
+    const char* shownFace;  // looked for
+};
+const StockFontRow STOCK_FONTS[] = {
+    {OEM_FIXED_FONT, 12, 0, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "", "Terminal"},
+    {ANSI_FIXED_FONT, 12, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier", "Courier New"},
+    {ANSI_VAR_FONT, 12, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif", "MS Sans Serif"},
+    {SYSTEM_FONT, 16, 7, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System", "System"},
+    {DEVICE_DEFAULT_FONT, 16, 0, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System", "System"},
+    {SYSTEM_FIXED_FONT, 16, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier", "Courier New"},
+    {DEFAULT_GUI_FONT, -11, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg", "MS Shell Dlg"},
+};
+
+FontRecord* SelectedFont(HDC dc) { return LookUpFont(FontOfDc(dc)); }
 
 }  // namespace
+
+HFONT StockFont(int index) {
+    for (const StockFontRow& row : STOCK_FONTS) {
+        if (row.index != index) continue;
+        if (!LookUpFont(stockFonts[index])) {
+            stockFonts[index] = AddFont(Describe(row.height, row.width, row.weight, row.charSet,
+                                                 row.pitchAndFamily, row.face), row.shownFace);
+            if (FontRecord* font = LookUpFont(stockFonts[index])) font->stock = true;
+        }
+        return stockFonts[index];
+    }
+    return nullptr;
+}
+
+HFONT FontOfDc(HDC dc) {
+    DcRecord* record = LookUpDc(dc);
+    if (!record) return nullptr;
+    if (LookUpFont(record->font)) return record->font;
+    return StockFont(SYSTEM_FONT);
+}
+
+bool IsStockFont(HGDIOBJ object) {
+    FontRecord* font = LookUpFont(object);
+    return font && font->stock;
+}
+
+bool MetricsOfFont(HFONT handle, FontMetrics* metrics) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font) return false;
+    *metrics = font->metrics;
+    return true;
+}
+
+bool LogicalFontOf(HFONT handle, LOGFONTW* logical) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font) return false;
+    *logical = font->logical;
+    return true;
+}
+
+std::wstring FaceNameOf(HFONT handle) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font || !font->face->family_name) return L"";
+    // Family names are ASCII in the faces fontconfig lists; anything else is
+    // taken as UTF-8 would be, byte by byte, which keeps ASCII names exact.
+    std::wstring name;
+    for (const char* c = font->face->family_name; *c && name.size() < size_t(FACE_NAME_LIMIT); ++c)
+        name.push_back(WCHAR((unsigned char)*c));
+    return name;
+}
+
+int AdvanceOf(HFONT handle, unsigned character) {
+    FontRecord* font = LookUpFont(handle);
+    return font ? Advance(font, character) : 0;
+}
+
+bool AbcOf(HFONT handle, unsigned character, ABC* abc) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font) return false;
+    int advance = Advance(font, character);
+    *abc = ABC{0, UINT(std::max(advance, 0)), 0};
+    if (!LoadGlyph(font->face, GlyphOfCharacter(*font, character), font->embolden, font->oblique)) return true;
+    FT_GlyphSlot slot = font->face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        int left = int(std::floor(box.xMin / 64.0)), right = int(std::ceil(box.xMax / 64.0));
+        if (right > left) *abc = ABC{left, UINT(right - left), advance - right};
+    }
+    return true;
+}
+
+HFONT CreateFontFromLogical(const LOGFONTW& logical) { return AddFont(logical); }
+
+int FontObject(HGDIOBJ object, int size, void* buffer, bool wide) {
+    FontRecord* font = LookUpFont(object);
+    if (!font) return 0;
+    int needed = wide ? int(sizeof(LOGFONTW)) : int(sizeof(LOGFONTA));
+    if (!buffer) return needed;
+    if (size <= 0) return 0;
+    LOGFONTA narrow{};
+    const void* description = &font->logical;
+    if (!wide) {
+        std::memcpy(&narrow, &font->logical, offsetof(LOGFONTA, lfFaceName));
+        std::string face = AnsiOf(font->logical.lfFaceName);
+        std::memcpy(narrow.lfFaceName, face.c_str(), std::min<size_t>(face.size(), LF_FACESIZE - 1));
+        description = &narrow;
+    }
+    // As much as the buffer takes, as Windows copies it.
+    int copied = std::min(size, needed);
+    std::memcpy(buffer, description, size_t(copied));
+    return copied;
+}
+
+XftFont* XftFontOf(HFONT handle) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font || !state.display) return nullptr;
+    if (font->xft) return font->xft;
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return nullptr;
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font->file.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, font->index);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font->em);
+    FcPatternAddBool(pattern, FC_EMBOLDEN, font->embolden);
+    FcPatternAddBool(pattern, FC_ANTIALIAS, font->logical.lfQuality != NONANTIALIASED_QUALITY);
+    if (font->emWidth != font->em || font->oblique) {
+        FcMatrix matrix;
+        FcMatrixInit(&matrix);
+        matrix.xx = font->widthScale;
+        if (font->oblique) matrix.xy = OBLIQUE_SHEAR;
+        FcPatternAddMatrix(pattern, FC_MATRIX, &matrix);
+    }
+    // Xft takes the pattern over, also when it cannot open the font.
+    font->xft = XftFontOpenPattern(state.display, pattern);
+    return font->xft;
+}
 
 bool OpenSelectedFace(HDC dc, OutlineFace* out) {
     FontRecord* font = SelectedFont(dc);
@@ -327,18 +690,14 @@ unsigned GlyphOfCode(const OutlineFace& face, unsigned char code) { return Glyph
 
 std::string FamilyOfFont(HFONT font) {
     FontRecord* record = LookUpFont(font);
-    FT_Library library = FreeType();
-    FT_Face face = nullptr;
-    if (!record || !library || FT_New_Face(library, record->file.c_str(), record->index, &face) != 0) return "";
-    std::string family = face->family_name ? face->family_name : "";
-    FT_Done_Face(face);
-    return family;
+    return record && record->face->family_name ? record->face->family_name : "";
 }
 
 bool DeleteFont(HGDIOBJ object) {
     FontRecord* font = LookUpFont(object);
-    // The font a DC starts with stays, as Windows' stock fonts do.
-    if (!font || font->deleted || object == systemFont) return false;
+    // Stock fonts stay, as on Windows, where deleting one is allowed and does nothing.
+    if (font && font->stock) return true;
+    if (!font || font->deleted) return false;
     // A font still selected into a DC goes when the DC lets it go (as Windows
     // and Wine do it); until then the DC draws with it.
     font->deleted = true;
@@ -351,9 +710,7 @@ void FreeFontIfUnused(HFONT handle) {
     if (!font || !font->deleted) return;
     for (const DcRecord& dc : state.dcs)
         if (dc.used && dc.font == handle) return;
-    uint32_t generation = font->generation + 1;
-    *font = FontRecord{};
-    font->generation = generation;
+    FreeFont(font);
 }
 
 }  // namespace winx
@@ -362,19 +719,51 @@ using namespace winx;
 
 extern "C" {
 
-// The escapement and orientation (rotated text), underline and strike-out do not
-// reach glyph bitmaps and are not kept; every quality gives one-bit glyphs, which
-// is what glBitmap draws; every character set is read as Windows-1252.
-HFONT WINAPI CreateFontA(int height, int width, int, int, int weight, DWORD italic, DWORD, DWORD, DWORD, DWORD,
-                         DWORD, DWORD, DWORD pitchAndFamily, LPCSTR faceName) {
-    FontRequest request;
-    if (faceName) request.face = ToUtf8(std::string(faceName, strnlen(faceName, FACE_NAME_LIMIT)));
-    request.height = int(std::clamp<long>(height, -MAX_HEIGHT, MAX_HEIGHT));
-    request.width = int(std::clamp<long>(width, -MAX_HEIGHT, MAX_HEIGHT));
-    request.weight = weight <= 0 ? FW_NORMAL : std::min(weight, 1000);
-    request.italic = italic != 0;
-    request.pitchAndFamily = pitchAndFamily;
-    return AddFont(request);
+// The escapement and orientation (rotated text) are kept in the description
+// but not drawn; every character set is read as Unicode (W) or Windows-1252 (A).
+HFONT WINAPI CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                         DWORD quality, DWORD pitchAndFamily, LPCSTR faceName) {
+    std::wstring face = faceName ? WideOf(std::string(faceName, strnlen(faceName, FACE_NAME_LIMIT))) : L"";
+    return CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
+                       outPrecision, clipPrecision, quality, pitchAndFamily, face.c_str());
+}
+
+HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                         DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                         DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName) {
+    LOGFONTW logical{};
+    logical.lfHeight = height;
+    logical.lfWidth = width;
+    logical.lfEscapement = escapement;
+    logical.lfOrientation = orientation;
+    logical.lfWeight = weight;
+    logical.lfItalic = BYTE(italic);
+    logical.lfUnderline = BYTE(underline);
+    logical.lfStrikeOut = BYTE(strikeOut);
+    logical.lfCharSet = BYTE(charSet);
+    logical.lfOutPrecision = BYTE(outPrecision);
+    logical.lfClipPrecision = BYTE(clipPrecision);
+    logical.lfQuality = BYTE(quality);
+    logical.lfPitchAndFamily = BYTE(pitchAndFamily);
+    for (int i = 0; faceName && i < FACE_NAME_LIMIT && faceName[i]; ++i) logical.lfFaceName[i] = faceName[i];
+    return CreateFontIndirectW(&logical);
+}
+
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* logical) {
+    if (!logical) return nullptr;
+    return AddFont(*logical);
+}
+
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* logical) {
+    if (!logical) return nullptr;
+    LOGFONTW wide;
+    static_assert(offsetof(LOGFONTA, lfFaceName) == offsetof(LOGFONTW, lfFaceName), "same fields before the name");
+    std::memcpy(&wide, logical, offsetof(LOGFONTA, lfFaceName));
+    std::wstring face = WideOf(std::string(logical->lfFaceName, strnlen(logical->lfFaceName, FACE_NAME_LIMIT)));
+    std::fill(std::begin(wide.lfFaceName), std::end(wide.lfFaceName), 0);
+    std::copy(face.begin(), face.end(), wide.lfFaceName);
+    return AddFont(wide);
 }
 
 }  // extern "C"
@@ -390,7 +779,7 @@ bool IsFont(HGDIOBJ object) {
 HFONT SelectFontInto(DcRecord* record, HGDIOBJ object) {
     FontRecord* font = LookUpFont(object);
     if (!record || !font || font->deleted) return nullptr;
-    HFONT previous = LookUpFont(record->font) ? record->font : SystemFont();
+    HFONT previous = LookUpFont(record->font) ? record->font : StockFont(SYSTEM_FONT);
     record->font = static_cast<HFONT>(object);
     FreeFontIfUnused(previous);
     return previous;
@@ -404,7 +793,9 @@ extern "C" {
 BOOL WINAPI GetCharWidthA(HDC dc, UINT first, UINT last, LPINT widths) {
     FontRecord* font = SelectedFont(dc);
     if (!font || !widths || first > last || last >= UINT(CODES)) return FALSE;
-    for (UINT code = first; code <= last; ++code) widths[code - first] = font->glyphs[code].advance;
+    // The advances the OpenGL lists step by.
+    const std::vector<GlyphBitmap>& glyphs = GlyphsOf(font);
+    for (UINT code = first; code <= last; ++code) widths[code - first] = glyphs[code].advance;
     return TRUE;
 }
 
@@ -413,6 +804,7 @@ BOOL WINAPI GetCharWidthA(HDC dc, UINT first, UINT last, LPINT widths) {
 BOOL WINAPI wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     FontRecord* font = SelectedFont(dc);
     if (!font || !glXGetCurrentContext() || uint64_t(first) + count > uint64_t(CODES) || listBase == 0) return FALSE;
+    const std::vector<GlyphBitmap>& glyphs = GlyphsOf(font);
     // The bitmaps are packed byte rows; the caller's unpacking state comes back afterwards.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -422,7 +814,7 @@ BOOL WINAPI wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     for (DWORD i = 0; i < count; ++i) {
-        const GlyphBitmap& glyph = font->glyphs[first + i];
+        const GlyphBitmap& glyph = glyphs[first + i];
         glNewList(listBase + i, GL_COMPILE);
         glBitmap(glyph.width, glyph.rows, GLfloat(-glyph.left), GLfloat(glyph.rows - glyph.top),
                  GLfloat(glyph.advance), 0, glyph.bits.empty() ? nullptr : glyph.bits.data());
