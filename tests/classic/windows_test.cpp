@@ -16,7 +16,8 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 
 const Row ROWS[] = {
-    {"hello", {"hello", "The Hello Program", {380, 240}, {}, {PICTURE, CLOSE}}},
+    // Its line of text drawn in the middle of the client area.
+    {"hello", {"hello", "The Hello Program", {380, 240}, {}, {PICTURE, INK_BOX, CLOSE}, {{"middle", 40, 90, 300, 60}}}},
 };
 
 class WindowProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};

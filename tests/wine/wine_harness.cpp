@@ -356,6 +356,25 @@ Record play(System& system, const Program& program, const Record* first) {
             }
             break;
         }
+        case Do::InkBox: {
+            main = system.view(program.title, process);
+            Image picture = settledPicture(main, process);
+            for (const Control& area : program.textAreas) {
+                Rgb background = pixel(picture, area.x, area.y);
+                int left = area.x + area.width, top = area.y + area.height, right = area.x, bottom = area.y;
+                for (int y = area.y; y < area.y + area.height && y < picture.height; ++y)
+                    for (int x = area.x; x < area.x + area.width && x < picture.width; ++x)
+                        if (!near(pixel(picture, x, y), background, COLOUR_TOLERANCE)) {
+                            left = std::min(left, x);
+                            top = std::min(top, y);
+                            right = std::max(right, x + 1);
+                            bottom = std::max(bottom, y + 1);
+                        }
+                if (right <= left) left = top = right = bottom = 0;
+                record.inkBoxes.push_back({area.text, left, top, right - left, bottom - top});
+            }
+            break;
+        }
         case Do::NewWindow:
             main = system.view(program.title, process);
             record.lines.push_back("client area of the new window " + std::to_string(main.client.width) + " x " +
@@ -474,6 +493,18 @@ void expectAgreement(const Program& program, const Record& winxRecord, const Rec
         EXPECT_EQ(problems, "") << "picture step " << step + 1;
         // KX_SAVE_PICTURES=1 keeps them when they agree too, to be looked at.
         if (!problems.empty() || std::getenv("KX_SAVE_PICTURES")) savePictures(program, step, winxRecord, wineRecord);
+    }
+    // The ink of each text area lies at the same place, within a few pixels.
+    const int INK_TOLERANCE = 4;
+    ASSERT_EQ(wineRecord.inkBoxes.size(), winxRecord.inkBoxes.size());
+    for (size_t i = 0; i < winxRecord.inkBoxes.size(); ++i) {
+        const Control& winx = winxRecord.inkBoxes[i];
+        const Control& wine = wineRecord.inkBoxes[i];
+        bool agree = std::abs(winx.x - wine.x) <= INK_TOLERANCE && std::abs(winx.y - wine.y) <= INK_TOLERANCE &&
+                     std::abs(winx.x + winx.width - wine.x - wine.width) <= INK_TOLERANCE &&
+                     std::abs(winx.y + winx.height - wine.y - wine.height) <= INK_TOLERANCE;
+        EXPECT_TRUE(agree) << "the ink in the " << winx.text << ": " << describe(winx) << " under winx, "
+                           << describe(wine) << " under Wine";
     }
     EXPECT_EQ(winxRecord.status, program.status) << "winx's exit status";
     EXPECT_EQ(wineRecord.status, program.status) << "Wine's exit status";

@@ -299,6 +299,9 @@ enum class Do {
     DialogUnits,// the window titled `text` (a dialog of `size` dialog units): its controls'
                 // texts and places in dialog units, from its client area's pixels
     KeyIn,      // the key `keysym` with `modifiers`, the keyboard focus on the window titled `text`
+    InkBox,     // where in each of the row's text areas the program drew: the box of
+                // what differs from the area's top-left pixel, compared within a few
+                // pixels (glyphs differ between the systems, where text lands not)
 };
 
 struct Step {
@@ -344,6 +347,7 @@ inline const Step CLOSE{Do::Close};
 inline const Step CANCEL_DIALOG{Do::Dialog};   // Esc in the open-file dialog
 inline const Step NEW_WINDOW{Do::NewWindow};
 inline const Step INK{Do::Ink};
+inline const Step INK_BOX{Do::InkBox};
 Step click(const std::string& text);
 Step box(const std::string& caption, const std::string& answer);
 Step press(KeySym keysym, unsigned modifiers = NoModifier);
@@ -360,6 +364,7 @@ struct Record {
     std::vector<std::string> lines;           // texts and places, in the order seen
     std::vector<std::vector<Image>> pictures;  // per picture step: its steady pictures
     std::vector<std::vector<Control>> keepClear;   // per picture step: what its probes keep clear of
+    std::vector<Control> inkBoxes;            // per ink box step, per text area: where the ink lies
     int status = -1;
     std::string system;   // its name
     std::string trace;    // what the program wrote on stderr: its system's message trace

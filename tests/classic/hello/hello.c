@@ -1,6 +1,7 @@
 /* A first window in the textbook style: a registered class with a system
-   colour brush, a window procedure that paints and ends the program when its
-   window is destroyed, and the message loop. */
+   colour brush, a window procedure that paints a line of text in the middle of
+   the client area and ends the program when its window is destroyed, and the
+   message loop. */
 #include <windows.h>
 
 LRESULT CALLBACK WndProc(HWND, UINT, WPARAM, LPARAM);
@@ -43,10 +44,13 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HDC hdc;
     PAINTSTRUCT ps;
+    RECT rect;
 
     switch (message) {
     case WM_PAINT:
         hdc = BeginPaint(hwnd, &ps);
+        GetClientRect(hwnd, &rect);
+        DrawText(hdc, TEXT("Hello from a first window!"), -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         EndPaint(hwnd, &ps);
         return 0;
     case WM_DESTROY:
