@@ -418,6 +418,17 @@ TEST_F(GdiTextTest, WideFormsDrawCharactersBeyondTheAnsiCodePage) {
     RECT ink = BoxOf(image, Ink);
     EXPECT_LT(ink.left, ink.right);
     EXPECT_LE(ink.right, 20 + size.cx + 1);
+    // A character the font's face lacks comes from a face that has it (the
+    // snowman from DejaVu Sans), not as the face's default glyph, which a
+    // character no face has gets.
+    int snowman = 0, unknown = 0;
+    ASSERT_TRUE(GetCharWidth32W(dc, 0x2603, 0x2603, &snowman));
+    ASSERT_TRUE(GetCharWidth32W(dc, 0xE000, 0xE000, &unknown));
+    EXPECT_NE(unknown, snowman);
+    robot::Image other = Draw([&](HDC dc) { TextOutW(dc, 20, 20, L"\x2603", 1); });
+    RECT drawn = BoxOf(other, Ink);
+    EXPECT_LT(drawn.left, drawn.right);
+    EXPECT_LE(drawn.right, 20 + snowman + 1);
 }
 
 TEST_F(GdiTextTest, TabsStopEveryEightAverageWidthsOrWhereTheyAreSet) {

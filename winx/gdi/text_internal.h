@@ -54,8 +54,10 @@ int FontObject(HGDIOBJ object, int size, void* buffer, bool wide);
 // The stock font of a GetStockObject index; null for an index that names no font.
 HFONT StockFont(int index);
 bool IsStockFont(HGDIOBJ object);
-// The Xft font GDI text draws a font with, opened at its first use; null when none can be had.
-XftFont* XftFontOf(HFONT font);
+// The Xft font GDI text draws a character of a font with: the font's own face,
+// or another that has the character when it lacks it; opened at its first use,
+// null when none can be had.
+XftFont* XftFontOf(HFONT font, unsigned character);
 
 // ---- x11/gdi_text_x11.cpp: text on the screen ----------------------------------------
 // Characters placed on a line: character i's origin at x[i], all on one base

@@ -47,6 +47,14 @@ struct GlyphBitmap {
     std::vector<GLubyte> bits;   // rows bottom to top, (width + 7) / 8 bytes each, leftmost pixel in the high bit
 };
 
+// Another face, for the characters a font's own face lacks.
+struct FallbackFace {
+    std::string file;
+    int index = 0;
+    FT_Face face = nullptr;    // at the font's em size, natural proportions
+    XftFont* xft = nullptr;    // opened when first drawn with
+};
+
 struct FontRecord {
     bool used = false;
     uint32_t generation = 0;
@@ -66,6 +74,10 @@ struct FontRecord {
     // does); `squareFace` is the face at those proportions.
     double widthScale = 1;
     FT_Face squareFace = nullptr;
+    // Faces that have the characters this one lacks, as fontconfig finds them,
+    // at the same size; by character, which of them draws it (-1: the font's own face).
+    std::vector<FallbackFace> fallbacks;
+    std::unordered_map<unsigned, int> faceOf;
     bool unicode = false;              // the face has a Unicode map
     std::unordered_map<unsigned, int> advances;   // by character, as they are asked for
     std::vector<GlyphBitmap> glyphs;   // by character code, once OpenGL lists need them
@@ -408,32 +420,91 @@ const std::vector<GlyphBitmap>& GlyphsOf(FontRecord* font) {
     return font->glyphs;
 }
 
+FT_Face OpenSquareFace(const std::string& file, int index, double em, bool unicode) {
+    FT_Library library = FreeType();
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
+    auto to26Dot6 = [](double pixels) { return FT_F26Dot6(pixels * 64 + 0.5); };
+    if (FT_Set_Char_Size(face, to26Dot6(em), to26Dot6(em), 72, 72) != 0) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    if (unicode) FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    return face;
+}
+
+// Which face draws a character: -1 for the font's own, else the index of a
+// fallback face that has it. Control characters and characters no installed
+// face has stay with the font's own face (its default glyph).
+int FaceOfCharacter(FontRecord* font, unsigned character) {
+    if (!font->unicode || character < 0x20 || GlyphOfCharacter(*font, character) != 0) return -1;
+    auto known = font->faceOf.find(character);
+    if (known != font->faceOf.end()) return known->second;
+    int chosen = -1;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (pattern && wanted && FcCharSetAddChar(wanted, character)) {
+        if (font->face->family_name)
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font->face->family_name));
+        FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+        FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(font->metrics.weight));
+        FcPatternAddInteger(pattern, FC_SLANT, font->metrics.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+        for (int i = 0; sorted && i < sorted->nfont && chosen < 0; ++i) {
+            FcCharSet* has = nullptr;
+            FcChar8* path = nullptr;
+            int index = 0;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch ||
+                !FcCharSetHasChar(has, character) ||
+                FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+                continue;
+            FcPatternGetInteger(sorted->fonts[i], FC_INDEX, 0, &index);
+            std::string file = reinterpret_cast<const char*>(path);
+            for (size_t f = 0; f < font->fallbacks.size() && chosen < 0; ++f)
+                if (font->fallbacks[f].file == file && font->fallbacks[f].index == index) chosen = int(f);
+            if (chosen < 0) {
+                FallbackFace fallback;
+                fallback.file = file;
+                fallback.index = index;
+                fallback.face = OpenSquareFace(file, index, font->em, true);
+                if (!fallback.face) continue;
+                font->fallbacks.push_back(fallback);
+                chosen = int(font->fallbacks.size()) - 1;
+            }
+        }
+        if (sorted) FcFontSetDestroy(sorted);
+    }
+    if (wanted) FcCharSetDestroy(wanted);
+    if (pattern) FcPatternDestroy(pattern);
+    font->faceOf.emplace(character, chosen);
+    return chosen;
+}
+
 // The advance GDI text steps by: the face hinted as Windows and Wine hint it
 // for the screen, at the font's natural proportions.
 int Advance(FontRecord* font, unsigned character) {
     auto known = font->advances.find(character);
     if (known != font->advances.end()) return known->second;
-    FT_Face face = font->face;
-    if (font->widthScale != 1 && !font->squareFace) {
-        FT_Library library = FreeType();
-        if (library && FT_New_Face(library, font->file.c_str(), font->index, &font->squareFace) == 0) {
-            auto to26Dot6 = [](double pixels) { return FT_F26Dot6(pixels * 64 + 0.5); };
-            if (FT_Set_Char_Size(font->squareFace, to26Dot6(font->em), to26Dot6(font->em), 72, 72) != 0) {
-                FT_Done_Face(font->squareFace);
-                font->squareFace = nullptr;
-            } else if (font->unicode) {
-                FT_Select_Charmap(font->squareFace, FT_ENCODING_UNICODE);
-            }
-        }
-    }
-    if (font->squareFace) face = font->squareFace;
-    int advance = 0;
+    if (font->widthScale != 1 && !font->squareFace)
+        font->squareFace = OpenSquareFace(font->file, font->index, font->em, font->unicode);
+    FT_Face face = font->squareFace ? font->squareFace : font->face;
     FT_UInt index = GlyphOfCharacter(*font, character);
+    bool square = face == font->squareFace;
+    int fallback = FaceOfCharacter(font, character);
+    if (fallback >= 0) {
+        face = font->fallbacks[size_t(fallback)].face;
+        index = FT_Get_Char_Index(face, character);
+        square = true;
+    }
+    int advance = 0;
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 || (index != 0 && FT_Load_Glyph(face, 0, FT_LOAD_DEFAULT) == 0)) {
         FT_GlyphSlot slot = face->glyph;
         if (font->embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Embolden(slot);
-        FT_Pos scaled = FT_Pos(slot->advance.x * (face == font->squareFace ? font->widthScale : 1.0));
-        advance = face == font->squareFace ? int((scaled + 63) >> 6) : int((scaled + 32) >> 6);
+        if (square) advance = int((FT_Pos(slot->advance.x * font->widthScale) + 63) >> 6);
+        else advance = int((slot->advance.x + 32) >> 6);
     }
     font->advances.emplace(character, advance);
     return advance;
@@ -465,6 +536,10 @@ void FreeFont(FontRecord* font) {
     if (font->xft && state.display) XftFontClose(state.display, font->xft);
     if (font->face) FT_Done_Face(font->face);
     if (font->squareFace) FT_Done_Face(font->squareFace);
+    for (FallbackFace& fallback : font->fallbacks) {
+        if (fallback.xft && state.display) XftFontClose(state.display, fallback.xft);
+        if (fallback.face) FT_Done_Face(fallback.face);
+    }
     uint32_t generation = font->generation + 1;
     *font = FontRecord{};
     font->generation = generation;
@@ -651,26 +726,40 @@ int FontObject(HGDIOBJ object, int size, void* buffer, bool wide) {
     return copied;
 }
 
-XftFont* XftFontOf(HFONT handle) {
-    FontRecord* font = LookUpFont(handle);
-    if (!font || !state.display) return nullptr;
-    if (font->xft) return font->xft;
+namespace {
+
+// An Xft font of a face at the font's size, proportions and style.
+XftFont* OpenXftFont(const FontRecord& font, const std::string& file, int index) {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return nullptr;
-    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font->file.c_str()));
-    FcPatternAddInteger(pattern, FC_INDEX, font->index);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font->em);
-    FcPatternAddBool(pattern, FC_EMBOLDEN, font->embolden);
-    FcPatternAddBool(pattern, FC_ANTIALIAS, font->logical.lfQuality != NONANTIALIASED_QUALITY);
-    if (font->emWidth != font->em || font->oblique) {
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, index);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.em);
+    FcPatternAddBool(pattern, FC_EMBOLDEN, font.embolden);
+    FcPatternAddBool(pattern, FC_ANTIALIAS, font.logical.lfQuality != NONANTIALIASED_QUALITY);
+    if (font.widthScale != 1 || font.oblique) {
         FcMatrix matrix;
         FcMatrixInit(&matrix);
-        matrix.xx = font->widthScale;
-        if (font->oblique) matrix.xy = OBLIQUE_SHEAR;
+        matrix.xx = font.widthScale;
+        if (font.oblique) matrix.xy = OBLIQUE_SHEAR;
         FcPatternAddMatrix(pattern, FC_MATRIX, &matrix);
     }
     // Xft takes the pattern over, also when it cannot open the font.
-    font->xft = XftFontOpenPattern(state.display, pattern);
+    return XftFontOpenPattern(state.display, pattern);
+}
+
+}  // namespace
+
+XftFont* XftFontOf(HFONT handle, unsigned character) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font || !state.display) return nullptr;
+    int fallback = FaceOfCharacter(font, character);
+    if (fallback >= 0) {
+        FallbackFace& face = font->fallbacks[size_t(fallback)];
+        if (!face.xft) face.xft = OpenXftFont(*font, face.file, face.index);
+        if (face.xft) return face.xft;
+    }
+    if (!font->xft) font->xft = OpenXftFont(*font, font->file, font->index);
     return font->xft;
 }
 

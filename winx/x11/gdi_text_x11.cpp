@@ -69,27 +69,38 @@ bool ColourOf(COLORREF colour, XftColor* xft) {
 }  // namespace
 
 bool DrawPlacedText(HDC dc, HFONT font, const PlacedText& text, COLORREF colour, const RECT* clip) {
-    XftFont* xft = XftFontOf(font);
-    if (!xft) return false;
     TextDrawing drawing = Begin(dc, clip);
     if (!drawing.ok) {
         End(drawing);
         return drawing.target.drawable != 0;
     }
-    std::vector<XftCharSpec> specs;
-    specs.reserve(text.characters.size());
+    XftColor xftColour;
+    if (!ColourOf(colour, &xftColour)) {
+        End(drawing);
+        return false;
+    }
+    // Runs of characters of one face, each drawn in one call.
+    std::vector<XftCharSpec> run;
+    XftFont* runFont = nullptr;
+    auto flush = [&] {
+        if (runFont && !run.empty()) XftDrawCharSpec(drawing.draw, &xftColour, runFont, run.data(), int(run.size()));
+        run.clear();
+    };
     long y = long(text.baseline) + drawing.target.y;
     for (size_t i = 0; i < text.characters.size() && i < text.x.size(); ++i) {
         long x = long(text.x[i]) + drawing.target.x;
         // Xft places glyphs by 16-bit positions: what lies beyond is off any drawable anyway.
         if (x < SHRT_MIN || x > SHRT_MAX || y < SHRT_MIN || y > SHRT_MAX) continue;
-        specs.push_back(XftCharSpec{FcChar32(text.characters[i]), short(x), short(y)});
+        XftFont* xft = XftFontOf(font, text.characters[i]);
+        if (!xft) continue;
+        if (xft != runFont) {
+            flush();
+            runFont = xft;
+        }
+        run.push_back(XftCharSpec{FcChar32(text.characters[i]), short(x), short(y)});
     }
-    XftColor xftColour;
-    if (!specs.empty() && ColourOf(colour, &xftColour)) {
-        XftDrawCharSpec(drawing.draw, &xftColour, xft, specs.data(), int(specs.size()));
-        XftColorFree(state.display, state.visual->visual, state.colormap, &xftColour);
-    }
+    flush();
+    XftColorFree(state.display, state.visual->visual, state.colormap, &xftColour);
     End(drawing);
     return true;
 }
