@@ -448,3 +448,52 @@ TEST_F(GdiTextTest, TabsStopEveryEightAverageWidthsOrWhereTheyAreSet) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Listing {
+    std::vector<std::string> faces;
+    std::vector<std::string> styles;
+    std::vector<DWORD> types;
+    int stopAfter = -1;   // the callback returns 0 after this many
+};
+
+int CALLBACK ListOne(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type, LPARAM data) {
+    Listing* listing = reinterpret_cast<Listing*>(data);
+    listing->faces.push_back(font->lfFaceName);
+    listing->styles.push_back(reinterpret_cast<const char*>(reinterpret_cast<const ENUMLOGFONTA*>(font)->elfStyle));
+    listing->types.push_back(type);
+    EXPECT_GT(metrics->tmHeight, 0);
+    return listing->stopAfter >= 0 && int(listing->faces.size()) >= listing->stopAfter ? 0 : 7;
+}
+
+TEST_F(GdiTextTest, TheFontsAreListedByFamilyAndByStyle) {
+    Listing families;
+    EXPECT_EQ(7, EnumFontFamiliesA(dc, nullptr, ListOne, LPARAM(&families))) << "the callback's last answer";
+    ASSERT_FALSE(families.faces.empty());
+    EXPECT_TRUE(std::is_sorted(families.faces.begin(), families.faces.end()));
+    EXPECT_EQ(families.faces.end(), std::adjacent_find(families.faces.begin(), families.faces.end()))
+        << "each family once";
+    EXPECT_NE(families.faces.end(), std::find(families.faces.begin(), families.faces.end(), "Liberation Sans"));
+    for (DWORD type : families.types) EXPECT_EQ(DWORD(TRUETYPE_FONTTYPE), type);
+
+    Listing styles;
+    EnumFontFamiliesA(dc, "Liberation Sans", ListOne, LPARAM(&styles));
+    EXPECT_GE(styles.faces.size(), 4u) << "regular, bold, italic, bold italic";
+    for (const std::string& face : styles.faces) EXPECT_EQ("Liberation Sans", face);
+    EXPECT_EQ("Regular", styles.styles.front());
+    EXPECT_NE(styles.styles.end(), std::find(styles.styles.begin(), styles.styles.end(), "Bold"));
+
+    Listing stopped;
+    stopped.stopAfter = 2;
+    EXPECT_EQ(0, EnumFontFamiliesA(dc, nullptr, ListOne, LPARAM(&stopped)));
+    EXPECT_EQ(2u, stopped.faces.size()) << "a 0 from the callback ends the listing";
+
+    LOGFONTA none{};
+    strcpy(none.lfFaceName, "No Such Family Anywhere");
+    Listing nothing;
+    EXPECT_EQ(1, EnumFontFamiliesExA(dc, &none, ListOne, LPARAM(&nothing), 0));
+    EXPECT_TRUE(nothing.faces.empty());
+}
+
+}  // namespace

@@ -264,31 +264,16 @@ template <typename Metrics, typename Character>
 bool FillMetrics(HDC handle, Metrics* out, Character lastChar) {
     TextDc text;
     if (!out || !Open(handle, &text)) return false;
+    FillTextMetrics(text.metrics, out, lastChar);
+    // In the DC's logical units.
     const DcState& gdi = text.dc->gdi;
-    const FontMetrics& m = text.metrics;
-    *out = Metrics{};
-    out->tmHeight = HeightToLogical(gdi, m.height);
-    out->tmAscent = HeightToLogical(gdi, m.ascent);
-    out->tmDescent = HeightToLogical(gdi, m.descent);
-    out->tmInternalLeading = HeightToLogical(gdi, m.internalLeading);
-    out->tmExternalLeading = HeightToLogical(gdi, m.externalLeading);
-    out->tmAveCharWidth = WidthToLogical(gdi, m.aveCharWidth);
-    out->tmMaxCharWidth = WidthToLogical(gdi, m.maxCharWidth);
-    out->tmWeight = m.weight;
-    out->tmOverhang = 0;
-    out->tmDigitizedAspectX = 96;
-    out->tmDigitizedAspectY = 96;
-    out->tmFirstChar = 30;
-    out->tmLastChar = lastChar;
-    out->tmDefaultChar = 31;
-    out->tmBreakChar = 32;
-    out->tmItalic = m.italic ? 255 : 0;
-    out->tmUnderlined = m.underline ? 255 : 0;
-    out->tmStruckOut = m.strikeOut ? 255 : 0;
-    // TMPF_FIXED_PITCH set means variable pitch, as Windows has it.
-    out->tmPitchAndFamily = BYTE(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
-                                 (m.scalable ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
-    out->tmCharSet = m.charSet;
+    out->tmHeight = HeightToLogical(gdi, out->tmHeight);
+    out->tmAscent = HeightToLogical(gdi, out->tmAscent);
+    out->tmDescent = HeightToLogical(gdi, out->tmDescent);
+    out->tmInternalLeading = HeightToLogical(gdi, out->tmInternalLeading);
+    out->tmExternalLeading = HeightToLogical(gdi, out->tmExternalLeading);
+    out->tmAveCharWidth = WidthToLogical(gdi, out->tmAveCharWidth);
+    out->tmMaxCharWidth = WidthToLogical(gdi, out->tmMaxCharWidth);
     return true;
 }
 

@@ -51,6 +51,16 @@ HFONT CreateFontFromLogical(const LOGFONTW& logical);
 // GetObject's part for fonts: the description (LOGFONTW or LOGFONTA) as far as
 // `size` takes it, its size with a null buffer; 0 when the handle is no font.
 int FontObject(HGDIOBJ object, int size, void* buffer, bool wide);
+// The scalable faces installed, of one family ("" for all), sorted by family.
+struct ListedFace {
+    std::string family;   // UTF-8
+    std::string style;    // "Regular", "Bold", ...
+    int weight;           // FW_ values
+    bool italic;
+    bool fixed;
+};
+std::vector<ListedFace> ListFaces(const std::string& family);
+void FreeFontNow(HFONT font);   // a font made for a moment, selected nowhere
 // The stock font of a GetStockObject index; null for an index that names no font.
 HFONT StockFont(int index);
 bool IsStockFont(HGDIOBJ object);
@@ -58,6 +68,34 @@ bool IsStockFont(HGDIOBJ object);
 // or another that has the character when it lacks it; opened at its first use,
 // null when none can be had.
 XftFont* XftFontOf(HFONT font, unsigned character);
+
+// A TEXTMETRIC (A or W, or a NEWTEXTMETRIC) of a font's metrics, in pixels.
+template <typename Metrics, typename Character>
+void FillTextMetrics(const FontMetrics& m, Metrics* out, Character lastChar) {
+    *out = Metrics{};
+    out->tmHeight = m.height;
+    out->tmAscent = m.ascent;
+    out->tmDescent = m.descent;
+    out->tmInternalLeading = m.internalLeading;
+    out->tmExternalLeading = m.externalLeading;
+    out->tmAveCharWidth = m.aveCharWidth;
+    out->tmMaxCharWidth = m.maxCharWidth;
+    out->tmWeight = m.weight;
+    out->tmOverhang = 0;
+    out->tmDigitizedAspectX = 96;
+    out->tmDigitizedAspectY = 96;
+    out->tmFirstChar = 30;
+    out->tmLastChar = lastChar;
+    out->tmDefaultChar = 31;
+    out->tmBreakChar = 32;
+    out->tmItalic = m.italic ? 255 : 0;
+    out->tmUnderlined = m.underline ? 255 : 0;
+    out->tmStruckOut = m.strikeOut ? 255 : 0;
+    // TMPF_FIXED_PITCH set means variable pitch, as Windows has it.
+    out->tmPitchAndFamily = BYTE(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
+                                 (m.scalable ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
+    out->tmCharSet = m.charSet;
+}
 
 // ---- x11/gdi_text_x11.cpp: text on the screen ----------------------------------------
 // Characters placed on a line: character i's origin at x[i], all on one base

@@ -706,6 +706,51 @@ bool AbcOf(HFONT handle, unsigned character, ABC* abc) {
 
 HFONT CreateFontFromLogical(const LOGFONTW& logical) { return AddFont(logical); }
 
+std::vector<ListedFace> ListFaces(const std::string& family) {
+    std::vector<ListedFace> faces;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_SCALABLE, nullptr);
+    if (pattern && wanted) {
+        if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        if (FcFontSet* set = FcFontList(nullptr, pattern, wanted)) {
+            for (int i = 0; i < set->nfont; ++i) {
+                FcChar8* name = nullptr;
+                FcChar8* style = nullptr;
+                int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, spacing = FC_PROPORTIONAL;
+                if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch || !name) continue;
+                FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style);
+                FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+                FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+                FcPatternGetInteger(set->fonts[i], FC_SPACING, 0, &spacing);
+                ListedFace face;
+                face.family = reinterpret_cast<const char*>(name);
+                face.style = style ? reinterpret_cast<const char*>(style) : "Regular";
+                face.weight = int(FcWeightToOpenType(weight));
+                face.italic = slant != FC_SLANT_ROMAN;
+                face.fixed = spacing >= FC_MONO;
+                faces.push_back(face);
+            }
+            FcFontSetDestroy(set);
+        }
+    }
+    if (wanted) FcObjectSetDestroy(wanted);
+    if (pattern) FcPatternDestroy(pattern);
+    // By family, the upright normal weights first, as a reader looks for them.
+    std::sort(faces.begin(), faces.end(), [](const ListedFace& a, const ListedFace& b) {
+        if (a.family != b.family) return a.family < b.family;
+        if (a.italic != b.italic) return !a.italic;
+        if (a.weight != b.weight) return std::abs(a.weight - FW_NORMAL) < std::abs(b.weight - FW_NORMAL);
+        return a.style < b.style;
+    });
+    return faces;
+}
+
+void FreeFontNow(HFONT handle) {
+    FontRecord* font = LookUpFont(handle);
+    if (font && !font->stock) FreeFont(font);
+}
+
 int FontObject(HGDIOBJ object, int size, void* buffer, bool wide) {
     FontRecord* font = LookUpFont(object);
     if (!font) return 0;
