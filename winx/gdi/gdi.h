@@ -217,6 +217,8 @@ void FillDeviceArc(DcRecord* dc, const BrushRecord& brush, const RECT& box, int 
 void StrokeDeviceArc(DcRecord* dc, const DevicePen& pen, const RECT& box, int start, int extent);
 void InvertDeviceRect(DcRecord* dc, const RECT& rect);
 void SetDevicePixel(DcRecord* dc, int x, int y, COLORREF colour);
+// Pixels in a colour with the DC's ROP2, as a one pixel pen sets them.
+void SetDevicePixels(DcRecord* dc, COLORREF colour, const std::vector<POINT>& pixels);
 COLORREF GetDevicePixel(DcRecord* dc, int x, int y);   // CLR_INVALID outside the target
 // The display's bits per pixel (32 for depth 24) and refresh rate as GDI reports them.
 int DisplayBitsPerPixel();

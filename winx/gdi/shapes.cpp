@@ -119,6 +119,45 @@ ArcSpan SpanOf(DcRecord* dc, const RECT& box, POINT start, POINT end) {
 // The path box of an ellipse shape: the box less its right column and bottom row.
 RECT PathBox(const RECT& box) { return RECT{box.left, box.top, std::max(box.left, box.right - 1), std::max(box.top, box.bottom - 1)}; }
 
+// The rows of pixels of the ellipse drawn in the pixel box [left, right] x
+// [top, bottom] (inclusive), one rectangle a row, as Windows fills it: the pixel
+// centres within an ellipse a little inside the box's outer edges.
+std::vector<RECT> EllipseSpans(const RECT& box) {
+    std::vector<RECT> spans;
+    const double INSET = 0.2;   // of a pixel, on each axis
+    double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    double a = (box.right - box.left + 1 - INSET) / 2, b = (box.bottom - box.top + 1 - INSET) / 2;
+    if (box.right < box.left || box.bottom < box.top || a <= 0 || b <= 0) return spans;
+    for (LONG y = box.top; y <= box.bottom; ++y) {
+        double dy = (y - cy) / b;
+        if (dy * dy > 1) continue;
+        double half = a * std::sqrt(1 - dy * dy);
+        LONG from = LONG(std::ceil(cx - half - 1e-9)), to = LONG(std::floor(cx + half + 1e-9));
+        if (from <= to) spans.push_back(RECT{from, y, to + 1, y + 1});
+    }
+    return spans;
+}
+
+// The pixels of rows of spans (one a row, top to bottom, rows next to each
+// other) split into those with a side on the outside, and the rest.
+void SplitEdge(const std::vector<RECT>& spans, std::vector<RECT>* inside, std::vector<POINT>* edge) {
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const RECT& row = spans[i];
+        bool hasAbove = i > 0 && spans[i - 1].top == row.top - 1;
+        bool hasBelow = i + 1 < spans.size() && spans[i + 1].top == row.top + 1;
+        LONG from = row.left + 1, to = row.right - 1;   // [from, to) may be inside
+        if (hasAbove && hasBelow) {
+            from = std::max({from, spans[i - 1].left, spans[i + 1].left});
+            to = std::min({to, spans[i - 1].right, spans[i + 1].right});
+        } else {
+            to = from;
+        }
+        for (LONG x = row.left; x < row.right; ++x)
+            if (x < from || x >= to) edge->push_back(POINT{x, row.top});
+        if (from < to) inside->push_back(RECT{from, row.top, to, row.bottom});
+    }
+}
+
 enum class ArcShape { Arc, Pie, Chord };
 
 bool DrawArcShape(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
@@ -307,9 +346,26 @@ BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom) {
     if (!dc) return FALSE;
     DevicePen pen = DevicePenOf(dc);
     RECT box = FrameBox(pen, DeviceBox(dc, left, top, right, bottom));
-    RECT path = PathBox(box);
-    FillDeviceArc(dc, *SelectedBrush(dc), pen.visible ? path : box, 0, 360 * 64, ArcFill::Pie);
-    if (pen.visible) StrokeDeviceArc(dc, pen, path, 0, 360 * 64);
+    if (pen.visible && pen.width > 0) {
+        // A wide pen: its line centred on the box less its right column and bottom row.
+        RECT path = PathBox(box);
+        FillDeviceArc(dc, *SelectedBrush(dc), path, 0, 360 * 64, ArcFill::Pie);
+        StrokeDeviceArc(dc, pen, path, 0, 360 * 64);
+        return TRUE;
+    }
+    // The ellipse's pixels less their right column and bottom row; a one pixel
+    // pen takes its edge pixels, the brush the others.
+    std::vector<RECT> spans = EllipseSpans(RECT{box.left, box.top, box.right - 1, box.bottom - 1});
+    const BrushRecord& brush = *SelectedBrush(dc);
+    if (!pen.visible) {
+        FillDeviceRects(dc, brush, spans.data(), int(spans.size()), dc->gdi.rop2);
+        return TRUE;
+    }
+    std::vector<RECT> inside;
+    std::vector<POINT> edge;
+    SplitEdge(spans, &inside, &edge);
+    FillDeviceRects(dc, brush, inside.data(), int(inside.size()), dc->gdi.rop2);
+    SetDevicePixels(dc, pen.colour, edge);
     return TRUE;
 }
 

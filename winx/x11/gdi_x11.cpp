@@ -339,6 +339,18 @@ void SetDevicePixel(DcRecord* dc, int x, int y, COLORREF colour) {
     End(drawing);
 }
 
+void SetDevicePixels(DcRecord* dc, COLORREF colour, const std::vector<POINT>& pixels) {
+    Drawing drawing = Begin(dc, dc->gdi.rop2);
+    if (drawing.ok && !pixels.empty()) {
+        std::vector<XPoint> points;
+        for (const POINT& p : pixels) points.push_back(ToX(drawing, p));
+        XSetForeground(state.display, drawing.gc, PixelOfColour(colour));
+        XDrawPoints(state.display, drawing.target.drawable, drawing.gc, points.data(), int(points.size()),
+                    CoordModeOrigin);
+    }
+    End(drawing);
+}
+
 COLORREF GetDevicePixel(DcRecord* dc, int x, int y) {
     DcTarget target = TargetOf(dc);
     if (!target.drawable || x < 0 || y < 0 || x >= target.width || y >= target.height) return CLR_INVALID;
