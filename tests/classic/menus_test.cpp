@@ -43,6 +43,12 @@ const Row ROWS[] = {
        press(XK_n, robot::Control), press(XK_n, robot::Control), PICTURE, press(XK_n), box("ResDemo", "OK"), press(XK_F2),
        press(XK_F1), box("ResDemo", "OK"), press(XK_Delete, Shift), PICTURE, press(XK_f, Alt), press(XK_c),
        box("ResDemo", "OK"), press(XK_f, Alt), press(XK_x)}}},
+    {"clipdemo",
+     {"clipdemo", "Clipboard Demo", {380, 240}, {},
+      {// Copy, Clear: Paste is grayed and does nothing; Copy, then Paste: the text comes back.
+       press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_l), press(XK_e, Alt), press(XK_p),
+       press(XK_Escape), press(XK_Escape), press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_p),
+       box("ClipDemo", "OK"), CLOSE}}},
 };
 
 class MenuProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
