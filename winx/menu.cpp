@@ -178,7 +178,7 @@ void SelectItem(size_t level, int item) {
     // The owner hears of every item highlighted: its identifier (a popup's
     // place), its state and MF_HILITE, with the popup's menu.
     MenuRecord* popup = LevelMenu(level);
-    if (!popup || item < 0 || item >= int(popup->items.size()) || !Notify()) return;
+    if (!popup || item < 0 || item >= int(popup->items.size())) return;
     const MenuItemRecord& chosen = popup->items[size_t(item)];
     UINT flags = MF_HILITE | (chosen.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP)) |
                  (chosen.popup ? MF_POPUP : 0) | (t.system ? MF_SYSMENU : 0);
@@ -258,7 +258,7 @@ void SelectBarItem(int item, bool open) {
     if (item != t.barItem || !open) CloseLevels(0);
     t.barItem = item;
     if (WindowRecord* owner = LookUpWindow(t.owner))
-        if (Notify()) SendMessageA(t.owner, WM_MENUSELECT, MAKEWPARAM(item, MF_POPUP | MF_HILITE), LPARAM(owner->menu));
+        SendMessageA(t.owner, WM_MENUSELECT, MAKEWPARAM(item, MF_POPUP | MF_HILITE), LPARAM(owner->menu));
     if (open && t.levels.empty()) OpenBarPopup();
     RedrawBar(t.owner);
 }
@@ -473,8 +473,11 @@ void KeyPressed(UINT key) {
     // A letter: the item of the innermost popup, or else the bar item, with that access key.
     if (popup) {
         for (size_t i = 0; i < popup->items.size(); ++i)
-            if (AccessKey(SplitAtTab(popup->items[i].text).first) == char(key) && Selectable(popup->items[i]))
+            if (AccessKey(SplitAtTab(popup->items[i].text).first) == char(key) && Selectable(popup->items[i])) {
+                // The item is highlighted (WM_MENUSELECT) before it is chosen, as on Windows.
+                SelectItem(size_t(level), int(i));
                 return Choose(size_t(level), int(i), true);
+            }
         return AskOwnerAboutLetter(key, level);
     }
     for (int i = 0; i < barCount; ++i)
@@ -605,8 +608,10 @@ UINT TrackPopup(HMENU menu, UINT flags, int x, int y, HWND owner, bool system) {
         ReleaseMenuHolds(owner);
     }
     t = MenuTracking{};
-    if (notify && IsWindow(owner)) SendMessageA(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    if (notify && IsWindow(owner)) SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);
+    // TPM_NONOTIFY keeps back the menu's opening and its popups' messages, not
+    // the selections and the loop's end, as under Wine.
+    if (IsWindow(owner)) SendMessageA(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    if (IsWindow(owner)) SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);
     return chosen;
 }
 

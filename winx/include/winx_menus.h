@@ -112,6 +112,9 @@ typedef struct tagTPMPARAMS {
 } TPMPARAMS, *LPTPMPARAMS;
 
 #define WM_MENUCHAR 0x0120
+#ifndef MAKELRESULT
+#define MAKELRESULT(low, high) ((LRESULT)(DWORD)MAKELONG(low, high))
+#endif
 #define MNC_IGNORE 0
 #define MNC_CLOSE 1
 #define MNC_EXECUTE 2
