@@ -1,4 +1,5 @@
-// GetOpenFileNameA: a modal dialog of winx's own controls on the caller's queue.
+// GetOpenFileNameA and GetSaveFileNameA: a modal dialog of winx's own controls
+// on the caller's queue.
 // One list holds the sub-folders ("[name]", "[..]") and the files of the current
 // folder that match the chosen filter; the name field takes a file name, a folder
 // name or a path; the owner is disabled while the dialog is open.
@@ -11,6 +12,7 @@ namespace winx {
 
 const char FILE_DIALOG_CLASS[] = "#32770 file";
 const char DEFAULT_TITLE[] = "Oeffnen";
+const char DEFAULT_SAVE_TITLE[] = "Speichern unter";
 
 // Control identifiers, as the Windows dialog template numbers them.
 const int ID_FOLDER_LABEL = 1091;
@@ -37,6 +39,7 @@ struct FileDialogRecord {
          readOnly = nullptr;
     bool answered = false;
     BOOL result = FALSE;
+    bool save = false;                    // GetSaveFileNameA's dialog
 };
 
 static DWORD lastDialogError = 0;
@@ -184,6 +187,12 @@ static void Open(FileDialogRecord* dialog, const std::string& typed) {
             return;
         }
     }
+    // Saving over a file asks first.
+    if (dialog->save && (flags & OFN_OVERWRITEPROMPT) && Exists(path) &&
+        Ask(dialog, name + " ist bereits vorhanden.\nMoechten Sie sie ersetzen?", MB_YESNO | MB_ICONWARNING) != IDYES) {
+        if (DialogOf(dialog->window)) FocusName(dialog);
+        return;
+    }
     if (!DialogOf(dialog->window)) return;
     Finish(dialog, Deliver(dialog, path));
 }
@@ -259,9 +268,10 @@ static HWND AddControl(FileDialogRecord* dialog, const char* className, const ch
 }
 
 static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
+    bool save = dialog->save;
     DWORD label = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     DWORD list = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY;
-    AddControl(dialog, "static", "Suchen in:", label, 12, 14, 76, 18, ID_FOLDER_LABEL);
+    AddControl(dialog, "static", save ? "Speichern in:" : "Suchen in:", label, 12, 14, 76, 18, ID_FOLDER_LABEL);
     dialog->folderText = AddControl(dialog, "static", "", label, 92, 14, 324, 18, ID_FOLDER);
     dialog->name = AddControl(dialog, "edit", name.c_str(), WS_TABSTOP | ES_AUTOHSCROLL, 92, 252, 220, 24, ID_NAME);
     dialog->list = AddControl(dialog, "listbox", "", list, 12, 38, 404, 202, ID_LIST);
@@ -270,7 +280,7 @@ static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
     dialog->types = AddControl(dialog, "listbox", "", list, 92, 286, 220, 42, ID_TYPES);
     dialog->readOnly = AddControl(dialog, "button", "Schreibgeschuetzt oeffnen", WS_TABSTOP | BS_AUTOCHECKBOX, 92,
                                   334, 220, 20, ID_READ_ONLY);
-    AddControl(dialog, "button", "Oeffnen", WS_TABSTOP | BS_DEFPUSHBUTTON, 326, 252, 90, 24, IDOK);
+    AddControl(dialog, "button", save ? "Speichern" : "Oeffnen", WS_TABSTOP | BS_DEFPUSHBUTTON, 326, 252, 90, 24, IDOK);
     AddControl(dialog, "button", "Abbrechen", WS_TABSTOP, 326, 286, 90, 24, IDCANCEL);
 }
 
@@ -304,7 +314,11 @@ extern "C" {
 
 DWORD WINAPI CommDlgExtendedError(void) { return lastDialogError; }
 
-BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
+}  // extern "C"
+
+namespace winx {
+
+static BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     lastDialogError = 0;
     if (!request || (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A &&
                      request->lStructSize != sizeof(OPENFILENAMEA))) {
@@ -319,6 +333,7 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
 
     FileDialogRecord dialog;
     dialog.request = request;
+    dialog.save = save;
     dialog.filters = ParseFilters(request->lpstrFilter);
     size_t filterIndex = request->nFilterIndex >= 1 && request->nFilterIndex <= dialog.filters.size()
                              ? request->nFilterIndex - 1
@@ -328,7 +343,7 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
     ChooseStart(&dialog, &name);
 
     const int clientWidth = 428, clientHeight = 366;
-    const char* title = request->lpstrTitle ? request->lpstrTitle : DEFAULT_TITLE;
+    const char* title = request->lpstrTitle ? request->lpstrTitle : save ? DEFAULT_SAVE_TITLE : DEFAULT_TITLE;
     dialog.window = CreateModalDialog(FILE_DIALOG_CLASS, title, clientWidth, clientHeight, owner);
     if (!dialog.window) {
         lastDialogError = CDERR_DIALOGFAILURE;
@@ -340,11 +355,20 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) {
         SendMessageA(dialog.types, LB_ADDSTRING, 0, LPARAM(filter.text.c_str()));
     SendMessageA(dialog.types, LB_SETCURSEL, filterIndex, 0);
     SendMessageA(dialog.readOnly, BM_SETCHECK, (request->Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (request->Flags & OFN_HIDEREADONLY) ShowWindow(dialog.readOnly, SW_HIDE);
+    // The save dialog has no read-only box.
+    if ((request->Flags & OFN_HIDEREADONLY) || save) ShowWindow(dialog.readOnly, SW_HIDE);
     FillList(&dialog);
 
     RunModalDialog(dialog.window, owner, [&] { FocusName(&dialog); }, [&] { return dialog.answered; });
     return dialog.answered ? dialog.result : FALSE;
 }
+
+}  // namespace winx
+
+extern "C" {
+
+BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) { return RunFileDialog(request, false); }
+
+BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA request) { return RunFileDialog(request, true); }
 
 }  // extern "C"

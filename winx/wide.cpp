@@ -239,7 +239,12 @@ int WINAPI GetObjectW(HANDLE object, int size, LPVOID buffer) {
 }
 
 // ---- The open-file dialog -----------------------------------------------------------------
-BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) {
+}  // extern "C"
+
+namespace {
+
+// The open-file and save-file dialogs' W forms: the A form on a record of A texts.
+BOOL FileDialogW(LPOPENFILENAMEW dialog, BOOL(WINAPI* ansiForm)(LPOPENFILENAMEA)) {
     if (!dialog) return FALSE;
     DWORD size = dialog->lStructSize;
     OPENFILENAMEA ansi{};
@@ -269,7 +274,7 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) {
     ansi.lpstrDefExt = extension.pointer;
     ansi.lpTemplateName = dialog->lpTemplateName ? templateName.pointer : nullptr;
 
-    BOOL chosen = GetOpenFileNameA(&ansi);
+    BOOL chosen = ansiForm(&ansi);
     // Back: whole buffers, so that a list of several names (each ended by a zero) comes back whole.
     auto back = [](const std::vector<char>& buffer, LPWSTR wide) {
         for (size_t i = 0; i < buffer.size(); ++i) wide[i] = WCHAR(Windows1252ToUnicode((unsigned char)buffer[i]));
@@ -291,5 +296,13 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) {
     dialog->nFileExtension = ansi.nFileExtension;
     return chosen;
 }
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) { return FileDialogW(dialog, GetOpenFileNameA); }
+
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW dialog) { return FileDialogW(dialog, GetSaveFileNameA); }
 
 }  // extern "C"

@@ -22,6 +22,8 @@ namespace {
 using namespace winxtest;
 
 const char TITLE[] = "Oeffnen";
+const char SAVE_TITLE[] = "Speichern unter";
+const char* dialogTitle = TITLE;   // of the dialog the running script drives
 const int ID_FOLDER = 1088, ID_LIST = 1120, ID_NAME = 1152, ID_TYPES = 1136;
 const char STL_FILTER[] = "STL-Dateien (*.STL)\0*.stl\0Alle Dateien (*.*)\0*.*\0";
 
@@ -50,7 +52,7 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
 HWND OpenDialog() {
     HWND active = GetActiveWindow();
     if (!active || !GetDlgItem(active, ID_NAME)) return nullptr;
-    return robot::windowText(robot::focusedWindow()) == TITLE ? active : nullptr;
+    return robot::windowText(robot::focusedWindow()) == dialogTitle ? active : nullptr;
 }
 
 std::string TextOf(HWND window) {
@@ -105,7 +107,7 @@ bool BoxShows(const std::string& text) {
     if (!active || GetDlgItem(active, ID_NAME)) return false;
     for (int id : {0xFFFF}) {
         HWND label = GetDlgItem(active, id);
-        if (label && TextOf(label) == text && TextOf(active) == TITLE) return true;
+        if (label && TextOf(label) == text && TextOf(active) == dialogTitle) return true;
     }
     return false;
 }
@@ -169,13 +171,15 @@ protected:
     void Write(const std::string& name) { std::ofstream(folder.file(name)) << "solid x\n"; }
     void MakeFolder(const std::string& name) { ASSERT_EQ(mkdir(folder.file(name).c_str(), 0755), 0); }
 
-    BOOL Run(std::vector<std::function<bool()>> script) {
+    // The open-file dialog, or with `save` the save-file one.
+    BOOL Run(std::vector<std::function<bool()>> script, bool save = false) {
         steps = std::move(script);
+        dialogTitle = save ? SAVE_TITLE : TITLE;
         nextStep = 0;
         stepFailure.clear();
         stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
         UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
-        BOOL result = GetOpenFileNameA(&request);
+        BOOL result = save ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request);
         KillTimer(nullptr, timer);
         EXPECT_EQ(stepFailure, "");
         EXPECT_EQ(nextStep, steps.size()) << "the dialog ended before its script";
@@ -303,6 +307,35 @@ TEST_F(FileDialogTest, CreatePromptAsksForMissingFileAndNeinKeepsDialogOpen) {
     // An existing file needs no question.
     ASSERT_TRUE(Run({Ready(), Type("there\n")}));
     EXPECT_EQ(std::string(file), folder.path() + "/there.stl");
+}
+
+TEST_F(FileDialogTest, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
+    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    Write("there.stl");
+    const std::string question = "there.stl ist bereits vorhanden.\nMoechten Sie sie ersetzen?";
+    std::string button;
+    ASSERT_TRUE(Run({Ready(), Do([&] { button = TextOf(GetDlgItem(GetActiveWindow(), IDOK)); }), Type("there\n"),
+                     Until([&] { return BoxShows(question); }), Answer("Nein"),
+                     Until([&] { return OpenDialog() != nullptr; }), Key(XK_Return),
+                     Until([&] { return BoxShows(question); }), Answer("Ja")},
+                    true));
+    EXPECT_EQ(button, "Speichern");
+    EXPECT_EQ(std::string(file), folder.path() + "/there.stl");
+    EXPECT_EQ(request.nFilterIndex, 1u);
+    // A new name needs no question, and the dialog makes no file.
+    ASSERT_TRUE(Run({Ready(), Type("new\n")}, true));
+    EXPECT_EQ(std::string(file), folder.path() + "/new.stl");
+    EXPECT_NE(access(file, F_OK), 0);
+    // Without the flag an existing file is taken as it is.
+    request.Flags = 0;
+    ASSERT_TRUE(Run({Ready(), Type("there\n")}, true));
+    EXPECT_EQ(std::string(file), folder.path() + "/there.stl");
+    // A folder that is not there is no place to save.
+    const std::string missing = "x.stl\nDer Pfad existiert nicht.\nUeberpruefen Sie den Pfad.";
+    EXPECT_FALSE(Run({Ready(), Type("nowhere/x\n"), Until([&] { return BoxShows(missing); }), Answer("OK"),
+                      Until([&] { return OpenDialog() != nullptr; }), Key(XK_Escape)},
+                     true));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
 TEST_F(FileDialogTest, ListShowsFoldersThenMatchingFilesSortedWithoutRegardToCase) {

@@ -117,6 +117,10 @@ typedef struct tagOFNW {
 BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA dialog);
 // The same dialog with the record's texts wide; the names it shows are Windows-1252.
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog);
+// The dialog in its save form ("Speichern unter"): OFN_OVERWRITEPROMPT asks before
+// an existing file is chosen, lpstrDefExt is added to a name without an extension.
+BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA dialog);
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW dialog);
 // Why the last common dialog call returned 0: 0 after Cancel, CDERR_* or FNERR_*.
 DWORD WINAPI CommDlgExtendedError(void);
 
@@ -125,11 +129,13 @@ DWORD WINAPI CommDlgExtendedError(void);
 typedef OPENFILENAMEW OPENFILENAME;
 typedef LPOPENFILENAMEW LPOPENFILENAME;
 #define GetOpenFileName GetOpenFileNameW
+#define GetSaveFileName GetSaveFileNameW
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400W
 #else
 typedef OPENFILENAMEA OPENFILENAME;
 typedef LPOPENFILENAMEA LPOPENFILENAME;
 #define GetOpenFileName GetOpenFileNameA
+#define GetSaveFileName GetSaveFileNameA
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
 #endif
 
