@@ -86,13 +86,13 @@ static void TrackCaptionBox(HWND hwnd, int hit) {
     SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }
 
-// SC_MOVE and SC_SIZE with the mouse: a window manager moves or sizes the
-// window itself; without one the window follows the pointer until the button
-// goes up. `hit` is HTCAPTION, or the edge or corner (HTLEFT ... HTBOTTOMRIGHT).
+// SC_MOVE and SC_SIZE with the mouse: the window follows the pointer until the
+// button goes up. `hit` is HTCAPTION, or the edge or corner (HTLEFT ...
+// HTBOTTOMRIGHT). A window manager's own frame moves and sizes by itself; this
+// serves winx's frames and client areas that answer HTCAPTION.
 static void TrackMoveSize(HWND hwnd, int hit, POINT start) {
     WindowRecord* window = LookUpWindow(hwnd);
     if (!window || window->parent || window->maximized || window->minimized) return;
-    if (AskManagerToMoveOrSize(window, hit, start)) return;
     const RECT original = window->rect;
     bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
     bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
@@ -107,8 +107,9 @@ static void TrackMoveSize(HWND hwnd, int hit, POINT start) {
                      bool client = msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP;
                      if (!client && msg.message != WM_NCMOUSEMOVE && msg.message != WM_NCLBUTTONUP) return false;
                      if (msg.hwnd != hwnd) return true;
-                     POINT at{short(LOWORD(msg.lParam)), short(HIWORD(msg.lParam))};
-                     if (client) ClientToScreen(hwnd, &at);
+                     // Where the pointer was on the screen: the client coordinates
+                     // of moves queued before the window moved would mislead.
+                     POINT at = msg.pt;
                      int dx = at.x - start.x, dy = at.y - start.y;
                      RECT rect = original;
                      if (hit == HTCAPTION) OffsetRect(&rect, dx, dy);

@@ -164,11 +164,11 @@ static int AskHitCode(HWND* window, int screenX, int screenY) {
     }
 }
 
-// The window a pointer event goes to and what part of it the pointer is on:
-// the window under the pointer answers WM_NCHITTEST and, told with which
-// message the mouse comes, sets the cursor (WM_SETCURSOR); with the capture
-// taken, the window that took it, and neither is asked.
-static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT mouseMessage) {
+// The window a pointer event goes to and what part of it the pointer is on,
+// as winx's own windows have their parts; with the capture taken, the window
+// that took it. The window itself is asked (WM_NCHITTEST, WM_SETCURSOR) when the
+// program takes the message (PrepareMouseMessage).
+static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     int hit;
     HWND under = WindowAtPoint(screenX, screenY, &hit);
     if (LookUpWindow(state.capture)) {
@@ -176,17 +176,61 @@ static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT mouseMess
         *hitCode = HTCLIENT;
         return state.capture;
     }
-    if (under && IsEnabledForInput(under)) {
-        hit = AskHitCode(&under, screenX, screenY);
-        if (under && LookUpWindow(under) && mouseMessage)
-            SendMessageA(under, WM_SETCURSOR, WPARAM(under), MAKELPARAM(hit, mouseMessage));
-        if (!LookUpWindow(under)) under = nullptr;
-    }
     NoteWhereThePointerIs(under, hit);
     state.pointerWindow = under;
-    if (under) ShowCursorOver(under);
     *hitCode = hit;
     return under;
+}
+
+// A mouse message with the screen point it happened at (the message's pt).
+static void PostMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int screenX, int screenY) {
+    PostInput(window, message, wParam, lParam);
+    state.input.back().pt = POINT{screenX, screenY};
+}
+
+namespace {
+
+struct MousePair {
+    UINT client, nonClient;
+};
+const MousePair MOUSE_PAIRS[] = {
+    {WM_MOUSEMOVE, WM_NCMOUSEMOVE},         {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}, {WM_LBUTTONUP, WM_NCLBUTTONUP},
+    {WM_LBUTTONDBLCLK, WM_NCLBUTTONDBLCLK}, {WM_RBUTTONDOWN, WM_NCRBUTTONDOWN}, {WM_RBUTTONUP, WM_NCRBUTTONUP},
+    {WM_RBUTTONDBLCLK, WM_NCRBUTTONDBLCLK}, {WM_MBUTTONDOWN, WM_NCMBUTTONDOWN}, {WM_MBUTTONUP, WM_NCMBUTTONUP},
+    {WM_MBUTTONDBLCLK, WM_NCMBUTTONDBLCLK},
+};
+
+}  // namespace
+
+bool PrepareMouseMessage(MSG* msg) {
+    const MousePair* pair = nullptr;
+    for (const MousePair& p : MOUSE_PAIRS)
+        if (p.client == msg->message || p.nonClient == msg->message) pair = &p;
+    if (!pair || LookUpWindow(state.capture) || !LookUpWindow(msg->hwnd)) return true;
+    // As Windows does when it hands out a mouse message: the window says what
+    // part the pointer is on, and sets the cursor knowing which message comes.
+    HWND window = msg->hwnd;
+    int hit = AskHitCode(&window, msg->pt.x, msg->pt.y);
+    if (!LookUpWindow(window)) return false;
+    SendMessageA(window, WM_SETCURSOR, WPARAM(window), MAKELPARAM(hit, pair->client));
+    if (!LookUpWindow(window)) return false;
+    ShowCursorOver(window);
+    if (hit == HTERROR) return false;
+    msg->hwnd = window;
+    if (hit == HTCLIENT) {
+        if (msg->message == pair->nonClient) {
+            POINT at = msg->pt;
+            ScreenToClient(window, &at);
+            msg->message = pair->client;
+            msg->wParam = 0;   // the keys held are not known here: none
+            msg->lParam = MAKELPARAM(short(at.x), short(at.y));
+        }
+    } else {
+        msg->message = pair->nonClient;
+        msg->wParam = WPARAM(hit);
+        msg->lParam = MAKELPARAM(short(msg->pt.x), short(msg->pt.y));
+    }
+    return true;
 }
 
 static LPARAM ClientPosition(HWND window, int screenX, int screenY) {
@@ -221,7 +265,8 @@ void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM
     WindowRecord* window = LookUpWindow(target);
     if (!window || !IsEnabledForInput(target)) return;
     if (hit != HTCLIENT) {
-        PostInput(target, press ? nonClientDown[index] : nonClientUp[index], WPARAM(hit), MAKELPARAM(screenX, screenY));
+        PostMouse(target, press ? nonClientDown[index] : nonClientUp[index], WPARAM(hit), MAKELPARAM(screenX, screenY),
+                  screenX, screenY);
         return;
     }
     UINT message = upMessages[index];
@@ -230,7 +275,7 @@ void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM
         state.lastPress = {target, UINT(button), time, screenX, screenY, isDouble};
         message = isDouble ? doubleMessages[index] : downMessages[index];
     }
-    PostInput(target, message, keyState, ClientPosition(target, screenX, screenY));
+    PostMouse(target, message, keyState, ClientPosition(target, screenX, screenY), screenX, screenY);
 }
 
 void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState) {
@@ -247,8 +292,8 @@ void RoutePointerMotion(int screenX, int screenY, WPARAM keyState) {
     HWND target = PointerTarget(screenX, screenY, &hit, WM_MOUSEMOVE);
     if (!target || !IsEnabledForInput(target) || hit == HTERROR) return;
     NoteHoverMove(target, screenX, screenY, keyState);
-    if (hit == HTCLIENT) PostInput(target, WM_MOUSEMOVE, keyState, ClientPosition(target, screenX, screenY));
-    else PostInput(target, WM_NCMOUSEMOVE, WPARAM(hit), MAKELPARAM(screenX, screenY));
+    if (hit == HTCLIENT) PostMouse(target, WM_MOUSEMOVE, keyState, ClientPosition(target, screenX, screenY), screenX, screenY);
+    else PostMouse(target, WM_NCMOUSEMOVE, WPARAM(hit), MAKELPARAM(screenX, screenY), screenX, screenY);
 }
 
 void PointerEntered(int screenX, int screenY, WPARAM keyState) {

@@ -532,6 +532,10 @@ void PointerEntered(int screenX, int screenY, WPARAM keyState);
 void PointerLeft();                           // the pointer left all of the program's windows
 void ForgetInputWindow(HWND window);          // a window goes: capture, pointer and clicks forget it
 HWND WindowAtPoint(int screenX, int screenY, int* hitCode);
+// A mouse message the program takes: its window answers WM_NCHITTEST and
+// WM_SETCURSOR, and the message becomes the client or non-client one the answer
+// says; false when it goes to nobody (the window went, HTERROR).
+bool PrepareMouseMessage(MSG* msg);
 // DefWindowProcA's answer to WM_NCHITTEST: what part of the window a screen point is on.
 int HitTestWindow(const WindowRecord* window, int screenX, int screenY);
 const int HOVER_SLACK = 2;                    // half the hover rectangle (SM_CXMOUSEHOVER / 2)
@@ -595,9 +599,7 @@ void WarpPointer(int screenX, int screenY);
 void ConfinePointer(const RECT* rect);
 // Shows the cursor SetCursor set last over the window the pointer is on.
 void ShowCursorOver(HWND window);
-// The window manager moves or sizes the window from the pointer's press (HTCAPTION,
-// HTLEFT ... HTBOTTOMRIGHT); false when none runs or it cannot.
-bool AskManagerToMoveOrSize(WindowRecord* window, int hit, POINT screen);
+
 // Of several top-level windows under the pointer, the one X shows on top.
 WindowRecord* TopmostOnScreen(const std::vector<WindowRecord*>& candidates);
 void OpenDisplay();                          // ends the process with status 1 when there is none

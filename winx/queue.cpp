@@ -146,11 +146,17 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
             continue;
         }
         *msg = *it;
-        if (remove && (msg->message == WM_LBUTTONDOWN || msg->message == WM_MBUTTONDOWN ||
-                       msg->message == WM_RBUTTONDOWN)) {
-            MSG press = *msg;
+        if (remove && !IsKeyMessage(msg->message)) {
+            // A mouse message: its window is asked what part the pointer is on now.
+            MSG taken = *msg;
             state.input.erase(it);
-            NotifyParentsOfPress(press);
+            if (!PrepareMouseMessage(&taken)) return TakeInput(msg, filter, filterMin, filterMax, remove);
+            *msg = taken;
+            if (msg->message == WM_LBUTTONDOWN || msg->message == WM_MBUTTONDOWN || msg->message == WM_RBUTTONDOWN) {
+                NotifyParentsOfPress(*msg);
+                return true;
+            }
+            NoteInputTaken(*msg);
             return true;
         }
         if (remove) {

@@ -124,6 +124,8 @@ TEST(CursorTest, TheSystemCursorsComeFromTheCursorFont) {
     RegisterPlainClass("CursorNone");
     HWND none = ShowPlainWindow("CursorNone", "no class cursor", 200);
     robot::moveTo(robot::waitWindow("no class cursor"), 100, 80);
+    // The moves still waiting set their windows' class cursors as they are taken.
+    PumpFor(200);
     HCURSOR before = SetCursor(nullptr);
     EXPECT_TRUE(before);
     EXPECT_TRUE(PumpUntil([] { return !CursorVisible(); })) << "SetCursor(NULL) left the pointer shown";

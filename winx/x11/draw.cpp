@@ -374,13 +374,14 @@ void InvertClientRect(WindowRecord* window, const RECT& area, bool grey) {
     Target target = ClientTarget(window);
     if (grey) {
         FillChecker(target, area, TEXT_COLOUR, nullptr, GXinvert);
-        return;
+    } else if (area.right > area.left && area.bottom > area.top && target.drawable) {
+        XSetFunction(state.display, state.gc, GXinvert);
+        XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top,
+                       unsigned(area.right - area.left), unsigned(area.bottom - area.top));
+        XSetFunction(state.display, state.gc, GXcopy);
     }
-    if (area.right <= area.left || area.bottom <= area.top || !target.drawable) return;
-    XSetFunction(state.display, state.gc, GXinvert);
-    XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top, unsigned(area.right - area.left),
-                   unsigned(area.bottom - area.top));
-    XSetFunction(state.display, state.gc, GXcopy);
+    // The caret shows or goes at once, not when the program next waits.
+    XFlush(state.display);
 }
 
 void ReleaseDrawing(WindowRecord* window) {

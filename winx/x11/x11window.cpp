@@ -311,39 +311,6 @@ void UngrabPointer() {
     if (state.clipCursor) ConfinePointer(&state.clipRect);
 }
 
-bool AskManagerToMoveOrSize(WindowRecord* window, int hit, POINT screen) {
-    if (!state.windowManager || window->parent || !window->xwhole) return false;
-    // _NET_WM_MOVERESIZE's directions, from the top-left corner clockwise; 8 moves.
-    long direction;
-    switch (hit) {
-    case HTCAPTION: direction = 8; break;
-    case HTTOPLEFT: direction = 0; break;
-    case HTTOP: direction = 1; break;
-    case HTTOPRIGHT: direction = 2; break;
-    case HTRIGHT: direction = 3; break;
-    case HTBOTTOMRIGHT: direction = 4; break;
-    case HTBOTTOM: direction = 5; break;
-    case HTBOTTOMLEFT: direction = 6; break;
-    case HTLEFT: direction = 7; break;
-    default: return false;
-    }
-    // The press's own grab goes, so that the manager can take the pointer.
-    XUngrabPointer(state.display, CurrentTime);
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window->xwhole;
-    request.xclient.message_type = XInternAtom(state.display, "_NET_WM_MOVERESIZE", False);
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = screen.x;
-    request.xclient.data.l[1] = screen.y;
-    request.xclient.data.l[2] = direction;
-    request.xclient.data.l[3] = Button1;
-    request.xclient.data.l[4] = 1;   // asked by a normal program
-    XSendEvent(state.display, state.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(state.display);
-    return true;
-}
-
 bool XFocusOnOwnWindow() {
     ::Window focus = 0;
     int revert = 0;
