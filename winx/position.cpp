@@ -27,9 +27,11 @@ RECT NonClientThickness(DWORD style, bool menuBar) {
 RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window) {
     RECT t = NonClientThickness(style, menuBar);
     RECT client{window.left + t.left, window.top + t.top, window.right - t.right, window.bottom - t.bottom};
-    // The window's own scroll bars lie inside the frame, at the right and the bottom.
-    if (style & WS_VSCROLL) client.right -= GetSystemMetrics(SM_CXVSCROLL);
-    if (style & WS_HSCROLL) client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+    // A top-level window's own scroll bars lie inside the frame, at the right and
+    // the bottom. A child's are not drawn by winx: its X window is its client
+    // area, and the list box draws its bar inside it.
+    if (!(style & WS_CHILD) && (style & WS_VSCROLL)) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (!(style & WS_CHILD) && (style & WS_HSCROLL)) client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
     client.right = std::max(client.right, client.left);
     client.bottom = std::max(client.bottom, client.top);
     return client;

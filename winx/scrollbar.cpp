@@ -460,7 +460,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 RECT ScrollBarRectOf(const WindowRecord* window, int bar) {
     DWORD flag = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
-    if (bar == SB_CTL || !(window->style & flag)) return RECT{0, 0, 0, 0};
+    if (bar == SB_CTL || !(window->style & flag) || (window->style & WS_CHILD)) return RECT{0, 0, 0, 0};
     RECT client = ClientRectOf(window);
     if (bar == SB_VERT) return RECT{client.right, client.top, client.right + BAR_WIDTH, client.bottom};
     return RECT{client.left, client.bottom, client.right, client.bottom + BAR_WIDTH};
