@@ -137,9 +137,19 @@ using namespace winx;
 
 extern "C" {
 
-HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int height, UINT flags) {
-    // Only bitmap files: a program's own bitmap, icon and cursor resources are not embedded.
-    if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || !name || IS_INTRESOURCE(name)) return nullptr;
+HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
+    // The program's resources (or, without an instance, the system's icons and
+    // cursors) at their own sizes.
+    if (!(flags & LR_LOADFROMFILE)) {
+        switch (type) {
+        case IMAGE_BITMAP: return instance ? LoadBitmapA(instance, name) : nullptr;
+        case IMAGE_ICON: return LoadIconA(instance, name);
+        case IMAGE_CURSOR: return LoadCursorA(instance, name);
+        default: return nullptr;
+        }
+    }
+    // Files: bitmaps only.
+    if (type != IMAGE_BITMAP || !name || IS_INTRESOURCE(name)) return nullptr;
     std::vector<BYTE> file;
     BitmapRecord loaded;
     if (!ReadWholeFile(name, file) || !DecodeBmp(file, loaded)) return nullptr;

@@ -1,7 +1,7 @@
 // Programs in the textbook style whose subject is the menu and the other
 // resources: a menu built at run time with checked, grayed and nested items and
 // a popup menu on the right button; a menu, accelerators and strings from the
-// resource script. Each winx build and its Windows build under
+// resource script; the clipboard from an Edit menu; an icon of the program's own. Each winx build and its Windows build under
 // Wine, played through the same steps (the menus opened and chosen by their
 // keys, the popup by the mouse and the keys), must agree in the commands the
 // window gets and the pictures it shows.
@@ -49,6 +49,7 @@ const Row ROWS[] = {
        press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_l), press(XK_e, Alt), press(XK_p),
        press(XK_Escape), press(XK_Escape), press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_p),
        box("ClipDemo", "OK"), CLOSE}}},
+    {"icondemo", {"icondemo", "Icon Demo", {380, 240}, {}, {PICTURE, resizeTo({300, 200}), PICTURE, CLOSE}}},
 };
 
 class MenuProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};

@@ -365,6 +365,21 @@ TEST(LoadCursor, TheProgramsCursorShowsOverItsClassWindowsWithItsHotSpot) {
     DestroyWindow(window);
 }
 
+TEST(LoadImage, LoadsTheProgramsBitmapsIconsAndCursorsByName) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(instance, "FOUR", IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info{};
+    ASSERT_NE(GetObjectA(bitmap, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(info.bmHeight, 2);
+    DeleteObject(bitmap);
+    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(10), IMAGE_ICON, 0, 0, LR_SHARED), LoadIconA(instance, MAKEINTRESOURCEA(10)));
+    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_CURSOR, 0, 0, LR_SHARED), LoadCursorA(instance, MAKEINTRESOURCEA(1)));
+    EXPECT_EQ(LoadImageA(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_SHARED), LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(LoadImageA(instance, "MISSING", IMAGE_BITMAP, 0, 0, 0), nullptr);
+}
+
 // ---- Accelerators ---------------------------------------------------------------------------
 std::vector<std::string> heard;   // what the accelerator window's procedure got
 
