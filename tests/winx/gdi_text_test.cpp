@@ -497,3 +497,35 @@ TEST_F(GdiTextTest, TheFontsAreListedByFamilyAndByStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GdiTextTest, TheMappingModeSizesAFontInLogicalUnits) {
+    HFONT font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    ASSERT_TRUE(font);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA plain = Metrics();
+    SIZE plainSize = Extent("HELLO");
+    robot::Image small = Draw([&](HDC dc) { TextOutA(dc, 10, 10, "HELLO", 5); });
+    RECT smallInk = BoxOf(small, Ink);
+    // Two device pixels to a logical unit each way.
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    SetViewportExtEx(dc, 2, 2, nullptr);
+    TEXTMETRICA scaled = Metrics();
+    EXPECT_NEAR(plain.tmHeight, scaled.tmHeight, 1) << "the same in logical units";
+    EXPECT_NEAR(plainSize.cx, Extent("HELLO").cx, 3);
+    robot::Image large = Draw([&](HDC dc) { TextOutA(dc, 5, 5, "HELLO", 5); });
+    RECT largeInk = BoxOf(large, Ink);
+    EXPECT_NEAR(2 * (smallInk.bottom - smallInk.top), largeInk.bottom - largeInk.top, 3)
+        << Describe(smallInk) << " then " << Describe(largeInk);
+    EXPECT_NEAR(2 * (smallInk.right - smallInk.left), largeInk.right - largeInk.left, 6);
+    EXPECT_NEAR(10, largeInk.top - (smallInk.top - 10) * 2, 3) << "drawn from (10, 10) on the device";
+    SetMapMode(dc, MM_TEXT);
+    EXPECT_EQ(plain.tmHeight, Metrics().tmHeight);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+}  // namespace

@@ -50,6 +50,16 @@ bool Open(HDC handle, TextDc* text) {
     text->dc = LookUpDc(handle);
     if (!text->dc) return false;
     text->font = FontOfDc(handle);
+    // A font's heights and widths are logical units: the DC's mapping sizes it.
+    LOGFONTW logical;
+    const DcState& gdi = text->dc->gdi;
+    if (text->font && LogicalFontOf(text->font, &logical) &&
+        (gdi.viewportExtent.cx != gdi.windowExtent.cx || gdi.viewportExtent.cy != gdi.windowExtent.cy)) {
+        LONG height = LogicalHeightToDevice(gdi, std::abs(logical.lfHeight));
+        LONG width = LogicalWidthToDevice(gdi, std::abs(logical.lfWidth));
+        text->font = FontAtDeviceSize(text->font, logical.lfHeight < 0 ? -height : height,
+                                      logical.lfWidth < 0 ? -width : width);
+    }
     if (!text->font || !MetricsOfFont(text->font, &text->metrics)) return false;
     text->extra = text->dc->gdi.textCharacterExtra == 0
                       ? 0
@@ -289,18 +299,24 @@ int CopyFace(HDC handle, int size, Character* face, const std::basic_string<Char
 }
 
 bool Widths(HDC handle, UINT first, UINT last, LPINT widths, bool ansi) {
-    HFONT font = FontOfDc(handle);
-    if (!font || !widths || first > last || (ansi && last > 0xFF) || last - first > 0x10FFFF) return false;
+    TextDc text;
+    if (!widths || first > last || (ansi && last > 0xFF) || !Open(handle, &text)) return false;
     for (uint64_t c = first; c <= last; ++c)
-        widths[c - first] = AdvanceOf(font, ansi ? Windows1252ToUnicode((unsigned char)c) : unsigned(c));
+        widths[c - first] = WidthToLogical(
+            text.dc->gdi, AdvanceOf(text.font, ansi ? Windows1252ToUnicode((unsigned char)c) : unsigned(c)));
     return true;
 }
 
 bool AbcWidths(HDC handle, UINT first, UINT last, LPABC widths, bool ansi) {
-    HFONT font = FontOfDc(handle);
-    if (!font || !widths || first > last || (ansi && last > 0xFF) || last - first > 0x10FFFF) return false;
-    for (uint64_t c = first; c <= last; ++c)
-        if (!AbcOf(font, ansi ? Windows1252ToUnicode((unsigned char)c) : unsigned(c), &widths[c - first])) return false;
+    TextDc text;
+    if (!widths || first > last || (ansi && last > 0xFF) || !Open(handle, &text)) return false;
+    const DcState& gdi = text.dc->gdi;
+    auto logical = [&](int width) { return width < 0 ? -WidthToLogical(gdi, -width) : WidthToLogical(gdi, width); };
+    for (uint64_t c = first; c <= last; ++c) {
+        ABC abc;
+        if (!AbcOf(text.font, ansi ? Windows1252ToUnicode((unsigned char)c) : unsigned(c), &abc)) return false;
+        widths[c - first] = ABC{logical(abc.abcA), UINT(logical(int(abc.abcB))), logical(abc.abcC)};
+    }
     return true;
 }
 

@@ -60,7 +60,10 @@ struct ListedFace {
     bool fixed;
 };
 std::vector<ListedFace> ListFaces(const std::string& family);
-void FreeFontNow(HFONT font);   // a font made for a moment, selected nowhere
+void FreeFontNow(HFONT font);
+// The font as a DC whose mapping scales it draws it: `height` and `width` are
+// its description's, in device pixels; the font itself when they are its own.
+HFONT FontAtDeviceSize(HFONT font, LONG height, LONG width);   // a font made for a moment, selected nowhere
 // The stock font of a GetStockObject index; null for an index that names no font.
 HFONT StockFont(int index);
 bool IsStockFont(HGDIOBJ object);

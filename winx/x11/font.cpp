@@ -78,6 +78,10 @@ struct FontRecord {
     // at the same size; by character, which of them draws it (-1: the font's own face).
     std::vector<FallbackFace> fallbacks;
     std::unordered_map<unsigned, int> faceOf;
+    // The font made anew for a DC whose mapping scales it: by its device
+    // height and width; they go with this font.
+    std::vector<std::pair<std::pair<LONG, LONG>, HFONT>> scaled;
+    bool realization = false;          // one of those
     bool unicode = false;              // the face has a Unicode map
     std::unordered_map<unsigned, int> advances;   // by character, as they are asked for
     std::vector<GlyphBitmap> glyphs;   // by character code, once OpenGL lists need them
@@ -533,6 +537,9 @@ bool OpenFont(const FontRequest& request, FontRecord* font) {
 }
 
 void FreeFont(FontRecord* font) {
+    std::vector<std::pair<std::pair<LONG, LONG>, HFONT>> scaled = std::move(font->scaled);
+    for (const auto& entry : scaled)
+        if (FontRecord* realized = LookUpRecord(fonts, entry.second, KIND_FONT)) FreeFont(realized);
     if (font->xft && state.display) XftFontClose(state.display, font->xft);
     if (font->face) FT_Done_Face(font->face);
     if (font->squareFace) FT_Done_Face(font->squareFace);
@@ -744,6 +751,24 @@ std::vector<ListedFace> ListFaces(const std::string& family) {
         return a.style < b.style;
     });
     return faces;
+}
+
+HFONT FontAtDeviceSize(HFONT handle, LONG height, LONG width) {
+    FontRecord* font = LookUpFont(handle);
+    if (!font) return nullptr;
+    // Stock fonts keep their pixels in every mapping, as Windows' raster fonts do.
+    if (font->stock || (height == font->logical.lfHeight && width == font->logical.lfWidth)) return handle;
+    for (const auto& entry : font->scaled)
+        if (entry.first == std::make_pair(height, width) && LookUpFont(entry.second)) return entry.second;
+    LOGFONTW logical = font->logical;
+    logical.lfHeight = height;
+    logical.lfWidth = width;
+    HFONT realized = AddFont(logical);
+    font = LookUpFont(handle);   // the table may have grown
+    if (!realized) return handle;
+    LookUpFont(realized)->realization = true;
+    font->scaled.push_back({{height, width}, realized});
+    return realized;
 }
 
 void FreeFontNow(HFONT handle) {
