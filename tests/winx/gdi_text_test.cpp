@@ -529,3 +529,29 @@ TEST_F(GdiTextTest, TheMappingModeSizesAFontInLogicalUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GdiTextTest, AnEscapementTurnsTheBaseLine) {
+    // 90 degrees: the text goes up from its point, the top of its cell (where the
+    // point is) facing left, its base line an ascent to the right of the point.
+    HFONT font = CreateFontA(-20, 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    ASSERT_TRUE(font);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA tm = Metrics();
+    SIZE size = Extent("HELLO");
+    EXPECT_GT(size.cx, size.cy) << "extents are the unturned text's";
+    robot::Image image = Draw([&](HDC dc) { TextOutA(dc, 100, 180, "HELLO", 5); });
+    RECT ink = BoxOf(image, Ink);
+    ASSERT_LT(ink.left, ink.right);
+    EXPECT_GT(ink.bottom - ink.top, ink.right - ink.left) << "upright: " << Describe(ink);
+    EXPECT_LE(ink.bottom, 180 + 1) << Describe(ink);
+    EXPECT_NEAR(180 - size.cx, ink.top, 4) << Describe(ink);
+    EXPECT_GE(ink.left, 100 - 1) << Describe(ink);
+    EXPECT_LE(ink.right, 100 + tm.tmAscent + 1) << Describe(ink);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "gdi/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -142,6 +143,36 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, const 
 
     RECT box{};
     if (rect) box = RectToDevice(gdi, *rect);
+    LOGFONTW logical{};
+    LogicalFontOf(text.font, &logical);
+    if (logical.lfEscapement % 3600 != 0) {
+        // Along a base line turned counter-clockwise by the escapement, from the
+        // reference point; the background and the font's lines are not drawn.
+        double angle = (logical.lfEscapement % 3600) * M_PI / 1800;
+        double ax = std::cos(angle), ay = -std::sin(angle);   // along the base line, device y down
+        double dx = std::sin(angle), dy = std::cos(angle);    // across it, downwards
+        double shift = (align & TA_CENTER) == TA_CENTER ? width / 2.0 : (align & TA_RIGHT) ? double(width) : 0;
+        double down = (align & TA_BASELINE) == TA_BASELINE ? 0.0
+                      : (align & TA_BOTTOM)                ? -double(text.metrics.descent)
+                                                           : double(text.metrics.ascent);
+        double startX = device.x - ax * shift + dx * down, startY = device.y - ay * shift + dy * down;
+        if (rect && (options & ETO_OPAQUE)) FillDeviceRect(handle, box, gdi.backgroundColour, nullptr);
+        PlacedText placed;
+        int along = 0;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            placed.characters.push_back(unsigned(characters[i]));
+            placed.x.push_back(int(std::lround(startX + ax * along)));
+            placed.y.push_back(int(std::lround(startY + ay * along)));
+            along += steps[i];
+        }
+        DrawPlacedText(handle, text.font, placed, gdi.textColour, (rect && (options & ETO_CLIPPED)) ? &box : nullptr);
+        if (align & TA_UPDATECP) {
+            double moved = (align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_RIGHT) ? -width : width;
+            POINT to{int(std::lround(device.x + ax * moved)), int(std::lround(device.y + ay * moved))};
+            gdi.position = DeviceToLogical(gdi, to);
+        }
+        return TRUE;
+    }
     const RECT* clip = (rect && (options & ETO_CLIPPED)) ? &box : nullptr;
     if (rect && (options & ETO_OPAQUE)) FillDeviceRect(handle, box, gdi.backgroundColour, nullptr);
     if (gdi.backgroundMode == OPAQUE)

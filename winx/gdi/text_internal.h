@@ -107,6 +107,7 @@ struct PlacedText {
     std::vector<unsigned> characters;
     std::vector<int> x;
     int baseline = 0;
+    std::vector<int> y;   // when given, each character's origin's y (text along a turned base line)
 };
 // Draws the characters in the font and colour, inside `clip` when given (device
 // coordinates), into the DC's drawing target. False when the DC has no target.

@@ -807,11 +807,21 @@ XftFont* OpenXftFont(const FontRecord& font, const std::string& file, int index)
     FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.em);
     FcPatternAddBool(pattern, FC_EMBOLDEN, font.embolden);
     FcPatternAddBool(pattern, FC_ANTIALIAS, font.logical.lfQuality != NONANTIALIASED_QUALITY);
-    if (font.widthScale != 1 || font.oblique) {
+    double angle = (font.logical.lfEscapement % 3600) * M_PI / 1800;
+    if (font.widthScale != 1 || font.oblique || angle != 0) {
+        // Narrowed and slanted in the glyph's own frame, then turned by the escapement.
+        FcMatrix shape;
+        FcMatrixInit(&shape);
+        shape.xx = font.widthScale;
+        if (font.oblique) shape.xy = OBLIQUE_SHEAR;
+        FcMatrix turn;
+        FcMatrixInit(&turn);
+        turn.xx = std::cos(angle);
+        turn.xy = -std::sin(angle);
+        turn.yx = std::sin(angle);
+        turn.yy = std::cos(angle);
         FcMatrix matrix;
-        FcMatrixInit(&matrix);
-        matrix.xx = font.widthScale;
-        if (font.oblique) matrix.xy = OBLIQUE_SHEAR;
+        FcMatrixMultiply(&matrix, &turn, &shape);
         FcPatternAddMatrix(pattern, FC_MATRIX, &matrix);
     }
     // Xft takes the pattern over, also when it cannot open the font.

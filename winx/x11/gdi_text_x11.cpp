@@ -86,9 +86,9 @@ bool DrawPlacedText(HDC dc, HFONT font, const PlacedText& text, COLORREF colour,
         if (runFont && !run.empty()) XftDrawCharSpec(drawing.draw, &xftColour, runFont, run.data(), int(run.size()));
         run.clear();
     };
-    long y = long(text.baseline) + drawing.target.y;
     for (size_t i = 0; i < text.characters.size() && i < text.x.size(); ++i) {
         long x = long(text.x[i]) + drawing.target.x;
+        long y = long(i < text.y.size() ? text.y[i] : text.baseline) + drawing.target.y;
         // Xft places glyphs by 16-bit positions: what lies beyond is off any drawable anyway.
         if (x < SHRT_MIN || x > SHRT_MAX || y < SHRT_MIN || y > SHRT_MAX) continue;
         XftFont* xft = XftFontOf(font, text.characters[i]);
