@@ -69,14 +69,17 @@ extern "C" {
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
     if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXA)) return 0;
-    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
-                    windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    ATOM atom = AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
+                         windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    return SetClassExtras(atom, windowClass->cbClsExtra, windowClass->cbWndExtra, windowClass->hInstance,
+                          windowClass->hIconSm);
 }
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
     if (!windowClass) return 0;
-    return AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
-                    windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    ATOM atom = AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
+                         windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
+    return SetClassExtras(atom, windowClass->cbClsExtra, windowClass->cbWndExtra, windowClass->hInstance, nullptr);
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {

@@ -21,13 +21,6 @@ const size_t TEMPLATE_READ_CAP = 16 << 20;
 const int SCREEN_DPI = 96;
 const char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// a * b / c rounded to the nearest, as Windows scales dialog units.
-int MulDiv(int a, int b, int c) {
-    long long product = (long long)a * b;
-    long long half = c / 2;
-    return int(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 // Windows' average character width: the alphabet's extent over 52, rounded.
 int AverageWidthOf(int alphabetWidth) { return (alphabetWidth / 26 + 1) / 2; }
 

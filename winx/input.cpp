@@ -171,6 +171,7 @@ static int AskHitCode(HWND* window, int screenX, int screenY) {
 static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     int hit;
     HWND under = WindowAtPoint(screenX, screenY, &hit);
+    state.user.pointer = POINT{screenX, screenY};   // the messages' pt (GetMessagePos)
     if (LookUpWindow(state.capture)) {
         state.pointerWindow = under;
         *hitCode = HTCLIENT;

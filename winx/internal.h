@@ -18,6 +18,7 @@
 
 #include <locale.h>
 #include "kernel/kernel.h"
+#include "user.h"
 
 #include <cstdint>
 #include <deque>
@@ -84,6 +85,10 @@ struct ClassRecord {
     HCURSOR cursor = nullptr;  // over the class's windows, unless ShowCursor hid it
     bool registered = true;    // false: unregistered, its slot free for another class
     bool unicode = false;      // registered by RegisterClassW/ExW: its procedure takes wide messages
+    HINSTANCE instance = nullptr;
+    HICON smallIcon = nullptr;
+    int windowExtraBytes = 0;  // cbWndExtra: each window's extra bytes
+    std::vector<BYTE> extra = {};   // cbClsExtra bytes (GetClassLongPtr at offsets of 0 and more)
 };
 
 // What a built-in control keeps beyond the window record. The record owns it,
@@ -119,6 +124,8 @@ struct WindowRecord {
     std::string text;
     bool unicode = false;         // IsWindowUnicode: of a wide class, made by CreateWindowExW or subclassed by a W form
     bool procUnicode = false;     // its procedure takes wide messages (never a built-in control's)
+    HINSTANCE instance = nullptr;
+    std::vector<BYTE> extra;      // the class's cbWndExtra bytes (GetWindowLongPtr at offsets of 0 and more)
 
     // The window rectangle: screen coordinates for a top-level window, the
     // parent's client coordinates for a child. The client area follows from it
@@ -428,6 +435,7 @@ struct State {
     RECT clipRect{};
     bool buttonsSwapped = false;            // SwapMouseButton
     UINT doubleClickTime = 500;
+    UserState user;                         // the queue's last message, registered messages (user.cpp)
 };
 extern State& state;   // never destroyed: windows open at exit stay valid (and reachable)
 

@@ -23,6 +23,7 @@ static MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = DWORD(NowMs());
+    msg.pt = state.user.pointer;
     return msg;
 }
 
@@ -249,7 +250,10 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
         ProcessXEvents();
         WatchScreenSaver();
         RunOwnTimers();
-        if (TakeMessage(message, window, filterMin, filterMax, true)) return message->message != WM_QUIT;
+        if (TakeMessage(message, window, filterMin, filterMax, true)) {
+            NoteMessageTaken(*message);
+            return message->message != WM_QUIT;
+        }
         WaitForXEvents(WaitTimeout(window, filterMin, filterMax));
     }
 }
@@ -260,7 +264,9 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
     ProcessXEvents();
     WatchScreenSaver();
     RunOwnTimers();
-    return TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
+    if (!TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return FALSE;
+    NoteMessageTaken(*message);
+    return TRUE;
 }
 
 BOOL WINAPI WaitMessage(void) {

@@ -151,6 +151,8 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     window->classIndex = int(cls - state.classes.data());
     window->proc = cls->proc;
     window->procUnicode = cls->unicode;
+    window->instance = instance;
+    window->extra.assign(size_t(cls->windowExtraBytes), 0);
     window->unicode = cls->unicode || state.wideCreation;
     state.wideCreation = false;
     window->style = style;
@@ -384,32 +386,10 @@ int WINAPI GetWindowTextLengthA(HWND window) {
     return int(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
-LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) {
-    WindowRecord* record = LookUpWindow(window);
-    if (!record) return 0;
-    switch (index) {
-    case GWL_STYLE: return LONG_PTR(record->style);
-    case GWL_ID: return record->id;
-    case GWLP_USERDATA: return record->userData;
-    default: {
-        LONG_PTR value = 0;
-        DialogLongPtr(window, index, nullptr, &value);
-        return value;
-    }
-    }
-}
+LONG_PTR WINAPI GetWindowLongPtrA(HWND window, int index) { return WindowLong(window, index, sizeof(LONG_PTR)); }
 
 LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
-    WindowRecord* record = LookUpWindow(window);
-    if (!record) return 0;
-    LONG_PTR previous = GetWindowLongPtrA(window, index);
-    switch (index) {
-    case GWL_STYLE: record->style = DWORD(value); break;
-    case GWL_ID: record->id = int(value); break;
-    case GWLP_USERDATA: record->userData = value; break;
-    default: return DialogLongPtr(window, index, &value, &previous) ? previous : 0;
-    }
-    return previous;
+    return SetWindowLongOf(window, index, value, sizeof(LONG_PTR), false);
 }
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR) { return MakeHandle<HMODULE>(KIND_INSTANCE, 0, 0); }

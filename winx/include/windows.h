@@ -1243,6 +1243,7 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 // The source annotations, and the system calls beside the window.
 #include <sal.h>
 #include <winx_kernel.h>
+#include <winx_user.h>
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>

@@ -75,6 +75,7 @@ void WINAPI SetLastError(DWORD error);
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #define ERROR_INVALID_THREAD_ID 1444L
+#define ERROR_INVALID_SPI_VALUE 1439L
 
 // COM-style results: negative is failure. A Win32 error as a result is
 // 0x8007xxxx (facility FACILITY_WIN32).

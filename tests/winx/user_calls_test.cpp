@@ -1,0 +1,258 @@
+// The smaller user32 calls on real windows: subclassing through GWLP_WNDPROC
+// and CallWindowProc, class and window extra bytes, class longs and names,
+// the window tree's enumeration and neighbours, thread messages and the
+// queue's questions.
+#include <gtest/gtest.h>
+
+#include "winx_test_support.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace winxtest;
+
+// An edit field subclassed to refuse digits, as the classic programs filter input.
+WNDPROC originalEditProc = nullptr;
+int digitsRefused = 0;
+
+LRESULT CALLBACK NoDigitsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && wParam >= '0' && wParam <= '9') {
+        ++digitsRefused;
+        return 0;
+    }
+    return CallWindowProcA(originalEditProc, window, message, wParam, lParam);
+}
+
+class UserCallsTest : public testing::Test {
+protected:
+    void SetUp() override { received.clear(); }
+};
+
+TEST_F(UserCallsTest, SubclassedControlSeesItsMessagesFirstAndPassesTheRestOn) {
+    HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    HWND edit = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, parent, HMENU(5), nullptr,
+                                nullptr);
+    ASSERT_NE(edit, nullptr);
+    WNDPROC before = WNDPROC(GetWindowLongPtrA(edit, GWLP_WNDPROC));
+    ASSERT_NE(before, nullptr);
+    originalEditProc = WNDPROC(SetWindowLongPtrA(edit, GWLP_WNDPROC, LONG_PTR(NoDigitsProc)));
+    EXPECT_EQ(originalEditProc, before);   // the previous procedure comes back
+    EXPECT_EQ(WNDPROC(GetWindowLongPtrA(edit, GWLP_WNDPROC)), NoDigitsProc);
+    digitsRefused = 0;
+    for (char c : std::string("kx4a7"))
+        SendMessageA(edit, WM_CHAR, WPARAM((unsigned char)c), 1);
+    char text[32];
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "kxa");
+    EXPECT_EQ(digitsRefused, 2);
+    // Put back, the control takes digits again.
+    SetWindowLongPtrA(edit, GWLP_WNDPROC, LONG_PTR(originalEditProc));
+    SendMessageA(edit, WM_CHAR, '9', 1);
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "kxa9");
+    EXPECT_EQ(GetWindowLongPtrA(edit, GWLP_ID), 5);
+    EXPECT_EQ(HWND(GetWindowLongPtrA(edit, GWLP_HWNDPARENT)), parent);
+    char name[16];
+    EXPECT_EQ(GetClassNameA(edit, name, sizeof name), 4);
+    EXPECT_STREQ(name, "Edit");
+    EXPECT_EQ(GetClassNameA(edit, name, 3), 2);   // cut to the buffer, with its zero
+    EXPECT_STREQ(name, "Ed");
+    DestroyWindow(parent);
+}
+
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(UserCallsTest, ExtraBytesBelongToEachWindowAndTheClassToAll) {
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = PlainProc;
+    windowClass.cbClsExtra = 8;
+    windowClass.cbWndExtra = 16;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpszClassName = "WinxExtraBytes";
+    windowClass.lpszMenuName = "ExtraMenu";
+    ATOM atom = RegisterClassExA(&windowClass);
+    ASSERT_NE(atom, 0);
+    HWND first = CreateWindowExA(0, "WinxExtraBytes", "first", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+    HWND second = CreateWindowExA(0, "WinxExtraBytes", "second", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
+    ASSERT_TRUE(first && second);
+
+    // Zero at creation; each window its own.
+    EXPECT_EQ(GetWindowLongA(first, 0), 0);
+    EXPECT_EQ(SetWindowLongA(first, 0, 1234), 0);
+    EXPECT_EQ(SetWindowLongA(first, 0, 99), 1234);   // the previous value
+    EXPECT_EQ(SetWindowLongA(first, 12, -7), 0);
+    EXPECT_EQ(SetWindowLongPtrA(second, 8, LONG_PTR(0x123456789ABLL)), 0);
+    EXPECT_EQ(GetWindowLongA(first, 0), 99);
+    EXPECT_EQ(GetWindowLongA(first, 12), -7);
+    EXPECT_EQ(GetWindowLongA(second, 0), 0);
+    EXPECT_EQ(GetWindowLongPtrA(second, 8), LONG_PTR(0x123456789ABLL));
+    // Bytes are bytes: a WORD at 2 is the upper half of the LONG at 0.
+    SetWindowLongA(first, 0, 0x00050003);
+    EXPECT_EQ(GetWindowWord(first, 2), 5);
+    EXPECT_EQ(SetWindowWord(first, 2, 6), 5);
+    EXPECT_EQ(GetWindowLongA(first, 0), 0x00060003);
+    // Past the end: nothing, and ERROR_INVALID_INDEX.
+    struct OutOfRange {
+        int index;
+        size_t size;   // 2, 4 or 8: the call
+    };
+    for (OutOfRange c : {OutOfRange{16, 4}, OutOfRange{13, 4}, OutOfRange{9, 8}, OutOfRange{15, 2}, OutOfRange{-99, 4}}) {
+        SCOPED_TRACE(c.index);
+        SetLastError(0);
+        LONG_PTR got = c.size == 2 ? GetWindowWord(first, c.index)
+                                   : c.size == 4 ? GetWindowLongA(first, c.index) : GetWindowLongPtrA(first, c.index);
+        EXPECT_EQ(got, 0);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_INDEX));
+    }
+
+    // The class's bytes are shared by its windows.
+    EXPECT_EQ(SetClassLongPtrA(first, 0, 42), 0u);
+    EXPECT_EQ(GetClassLongPtrA(second, 0), 42u);
+    EXPECT_EQ(GetClassLongA(second, GCL_CBWNDEXTRA), 16u);
+    EXPECT_EQ(GetClassLongA(second, GCL_CBCLSEXTRA), 8u);
+    EXPECT_EQ(GetClassWord(first, GCW_ATOM), atom);
+    EXPECT_EQ(GetClassLongA(first, GCL_STYLE), DWORD(CS_HREDRAW | CS_VREDRAW));
+    EXPECT_EQ(HBRUSH(GetClassLongPtrA(first, GCLP_HBRBACKGROUND)), HBRUSH(COLOR_WINDOW + 1));
+    EXPECT_EQ(SetClassLongPtrA(first, GCLP_HBRBACKGROUND, LONG_PTR(COLOR_BTNFACE + 1)), ULONG_PTR(COLOR_WINDOW + 1));
+    EXPECT_EQ(HBRUSH(GetClassLongPtrA(second, GCLP_HBRBACKGROUND)), HBRUSH(COLOR_BTNFACE + 1));
+    EXPECT_EQ(WNDPROC(GetClassLongPtrA(first, GCLP_WNDPROC)), PlainProc);
+    EXPECT_STREQ(reinterpret_cast<const char*>(GetClassLongPtrA(first, GCLP_MENUNAME)), "ExtraMenu");
+    EXPECT_EQ(HINSTANCE(GetWindowLongPtrA(first, GWLP_HINSTANCE)), windowClass.hInstance);
+
+    WNDCLASSA described = {};
+    ASSERT_TRUE(GetClassInfoA(windowClass.hInstance, "winxextrabytes", &described));
+    EXPECT_EQ(described.cbWndExtra, 16);
+    EXPECT_EQ(described.cbClsExtra, 8);
+    EXPECT_EQ(described.lpfnWndProc, PlainProc);
+    EXPECT_EQ(described.hbrBackground, HBRUSH(COLOR_BTNFACE + 1));
+    WNDCLASSEXW wide = {};
+    wide.cbSize = sizeof wide;
+    EXPECT_EQ(GetClassInfoExW(nullptr, L"WinxExtraBytes", &wide), BOOL(atom));
+    EXPECT_EQ(std::wstring(wide.lpszMenuName), L"ExtraMenu");
+    SetLastError(0);
+    EXPECT_FALSE(GetClassInfoA(nullptr, "WinxNoSuchClass", &described));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_DOES_NOT_EXIST));
+
+    DestroyWindow(first);
+    DestroyWindow(second);
+    UnregisterClassA("WinxExtraBytes", nullptr);
+}
+
+BOOL CALLBACK Collect(HWND window, LPARAM lParam) {
+    auto* names = reinterpret_cast<std::vector<std::string>*>(lParam);
+    char text[32];
+    GetWindowTextA(window, text, sizeof text);
+    names->push_back(text);
+    return names->size() < 10 || std::string(text) != "stop";
+}
+
+BOOL CALLBACK StopAtB(HWND window, LPARAM lParam) {
+    Collect(window, lParam);
+    char text[8];
+    GetWindowTextA(window, text, sizeof text);
+    return std::string(text) != "B";
+}
+
+TEST_F(UserCallsTest, TheTreeIsWalkedInCreationOrderWithDescendants) {
+    HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
+    SetWindowTextA(parent, "parent");
+    auto child = [](HWND under, const char* name) {
+        return CreateWindowExA(0, "static", name, WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, under, nullptr, nullptr,
+                               nullptr);
+    };
+    HWND a = child(parent, "A");
+    HWND a1 = child(a, "A1");
+    HWND b = child(parent, "B");
+    HWND c = child(parent, "C");
+    std::vector<std::string> names;
+    EnumChildWindows(parent, Collect, LPARAM(&names));
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A1", "B", "C"}));
+    names.clear();
+    EnumChildWindows(parent, StopAtB, LPARAM(&names));
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A1", "B"}));
+
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), a);
+    EXPECT_EQ(GetTopWindow(parent), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    EXPECT_EQ(GetNextWindow(b, GW_HWNDNEXT), c);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetWindow(c, GW_HWNDPREV), b);
+    EXPECT_EQ(GetWindow(b, GW_HWNDFIRST), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDLAST), c);
+    EXPECT_EQ(GetWindow(a, GW_CHILD), a1);
+    EXPECT_EQ(GetWindow(a1, GW_CHILD), nullptr);
+    EXPECT_EQ(GetAncestor(a1, GA_PARENT), a);
+    EXPECT_EQ(GetAncestor(a1, GA_ROOT), parent);
+    EXPECT_EQ(GetAncestor(parent, GA_PARENT), GetDesktopWindow());
+    EXPECT_TRUE(IsChild(parent, a1));
+
+    EXPECT_EQ(FindWindowExA(parent, nullptr, "STATIC", nullptr), a);
+    EXPECT_EQ(FindWindowExA(parent, a, "static", nullptr), b);
+    EXPECT_EQ(FindWindowExA(parent, nullptr, nullptr, "c"), c);
+    EXPECT_EQ(FindWindowExA(parent, nullptr, nullptr, "A1"), nullptr);   // children only, not grandchildren
+    EXPECT_EQ(FindWindowA(TEST_CLASS, "parent"), parent);
+    EXPECT_EQ(FindWindowW(nullptr, L"PARENT"), parent);
+    EXPECT_EQ(FindWindowA("WinxNoSuchClass", nullptr), nullptr);
+
+    // A top-level window is among EnumWindows' and the thread's windows.
+    names.clear();
+    EnumWindows(Collect, LPARAM(&names));
+    EXPECT_NE(std::find(names.begin(), names.end(), "parent"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "A"), names.end());
+    names.clear();
+    EXPECT_TRUE(EnumThreadWindows(GetCurrentThreadId(), Collect, LPARAM(&names)));
+    EXPECT_FALSE(EnumThreadWindows(GetCurrentThreadId() + 1, Collect, LPARAM(&names)));
+
+    DWORD process = 0;
+    EXPECT_EQ(GetWindowThreadProcessId(b, &process), GetCurrentThreadId());
+    EXPECT_EQ(process, GetCurrentProcessId());
+    POINT point{5, 6};
+    MoveWindow(b, 40, 30, 20, 20, TRUE);
+    EXPECT_EQ(MapWindowPoints(b, parent, &point, 1), MAKELONG(40, 30));
+    EXPECT_EQ(point.x, 45);
+    EXPECT_EQ(point.y, 36);
+    EXPECT_EQ(ChildWindowFromPoint(parent, POINT{45, 36}), b);
+    EXPECT_EQ(ChildWindowFromPoint(parent, POINT{200, 100}), parent);
+    DestroyWindow(parent);
+}
+
+TEST_F(UserCallsTest, ThreadMessagesComeWithoutAWindowAndTheQueueTellsWhatWaits) {
+    const UINT PING = WM_APP + 7;
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), PING, 7, 8));
+    SetLastError(0);
+    EXPECT_FALSE(PostThreadMessageA(GetCurrentThreadId() + 1, PING, 0, 0));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_THREAD_ID));
+    EXPECT_EQ(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE, UINT(QS_POSTMESSAGE));
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_POSTMESSAGE), DWORD(WAIT_OBJECT_0));
+    MSG msg;
+    bool seen = false;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message != PING) {
+            DispatchMessageA(&msg);
+            continue;
+        }
+        seen = true;
+        EXPECT_EQ(msg.hwnd, nullptr);
+        EXPECT_EQ(msg.wParam, 7u);
+        EXPECT_EQ(msg.lParam, 8);
+        EXPECT_EQ(DispatchMessageA(&msg), 0);   // nobody to call
+        EXPECT_EQ(GetMessageTime(), LONG(msg.time));
+        EXPECT_EQ(GetMessagePos(), DWORD(MAKELONG(msg.pt.x, msg.pt.y)));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(HIWORD(GetQueueStatus(QS_POSTMESSAGE)), 0);
+    // Nothing comes: the wait ends when its time is over.
+    EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_POSTMESSAGE), DWORD(WAIT_TIMEOUT));
+    EXPECT_FALSE(InSendMessage());
+}
+
+}  // namespace
