@@ -101,6 +101,8 @@ public:
     Process start(const std::string& program, const std::string& folder,
                   const std::vector<std::string>& files) override {
         ScopedVariable trace("WINX_TRACE", "1");
+        // The user's locale, as wine.sh gives it to the Windows builds.
+        ScopedVariable locale("LC_ALL", "de_DE.UTF-8");
         if (command.empty()) return launch(programPath(program), folder, files);
         return launch(command.front(), folder, files, {command.begin() + 1, command.end()});
     }

@@ -602,6 +602,8 @@ int WINAPI GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCW
 
 // ---- Generic names of the kernel calls ------------------------------------------------
 #ifdef UNICODE
+typedef LPWCH LPTCH;
+typedef LPWCH PTCH;
 typedef WIN32_FIND_DATAW WIN32_FIND_DATA;
 typedef PWIN32_FIND_DATAW PWIN32_FIND_DATA;
 typedef LPWIN32_FIND_DATAW LPWIN32_FIND_DATA;
@@ -641,6 +643,8 @@ typedef LPOSVERSIONINFOEXW LPOSVERSIONINFOEX;
 #define GetDateFormat GetDateFormatW
 #define GetTimeFormat GetTimeFormatW
 #else
+typedef LPCH LPTCH;
+typedef LPCH PTCH;
 typedef WIN32_FIND_DATAA WIN32_FIND_DATA;
 typedef PWIN32_FIND_DATAA PWIN32_FIND_DATA;
 typedef LPWIN32_FIND_DATAA LPWIN32_FIND_DATA;
