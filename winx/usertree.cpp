@@ -188,23 +188,4 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     return MAKELONG(WORD(short(dx)), WORD(short(dy)));
 }
 
-HWND WINAPI WindowFromPoint(POINT point) {
-    int hit;
-    return WindowAtPoint(int(point.x), int(point.y), &hit);
-}
-
-HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) {
-    WindowRecord* record = LookUpWindow(parent);
-    if (!record) return nullptr;
-    if (point.x < 0 || point.y < 0 || point.x >= record->clientWidth || point.y >= record->clientHeight) return nullptr;
-    // Hidden and disabled children count too, as on Windows.
-    for (HWND child : WindowsInOrder(parent)) {
-        WindowRecord* inner = LookUpWindow(child);
-        if (inner && point.x >= inner->rect.left && point.x < inner->rect.right && point.y >= inner->rect.top &&
-            point.y < inner->rect.bottom)
-            return child;
-    }
-    return parent;
-}
-
 }  // extern "C"

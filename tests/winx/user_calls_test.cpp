@@ -220,8 +220,6 @@ TEST_F(UserCallsTest, TheTreeIsWalkedInCreationOrderWithDescendants) {
     EXPECT_EQ(MapWindowPoints(b, parent, &point, 1), MAKELONG(40, 30));
     EXPECT_EQ(point.x, 45);
     EXPECT_EQ(point.y, 36);
-    EXPECT_EQ(ChildWindowFromPoint(parent, POINT{45, 36}), b);
-    EXPECT_EQ(ChildWindowFromPoint(parent, POINT{200, 100}), parent);
     DestroyWindow(parent);
 }
 

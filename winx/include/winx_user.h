@@ -84,8 +84,6 @@ HWND WINAPI SetParent(HWND child, HWND parent);
 BOOL WINAPI IsZoomed(HWND window);
 DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId);
 int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
-HWND WINAPI WindowFromPoint(POINT point);
-HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
 
 // ---- The message queue's questions ------------------------------------------------------
 #ifndef WM_KEYFIRST
