@@ -1,4 +1,4 @@
-// The queue's questions and thread messages, registered messages, rectangles,
+// The queue's questions and thread messages, registered messages,
 // system parameters, beeps, help and MulDiv.
 #include "internal.h"
 
@@ -48,8 +48,6 @@ UINT RegisterName(const std::string& name) {
     names.push_back(upper);
     return FIRST_REGISTERED_MESSAGE + UINT(names.size() - 1);
 }
-
-bool Empty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 // The values Windows' default settings give, as Wine's prefix reports them.
 struct Parameter {
@@ -224,87 +222,6 @@ UINT WINAPI RegisterWindowMessageW(LPCWSTR name) {
         return 0;
     }
     return RegisterName(AnsiOf(name));
-}
-
-BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom) {
-    if (!rect) return FALSE;
-    *rect = RECT{left, top, right, bottom};
-    return TRUE;
-}
-
-BOOL WINAPI SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
-
-BOOL WINAPI CopyRect(LPRECT destination, const RECT* source) {
-    if (!destination || !source) return FALSE;
-    *destination = *source;
-    return TRUE;
-}
-
-BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy) {
-    if (!rect) return FALSE;
-    rect->left -= dx;
-    rect->top -= dy;
-    rect->right += dx;
-    rect->bottom += dy;
-    return TRUE;
-}
-
-BOOL WINAPI IntersectRect(LPRECT destination, const RECT* a, const RECT* b) {
-    if (!destination || !a || !b) return FALSE;
-    RECT both{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
-              std::min(a->bottom, b->bottom)};
-    if (Empty(*a) || Empty(*b) || Empty(both)) {
-        *destination = RECT{0, 0, 0, 0};
-        return FALSE;
-    }
-    *destination = both;
-    return TRUE;
-}
-
-BOOL WINAPI UnionRect(LPRECT destination, const RECT* a, const RECT* b) {
-    if (!destination || !a || !b) return FALSE;
-    if (Empty(*a) && Empty(*b)) {
-        *destination = RECT{0, 0, 0, 0};
-        return FALSE;
-    }
-    if (Empty(*a)) *destination = *b;
-    else if (Empty(*b)) *destination = *a;
-    else
-        *destination = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
-                            std::max(a->bottom, b->bottom)};
-    return TRUE;
-}
-
-BOOL WINAPI SubtractRect(LPRECT destination, const RECT* a, const RECT* b) {
-    if (!destination || !a || !b) return FALSE;
-    // What is left of `a` when that is a rectangle: `b` covers a whole side of it.
-    RECT result = *a;
-    RECT overlap;
-    if (IntersectRect(&overlap, a, b)) {
-        if (overlap.top == a->top && overlap.bottom == a->bottom) {
-            if (overlap.left == a->left) result.left = overlap.right;
-            else if (overlap.right == a->right) result.right = overlap.left;
-        } else if (overlap.left == a->left && overlap.right == a->right) {
-            if (overlap.top == a->top) result.top = overlap.bottom;
-            else if (overlap.bottom == a->bottom) result.bottom = overlap.top;
-        }
-    }
-    if (Empty(result)) {
-        *destination = RECT{0, 0, 0, 0};
-        return FALSE;
-    }
-    *destination = result;
-    return TRUE;
-}
-
-BOOL WINAPI EqualRect(const RECT* a, const RECT* b) {
-    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
-}
-
-BOOL WINAPI IsRectEmpty(const RECT* rect) { return !rect || Empty(*rect); }
-
-BOOL WINAPI PtInRect(const RECT* rect, POINT point) {
-    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
 }
 
 BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID pvParam, UINT) { return Parameters(action, pvParam); }

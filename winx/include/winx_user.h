@@ -1,6 +1,6 @@
 // winx: the smaller calls of user32 that classic programs make beside their
 // windows: window and class longs with their extra bytes, the window tree, the
-// message queue's questions, rectangles, system parameters, beeps and MulDiv.
+// message queue's questions, system parameters, beeps and MulDiv.
 // Included by windows.h.
 #pragma once
 
@@ -143,18 +143,6 @@ DWORD WINAPI MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWO
 // Names without regard to case get the same number, from 0xC000 up.
 UINT WINAPI RegisterWindowMessageA(LPCSTR name);
 UINT WINAPI RegisterWindowMessageW(LPCWSTR name);
-
-// ---- Rectangles ------------------------------------------------------------------
-BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
-BOOL WINAPI SetRectEmpty(LPRECT rect);
-BOOL WINAPI CopyRect(LPRECT destination, const RECT* source);
-BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
-BOOL WINAPI IntersectRect(LPRECT destination, const RECT* a, const RECT* b);
-BOOL WINAPI UnionRect(LPRECT destination, const RECT* a, const RECT* b);
-BOOL WINAPI SubtractRect(LPRECT destination, const RECT* a, const RECT* b);
-BOOL WINAPI EqualRect(const RECT* a, const RECT* b);
-BOOL WINAPI IsRectEmpty(const RECT* rect);
-BOOL WINAPI PtInRect(const RECT* rect, POINT point);
 
 // ---- System parameters, beeps, help, arithmetic --------------------------------------
 #define SPI_GETBEEP 0x0001
