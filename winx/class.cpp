@@ -57,6 +57,7 @@ void RegisterBuiltInClasses() {
     RegisterBuiltInClass("listbox", ListBoxProc, CS_DBLCLKS);
     RegisterBuiltInClass("combobox", ComboBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();
+    RegisterColourDialogClass();
     RegisterMenuClass();
     RegisterScrollBarClass();
 }

@@ -85,6 +85,9 @@ bool DialogLongPtr(HWND window, int index, const LONG_PTR* set, LONG_PTR* value)
 // default one until the focus moves on to a control that is no push button.
 void FocusDialogControl(HWND dialog, HWND control);
 void RegisterDialogClass();
+void RegisterColourDialogClass();
+// What CommDlgExtendedError tells after the last common dialog (filedlg.cpp).
+void SetCommonDialogError(DWORD error);
 
 // The built-in class name of a control class atom (0x80 "button" ... 0x85 "combobox"); null for others.
 const char* ClassNameOfAtom(WORD atom);

@@ -4,6 +4,7 @@
 // folder that match the chosen filter; the name field takes a file name, a folder
 // name or a path; the owner is disabled while the dialog is open.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,6 +44,8 @@ struct FileDialogRecord {
 };
 
 static DWORD lastDialogError = 0;
+
+void SetCommonDialogError(DWORD error) { lastDialogError = error; }
 
 static std::vector<FilterEntry> ParseFilters(const char* list) {
     std::vector<FilterEntry> filters;

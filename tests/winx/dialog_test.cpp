@@ -606,3 +606,88 @@ TEST(ComboBox, KeysChooseDropAndCloseTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The colour dialog ----------------------------------------------------------
+HWND ColourDialog() {
+    HWND active = GetActiveWindow();
+    return active && robot::windowText(robot::focusedWindow()) == "Farbe" ? active : nullptr;
+}
+
+TEST(ColourDialog, AnswersWithTheColourChosen) {
+    // The swatches' places in the dialog's client area: 18 pixels wide, 6 apart, from (10, 28).
+    auto swatchCentre = [](int index) { return robot::Point{10 + (index % 8) * 24 + 9, 28 + (index / 8) * 24 + 9}; };
+    struct Case {
+        const char* what;
+        DWORD flags;
+        COLORREF initial;
+        std::function<void(HWND)> act;
+        BOOL result;
+        COLORREF chosen;
+        COLORREF firstCustom;
+    } cases[] = {
+        {"Enter takes the colour given", CC_RGBINIT, RGB(255, 0, 0), [](HWND) { robot::key(XK_Return); }, TRUE,
+         RGB(255, 0, 0), RGB(1, 2, 3)},
+        {"Esc changes nothing", CC_RGBINIT, RGB(255, 0, 0), [](HWND) { robot::key(XK_Escape); }, FALSE,
+         RGB(255, 0, 0), RGB(1, 2, 3)},
+        {"a click on a basic colour, then OK", 0, RGB(9, 9, 9),
+         [&](HWND dialog) {
+             robot::Window x = robot::waitWindow("Farbe");
+             robot::Point at = swatchCentre(12);
+             robot::clickAt(x, at.x, at.y);
+             robot::click(robot::findChild(x, "OK"));
+             (void)dialog;
+         },
+         TRUE, RGB(0, 255, 255), RGB(1, 2, 3)},
+        {"a double-click on a basic colour", 0, RGB(9, 9, 9),
+         [&](HWND) {
+             robot::Window x = robot::waitWindow("Farbe");
+             robot::Point at = swatchCentre(40);
+             robot::clickAt(x, at.x, at.y);
+             robot::clickAt(x, at.x, at.y);
+         },
+         TRUE, RGB(0, 0, 0), RGB(1, 2, 3)},
+        {"numbers typed in the full dialog, added to the custom colours", CC_FULLOPEN, RGB(0, 0, 0),
+         [](HWND dialog) {
+             SetDlgItemTextA(dialog, 706, "10");
+             SetDlgItemTextA(dialog, 707, "20");
+             SetDlgItemTextA(dialog, 708, "300");
+             robot::Window x = robot::waitWindow("Farbe");
+             robot::click(robot::findChild(x, "Farbe hinzufuegen"));
+             robot::click(robot::findChild(x, "OK"));
+         },
+         TRUE, RGB(10, 20, 255), RGB(10, 20, 255)},
+    };
+    for (const Case& c : cases) {
+        COLORREF custom[16];
+        for (COLORREF& colour : custom) colour = RGB(1, 2, 3);
+        CHOOSECOLORA request{};
+        request.lStructSize = sizeof request;
+        request.rgbResult = c.initial;
+        request.lpCustColors = custom;
+        request.Flags = c.flags;
+        steps = {[&] {
+            HWND dialog = ColourDialog();
+            if (!dialog) return false;
+            c.act(dialog);
+            return true;
+        }};
+        nextStep = 0;
+        stepFailure.clear();
+        stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+        UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+        EXPECT_EQ(ChooseColorA(&request), c.result) << c.what;
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(stepFailure, "") << c.what;
+        EXPECT_EQ(request.rgbResult, c.chosen) << c.what;
+        EXPECT_EQ(custom[0], c.firstCustom) << c.what;
+        EXPECT_EQ(custom[1], RGB(1, 2, 3)) << c.what;
+    }
+    CHOOSECOLORA wrong{};
+    wrong.lStructSize = sizeof wrong - 1;
+    EXPECT_FALSE(ChooseColorA(&wrong));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+}
+
+}  // namespace

@@ -124,18 +124,66 @@ BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW dialog);
 // Why the last common dialog call returned 0: 0 after Cancel, CDERR_* or FNERR_*.
 DWORD WINAPI CommDlgExtendedError(void);
 
+// ---- The colour dialog ----
+typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagCHOOSECOLORA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HWND hInstance;
+    COLORREF rgbResult;        // in with CC_RGBINIT: the colour chosen first; out: the colour chosen
+    COLORREF* lpCustColors;    // 16 custom colours, kept between calls by the caller
+    DWORD Flags;
+    LPARAM lCustData;
+    LPCCHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} CHOOSECOLORA, *LPCHOOSECOLORA;
+
+typedef struct tagCHOOSECOLORW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HWND hInstance;
+    COLORREF rgbResult;
+    COLORREF* lpCustColors;
+    DWORD Flags;
+    LPARAM lCustData;
+    LPCCHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+} CHOOSECOLORW, *LPCHOOSECOLORW;
+
+#define CC_RGBINIT 0x00000001
+#define CC_FULLOPEN 0x00000002
+#define CC_PREVENTFULLOPEN 0x00000004
+#define CC_SHOWHELP 0x00000008
+#define CC_ENABLEHOOK 0x00000010
+#define CC_ENABLETEMPLATE 0x00000020
+#define CC_ENABLETEMPLATEHANDLE 0x00000040
+#define CC_SOLIDCOLOR 0x00000080
+#define CC_ANYCOLOR 0x00000100
+
+// A modal dialog: non-zero after OK (rgbResult and lpCustColors then hold the
+// choice), 0 after Abbrechen or an error.
+BOOL WINAPI ChooseColorA(LPCHOOSECOLORA dialog);
+BOOL WINAPI ChooseColorW(LPCHOOSECOLORW dialog);
+
 // Generic names: the W forms with UNICODE, the A forms without.
 #ifdef UNICODE
 typedef OPENFILENAMEW OPENFILENAME;
 typedef LPOPENFILENAMEW LPOPENFILENAME;
 #define GetOpenFileName GetOpenFileNameW
 #define GetSaveFileName GetSaveFileNameW
+typedef CHOOSECOLORW CHOOSECOLOR;
+typedef LPCHOOSECOLORW LPCHOOSECOLOR;
+#define ChooseColor ChooseColorW
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400W
 #else
 typedef OPENFILENAMEA OPENFILENAME;
 typedef LPOPENFILENAMEA LPOPENFILENAME;
 #define GetOpenFileName GetOpenFileNameA
 #define GetSaveFileName GetSaveFileNameA
+typedef CHOOSECOLORA CHOOSECOLOR;
+typedef LPCHOOSECOLORA LPCHOOSECOLOR;
+#define ChooseColor ChooseColorA
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
 #endif
 
