@@ -142,7 +142,16 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, 
     // cursors) at their own sizes.
     if (!(flags & LR_LOADFROMFILE)) {
         switch (type) {
-        case IMAGE_BITMAP: return instance ? LoadBitmapA(instance, name) : nullptr;
+        case IMAGE_BITMAP: {
+            HBITMAP bitmap = instance ? LoadBitmapA(instance, name) : nullptr;
+            BitmapRecord* record = LookUpBitmap(bitmap);
+            if (record && ((width && width != record->width) || (height && height != record->height))) {
+                DeleteObject(bitmap);
+                return nullptr;
+            }
+            if (record) record->dibSection = flags & LR_CREATEDIBSECTION;
+            return bitmap;
+        }
         case IMAGE_ICON: return LoadIconA(instance, name);
         case IMAGE_CURSOR: return LoadCursorA(instance, name);
         default: return nullptr;

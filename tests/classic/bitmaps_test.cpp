@@ -28,6 +28,8 @@ const Row ROWS[] = {
     {"stretch", {"stretch", "Stretching DIBs", {380, 240}, {}, {PICTURE, CLOSE}}},
     // Every common raster operation, and a monochrome bitmap in the DC's colours.
     {"rops", {"rops", "Raster Operations", {380, 240}, {}, {PICTURE, CLOSE}}},
+    // The program's icon through DrawIcon and DrawIconEx, a focus rectangle, InvertRect.
+    {"icons", {"icons", "Icons and Focus", {380, 240}, {}, {PICTURE, CLOSE}}},
     // ScrollWindow: whole client area down and up, part of it sideways.
     {"scroller",
      {"scroller", "Scrolling Bands", {380, 240}, {},

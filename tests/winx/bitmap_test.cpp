@@ -374,24 +374,41 @@ TEST(DibSections, SetDIBitsToDeviceDrawsTheRowsItIsGiven) {
     EXPECT_EQ(Mask(GetPixel(memory.dc, 3, 2)), Mask(RGB(0, 255, 0))) << "right of the DIB";
 }
 
-TEST(Bitmaps, LoadBitmapReadsTheProgramsBitmapResource) {
-    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), "FOUR");
-    ASSERT_NE(bitmap, nullptr);
-    BITMAP description{};
-    ASSERT_EQ(GetObject(bitmap, sizeof description, &description), int(sizeof description));
-    EXPECT_EQ(description.bmWidth, 4);
-    EXPECT_EQ(description.bmHeight, 2);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF top[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
-    for (int x = 0; x < 4; ++x) {
-        EXPECT_EQ(Mask(GetPixel(dc, x, 0)), Mask(top[x])) << x;
-        EXPECT_EQ(Mask(GetPixel(dc, x, 1)), 0u) << x;
+TEST(Bitmaps, LoadBitmapAndLoadImageReadTheProgramsBitmapResource) {
+    struct Case {
+        const char* name;
+        std::function<HBITMAP()> load;
+        bool bitsShown;   // a DIB section: GetObject shows its bits
+    };
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    const Case cases[] = {
+        {"LoadBitmap", [&] { return LoadBitmapA(instance, "FOUR"); }, false},
+        {"LoadImage", [&] { return HBITMAP(LoadImageA(instance, "FOUR", IMAGE_BITMAP, 0, 0, 0)); }, false},
+        {"LoadImage as a DIB section",
+         [&] { return HBITMAP(LoadImageA(instance, "FOUR", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HBITMAP bitmap = c.load();
+        ASSERT_NE(bitmap, nullptr);
+        BITMAP description{};
+        ASSERT_EQ(GetObject(bitmap, sizeof description, &description), int(sizeof description));
+        EXPECT_EQ(description.bmWidth, 4);
+        EXPECT_EQ(description.bmHeight, 2);
+        EXPECT_EQ(description.bmBits != nullptr, c.bitsShown);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        const COLORREF top[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(Mask(GetPixel(dc, x, 0)), Mask(top[x])) << x;
+            EXPECT_EQ(Mask(GetPixel(dc, x, 1)), 0u) << x;
+        }
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    EXPECT_EQ(LoadBitmapA(GetModuleHandleA(nullptr), "NO SUCH BITMAP"), nullptr);
+    EXPECT_EQ(LoadBitmapA(instance, "NO SUCH BITMAP"), nullptr);
+    EXPECT_EQ(LoadImageA(instance, "FOUR", IMAGE_BITMAP, 8, 8, 0), nullptr) << "another size";
 }
 
 // ---- Clip regions -----------------------------------------------------------------------------
