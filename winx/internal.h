@@ -460,9 +460,9 @@ void RegisterBuiltInClasses();
 // ---- position.cpp: window <-> client rectangles ----------------------------------------
 // The thickness of the non-client area on each side: frame and caption (fixed
 // metrics), and the menu bar strip below the caption when there is one.
-RECT NonClientThickness(DWORD style, bool menuBar);
-RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window);   // same coordinates as `window`
-RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client);
+RECT NonClientThickness(DWORD style, bool menuBar, DWORD exStyle = 0);
+RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window, DWORD exStyle = 0);   // same coordinates as `window`
+RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client, DWORD exStyle = 0);
 RECT ClientRectOf(const WindowRecord* window);                      // in the window's own coordinates
 RECT MenuBarRectOf(const WindowRecord* window);                     // window coordinates; empty without one
 // Under a window manager that decorates a window, the whole X window is the
@@ -497,6 +497,8 @@ const int FRAME_WIDTH = 4;
 const int CAPTION_HEIGHT = 26;
 const int MENU_BAR_HEIGHT = 20;
 const int BORDER_WIDTH = 1;
+const int FIXED_FRAME_WIDTH = 3;   // the dialog frame of a window that cannot be sized
+const int CLIENT_EDGE_WIDTH = 2;   // WS_EX_CLIENTEDGE's sunken edge
 // The smallest window the frame sizes to: the caption's boxes and the frame
 // (SM_CXMINTRACK, SM_CYMINTRACK).
 const int MIN_TRACK_WIDTH = 112;

@@ -6,26 +6,29 @@
 
 namespace winx {
 
-static bool HasCaptionOrFrame(DWORD style) {
-    return (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME) || (style & WS_DLGFRAME);
-}
-
-RECT NonClientThickness(DWORD style, bool menuBar) {
-    // Child windows have no menu bar.
-    const RECT border{BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH};
-    RECT thickness{0, 0, 0, 0};
+RECT NonClientThickness(DWORD style, bool menuBar, DWORD exStyle) {
+    // Child windows have a border at most (the built-in controls draw their
+    // edges inside), and no menu bar.
     if (style & WS_CHILD) {
-        if (style & WS_BORDER) thickness = border;
-        return thickness;
+        int border = (style & WS_BORDER) ? BORDER_WIDTH : 0;
+        return RECT{border, border, border, border};
     }
-    if (HasCaptionOrFrame(style)) thickness = RECT{FRAME_WIDTH, FRAME_WIDTH + CAPTION_HEIGHT, FRAME_WIDTH, FRAME_WIDTH};
-    else if (style & WS_BORDER) thickness = border;
+    // As Windows adds them up: a sizing frame, or else a dialog frame (which a
+    // caption brings), or else a border; the extended edges; the caption.
+    int frame = 0;
+    if (style & WS_THICKFRAME) frame = FRAME_WIDTH;
+    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = FIXED_FRAME_WIDTH;
+    else if (style & WS_BORDER) frame = BORDER_WIDTH;
+    if (exStyle & WS_EX_CLIENTEDGE) frame += CLIENT_EDGE_WIDTH;
+    if (exStyle & WS_EX_STATICEDGE) frame += BORDER_WIDTH;
+    RECT thickness{frame, frame, frame, frame};
+    if ((style & WS_CAPTION) == WS_CAPTION) thickness.top += CAPTION_HEIGHT;
     if (menuBar) thickness.top += MENU_BAR_HEIGHT;
     return thickness;
 }
 
-RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window) {
-    RECT t = NonClientThickness(style, menuBar);
+RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window, DWORD exStyle) {
+    RECT t = NonClientThickness(style, menuBar, exStyle);
     RECT client{window.left + t.left, window.top + t.top, window.right - t.right, window.bottom - t.bottom};
     // A top-level window's own scroll bars lie inside the frame, at the right and
     // the bottom. A child's are not drawn by winx: its X window is its client
@@ -37,14 +40,14 @@ RECT ClientRectOf(DWORD style, bool menuBar, const RECT& window) {
     return client;
 }
 
-RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client) {
-    RECT t = NonClientThickness(style, menuBar);
+RECT WindowRectOf(DWORD style, bool menuBar, const RECT& client, DWORD exStyle) {
+    RECT t = NonClientThickness(style, menuBar, exStyle);
     return RECT{client.left - t.left, client.top - t.top, client.right + t.right, client.bottom + t.bottom};
 }
 
 RECT ClientRectOf(const WindowRecord* window) {
     RECT own{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
-    return ClientRectOf(window->style, window->menuBar, own);
+    return ClientRectOf(window->style, window->menuBar, own, window->exStyle);
 }
 
 RECT MenuBarRectOf(const WindowRecord* window) {
@@ -313,10 +316,10 @@ BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) {
     return TRUE;
 }
 
-BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD) {
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect) return FALSE;
     // As on Windows, the scroll bars are not counted.
-    *rect = WindowRectOf(style & ~(WS_VSCROLL | WS_HSCROLL), menu != FALSE, *rect);
+    *rect = WindowRectOf(style & ~(WS_VSCROLL | WS_HSCROLL), menu != FALSE, *rect, exStyle);
     return TRUE;
 }
 

@@ -31,17 +31,25 @@ TEST_F(PositionTest, WindowRectanglesAreClientRectanglesWithTheFixedMetrics) {
         DWORD style;
         BOOL menu;
         RECT expected;   // of the client rectangle {0, 0, 100, 50}
+        DWORD exStyle = 0;
     } cases[] = {
         {"overlapped", WS_OVERLAPPEDWINDOW, FALSE, {-4, -30, 104, 54}},
         {"overlapped with a menu bar", WS_OVERLAPPEDWINDOW, TRUE, {-4, -50, 104, 54}},
-        {"caption without a sizing frame", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE, {-4, -30, 104, 54}},
+        {"caption without a sizing frame: the dialog frame", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE,
+         {-3, -29, 103, 53}},
         {"popup", WS_POPUP, FALSE, {0, 0, 100, 50}},
         {"popup with a border", WS_POPUPWINDOW, FALSE, {-1, -1, 101, 51}},
+        {"popup with a sizing frame: no caption", WS_POPUP | WS_THICKFRAME, FALSE, {-4, -4, 104, 54}},
+        {"popup with a dialog frame", WS_POPUP | WS_DLGFRAME, FALSE, {-3, -3, 103, 53}},
+        {"popup with a caption", WS_POPUP | WS_CAPTION, FALSE, {-3, -29, 103, 53}},
+        {"overlapped, client edge", WS_OVERLAPPEDWINDOW, FALSE, {-6, -32, 106, 56}, WS_EX_CLIENTEDGE},
+        {"popup, modal dialog frame", WS_POPUP, FALSE, {-3, -3, 103, 53}, WS_EX_DLGMODALFRAME},
+        {"popup with a border, static edge", WS_POPUPWINDOW, FALSE, {-2, -2, 102, 52}, WS_EX_STATICEDGE},
         {"child with a border: never a menu bar", WS_CHILD | WS_BORDER, TRUE, {-1, -1, 101, 51}},
     };
     for (const Case& c : cases) {
         RECT rect{0, 0, 100, 50};
-        ASSERT_TRUE(AdjustWindowRectEx(&rect, c.style, c.menu, 0));
+        ASSERT_TRUE(AdjustWindowRectEx(&rect, c.style, c.menu, c.exStyle));
         EXPECT_EQ(rect.left, c.expected.left) << c.what;
         EXPECT_EQ(rect.top, c.expected.top) << c.what;
         EXPECT_EQ(rect.right, c.expected.right) << c.what;
@@ -92,8 +100,8 @@ TEST_F(PositionTest, SetWindowPosResizesAWindowTheUserCannotResize) {
         int clientWidth, clientHeight;
         bool fixed;          // the user may not resize it
     } cases[] = {
-        {"fixed frame, larger", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 500, 400, 492, 366, true},
-        {"fixed frame, smaller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 250, 150, 242, 116, true},
+        {"fixed frame, larger", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 500, 400, 494, 368, true},
+        {"fixed frame, smaller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 250, 150, 244, 118, true},
         {"sizing frame", WS_OVERLAPPEDWINDOW, 450, 350, 442, 316, false},
     };
     for (const Case& c : cases) {
