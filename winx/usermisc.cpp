@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 
 namespace winx {
 
@@ -86,6 +87,41 @@ const Parameter INT_PARAMETERS[] = {
     {SPI_GETMENUANIMATION, FALSE},
     {SPI_GETCARETWIDTH, 1},
 };
+
+template <typename Metrics, typename Font>
+BOOL NonClientMetrics(Metrics* metrics, BOOL (*describe)(Font*)) {
+    // The record of Windows before Vista lacks the padded border's width.
+    UINT older = UINT(sizeof(Metrics) - sizeof(int));
+    if (!metrics || (metrics->cbSize != sizeof(Metrics) && metrics->cbSize != older)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    UINT size = metrics->cbSize;
+    memset(reinterpret_cast<char*>(metrics) + sizeof(UINT), 0, size - sizeof(UINT));
+    metrics->iBorderWidth = GetSystemMetrics(SM_CXBORDER);
+    metrics->iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    metrics->iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    // SM_CYCAPTION and SM_CYMENU count the line below the caption and the bar.
+    metrics->iCaptionHeight = GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
+    metrics->iCaptionWidth = metrics->iCaptionHeight;
+    metrics->iSmCaptionWidth = metrics->iSmCaptionHeight = 15;   // winx draws no small captions: Wine's
+    metrics->iMenuHeight = GetSystemMetrics(SM_CYMENU) - GetSystemMetrics(SM_CYBORDER);
+    metrics->iMenuWidth = metrics->iMenuHeight;
+    if (!describe(&metrics->lfMessageFont)) return FALSE;
+    metrics->lfStatusFont = metrics->lfMenuFont = metrics->lfSmCaptionFont = metrics->lfCaptionFont =
+        metrics->lfMessageFont;
+    metrics->lfCaptionFont.lfWeight = FW_BOLD;
+    if (size == sizeof(Metrics)) metrics->iPaddedBorderWidth = GetSystemMetrics(SM_CXPADDEDBORDER);
+    return TRUE;
+}
+
+BOOL GuiFontA(LOGFONTA* font) {
+    return GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof *font, font) == int(sizeof *font);
+}
+
+BOOL GuiFontW(LOGFONTW* font) {
+    return GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof *font, font) == int(sizeof *font);
+}
 
 BOOL Parameters(UINT action, PVOID out) {
     if (action == SPI_GETWORKAREA) {
@@ -224,9 +260,17 @@ UINT WINAPI RegisterWindowMessageW(LPCWSTR name) {
     return RegisterName(AnsiOf(name));
 }
 
-BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID pvParam, UINT) { return Parameters(action, pvParam); }
+BOOL WINAPI SystemParametersInfoA(UINT action, UINT, PVOID pvParam, UINT) {
+    if (action == SPI_GETNONCLIENTMETRICS) return NonClientMetrics(static_cast<NONCLIENTMETRICSA*>(pvParam), GuiFontA);
+    if (action == SPI_GETICONTITLELOGFONT) return pvParam && GuiFontA(static_cast<LOGFONTA*>(pvParam));
+    return Parameters(action, pvParam);
+}
 
-BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID pvParam, UINT) { return Parameters(action, pvParam); }
+BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID pvParam, UINT) {
+    if (action == SPI_GETNONCLIENTMETRICS) return NonClientMetrics(static_cast<NONCLIENTMETRICSW*>(pvParam), GuiFontW);
+    if (action == SPI_GETICONTITLELOGFONT) return pvParam && GuiFontW(static_cast<LOGFONTW*>(pvParam));
+    return Parameters(action, pvParam);
+}
 
 BOOL WINAPI MessageBeep(UINT) {
     RingBell();

@@ -253,4 +253,25 @@ TEST_F(UserCallsTest, ThreadMessagesComeWithoutAWindowAndTheQueueTellsWhatWaits)
     EXPECT_FALSE(InSendMessage());
 }
 
+TEST_F(UserCallsTest, NonClientMetricsAreWinxsOwnWithTheGuiFont) {
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    EXPECT_EQ(metrics.iCaptionHeight + GetSystemMetrics(SM_CYBORDER), GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(metrics.iMenuHeight + GetSystemMetrics(SM_CYBORDER), GetSystemMetrics(SM_CYMENU));
+    EXPECT_EQ(metrics.iScrollWidth, GetSystemMetrics(SM_CXVSCROLL));
+    LOGFONTA gui;
+    ASSERT_EQ(GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui), int(sizeof gui));
+    EXPECT_STREQ(metrics.lfMessageFont.lfFaceName, gui.lfFaceName);
+    EXPECT_EQ(metrics.lfMessageFont.lfHeight, gui.lfHeight);
+    EXPECT_EQ(metrics.lfCaptionFont.lfWeight, FW_BOLD);
+    // The record of the older size is taken too; a wrong size is refused.
+    NONCLIENTMETRICSW older = {};
+    older.cbSize = sizeof older - sizeof(int);
+    EXPECT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, older.cbSize, &older, 0));
+    EXPECT_EQ(std::wstring(older.lfMenuFont.lfFaceName), std::wstring(gui.lfFaceName, gui.lfFaceName + strlen(gui.lfFaceName)));
+    metrics.cbSize = 12;
+    EXPECT_FALSE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 12, &metrics, 0));
+}
+
 }  // namespace

@@ -1245,7 +1245,6 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 // The source annotations, and the system calls beside the window.
 #include <sal.h>
 #include <winx_kernel.h>
-#include <winx_user.h>
 #include <commdlg.h>
 // Regions, clipping, bitmaps, blits and scrolling.
 #include <winx_bitmaps.h>
@@ -1256,3 +1255,5 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer);
 #endif
 // Scroll bars, the caret, the mouse and the keyboard beyond the game loop.
 #include <winx_input.h>
+// The smaller user32 calls (after the text header: they describe fonts).
+#include <winx_user.h>
