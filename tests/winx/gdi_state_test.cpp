@@ -31,6 +31,11 @@ HWND MakeWindow(const char* className, UINT style, HBRUSH background) {
                            GetModuleHandleA(nullptr), nullptr);
 }
 
+void Select(HDC dc, int pen, int brush) {
+    SelectObject(dc, GetStockObject(pen));
+    SelectObject(dc, GetStockObject(brush));
+}
+
 void Show(HWND window) {
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
@@ -438,6 +443,31 @@ TEST_F(GdiStateTest, BeginPaintDrawsOnlyIntoTheUpdateRegion) {
     EXPECT_EQ(GetPixel(dc, 9, 9), RGB(255, 255, 255)) << "outside what was invalid";
     FillRect(dc, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
     EXPECT_EQ(GetPixel(dc, 25, 15), RGB(0, 0, 0)) << "after EndPaint the whole client area";
+}
+
+// Coordinates far outside the window: what lies inside is drawn, and the rest
+// costs nothing (a line two thousand million pixels long is not walked through).
+TEST_F(GdiStateTest, FiguresReachingFarOutsideDrawTheirVisiblePart) {
+    RECT all{0, 0, 100, 100};
+    FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, dotted);
+    MoveToEx(dc, -2000000000, 5, nullptr);
+    LineTo(dc, 2000000000, 5);
+    // The dots keep their places along the whole line: 3 on, 3 off from its start.
+    int run = 0;
+    for (int x = 0; x < 12; ++x) run += GetPixel(dc, x, 5) == RGB(0, 0, 0);
+    EXPECT_EQ(run, 6);
+    SelectObject(dc, old);
+    DeleteObject(dotted);
+    MoveToEx(dc, 20, -2000000000, nullptr);
+    LineTo(dc, 20, 2000000000);
+    EXPECT_EQ(GetPixel(dc, 20, 50), RGB(0, 0, 0));
+    Select(dc, NULL_PEN, BLACK_BRUSH);
+    Ellipse(dc, -2000000000, 60, 2000000000, 2000000000);
+    EXPECT_EQ(GetPixel(dc, 50, 99), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 50, 59), RGB(255, 255, 255));
+    Select(dc, BLACK_PEN, WHITE_BRUSH);
 }
 
 TEST_F(GdiStateTest, DeviceCapsDescribeATrueColourDisplay) {

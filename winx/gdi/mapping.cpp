@@ -6,6 +6,7 @@
 // logical pixels per inch, as Windows does), y growing upwards.
 #include "internal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace winx {
@@ -14,7 +15,8 @@ namespace {
 
 const int LOGICAL_PIXELS_PER_INCH = 96;
 
-int Round(double value) { return int(std::floor(value + 0.5)); }
+// Rounded to the nearest integer, kept within what a coordinate can hold.
+int Round(double value) { return int(std::clamp(std::floor(value + 0.5), -2147483648.0, 2147483647.0)); }
 
 // value * numerator / denominator, rounded to the nearest integer.
 int ScaleRounded(int value, int numerator, int denominator) {
@@ -75,15 +77,15 @@ void DisplaySizeMm(int* width, int* height) {
 }
 
 POINT LogicalToDevice(const DcState& gdi, POINT point) {
-    double x = double(point.x - gdi.windowOrigin.x) * gdi.viewportExtent.cx / gdi.windowExtent.cx;
-    double y = double(point.y - gdi.windowOrigin.y) * gdi.viewportExtent.cy / gdi.windowExtent.cy;
-    return POINT{Round(x) + gdi.viewportOrigin.x, Round(y) + gdi.viewportOrigin.y};
+    double x = (double(point.x) - gdi.windowOrigin.x) * gdi.viewportExtent.cx / gdi.windowExtent.cx;
+    double y = (double(point.y) - gdi.windowOrigin.y) * gdi.viewportExtent.cy / gdi.windowExtent.cy;
+    return POINT{Round(std::floor(x + 0.5) + gdi.viewportOrigin.x), Round(std::floor(y + 0.5) + gdi.viewportOrigin.y)};
 }
 
 POINT DeviceToLogical(const DcState& gdi, POINT point) {
-    double x = double(point.x - gdi.viewportOrigin.x) * gdi.windowExtent.cx / gdi.viewportExtent.cx;
-    double y = double(point.y - gdi.viewportOrigin.y) * gdi.windowExtent.cy / gdi.viewportExtent.cy;
-    return POINT{Round(x) + gdi.windowOrigin.x, Round(y) + gdi.windowOrigin.y};
+    double x = (double(point.x) - gdi.viewportOrigin.x) * gdi.windowExtent.cx / gdi.viewportExtent.cx;
+    double y = (double(point.y) - gdi.viewportOrigin.y) * gdi.windowExtent.cy / gdi.viewportExtent.cy;
+    return POINT{Round(std::floor(x + 0.5) + gdi.windowOrigin.x), Round(std::floor(y + 0.5) + gdi.windowOrigin.y)};
 }
 
 int LogicalWidthToDevice(const DcState& gdi, int width) {

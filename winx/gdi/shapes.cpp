@@ -92,8 +92,8 @@ struct ArcSpan {
 };
 
 ArcSpan SpanOf(DcRecord* dc, const RECT& box, POINT start, POINT end) {
-    double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    double a = (box.right - box.left) / 2.0, b = (box.bottom - box.top) / 2.0;
+    double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+    double a = (double(box.right) - box.left) / 2, b = (double(box.bottom) - box.top) / 2;
     auto angle = [&](POINT p) {
         double t = std::atan2(-(p.y - cy) * a, (p.x - cx) * b);
         return t < 0 ? t + 2 * PI : t;
@@ -122,17 +122,19 @@ RECT PathBox(const RECT& box) { return RECT{box.left, box.top, std::max(box.left
 // The rows of pixels of the ellipse drawn in the pixel box [left, right] x
 // [top, bottom] (inclusive), one rectangle a row, as Windows fills it: the pixel
 // centres within an ellipse a little inside the box's outer edges.
-std::vector<RECT> EllipseSpans(const RECT& box) {
+// Only the rows from `firstRow` to `lastRow` are made.
+std::vector<RECT> EllipseSpans(const RECT& box, LONG firstRow, LONG lastRow) {
     std::vector<RECT> spans;
     const double INSET = 0.2;   // of a pixel, on each axis
-    double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    double a = (box.right - box.left + 1 - INSET) / 2, b = (box.bottom - box.top + 1 - INSET) / 2;
+    double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+    double a = (double(box.right) - box.left + 1 - INSET) / 2, b = (double(box.bottom) - box.top + 1 - INSET) / 2;
     if (box.right < box.left || box.bottom < box.top || a <= 0 || b <= 0) return spans;
-    for (LONG y = box.top; y <= box.bottom; ++y) {
+    for (LONG y = std::max(box.top, firstRow); y <= std::min(box.bottom, lastRow); ++y) {
         double dy = (y - cy) / b;
         if (dy * dy > 1) continue;
         double half = a * std::sqrt(1 - dy * dy);
-        LONG from = LONG(std::ceil(cx - half - 1e-9)), to = LONG(std::floor(cx + half + 1e-9));
+        LONG from = LONG(std::clamp(std::ceil(cx - half - 1e-9), -2e9, 2e9));
+        LONG to = LONG(std::clamp(std::floor(cx + half + 1e-9), -2e9, 2e9));
         if (from <= to) spans.push_back(RECT{from, y, to + 1, y + 1});
     }
     return spans;
@@ -177,7 +179,7 @@ bool DrawArcShape(HDC handle, int left, int top, int right, int bottom, int xSta
     if (!pen.visible) return true;
     StrokeDeviceArc(dc, pen, path, span.start, span.extent);
     if (shape == ArcShape::Pie) {
-        POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        POINT centre{LONG((int64_t(box.left) + box.right) / 2), LONG((int64_t(box.top) + box.bottom) / 2)};
         std::vector<POINT> radii{span.to, centre, span.from};
         StrokeDeviceLines(dc, pen, radii.data(), 3, false);
     } else if (shape == ArcShape::Chord) {
@@ -355,7 +357,13 @@ BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom) {
     }
     // The ellipse's pixels less their right column and bottom row; a one pixel
     // pen takes its edge pixels, the brush the others.
-    std::vector<RECT> spans = EllipseSpans(RECT{box.left, box.top, box.right - 1, box.bottom - 1});
+    // The rows the target shows, and one beyond on either side to tell the edge.
+    DcTarget target = TargetOf(dc);
+    std::vector<RECT> spans = EllipseSpans(RECT{box.left, box.top, box.right - 1, box.bottom - 1}, -1, target.height);
+    for (RECT& row : spans) {
+        row.left = std::max(row.left, LONG(-1));
+        row.right = std::min(row.right, LONG(target.width + 1));
+    }
     const BrushRecord& brush = *SelectedBrush(dc);
     if (!pen.visible) {
         FillDeviceRects(dc, brush, spans.data(), int(spans.size()), dc->gdi.rop2);
@@ -376,8 +384,8 @@ BOOL WINAPI RoundRect(HDC handle, int left, int top, int right, int bottom, int 
     DevicePen pen = DevicePenOf(dc);
     RECT box = FrameBox(pen, DeviceBox(dc, left, top, right, bottom));
     RECT path = PathBox(box);
-    int ew = std::min(LogicalWidthToDevice(dc->gdi, width), int(path.right - path.left));
-    int eh = std::min(LogicalHeightToDevice(dc->gdi, height), int(path.bottom - path.top));
+    int ew = int(std::min<int64_t>(LogicalWidthToDevice(dc->gdi, width), int64_t(path.right) - path.left));
+    int eh = int(std::min<int64_t>(LogicalHeightToDevice(dc->gdi, height), int64_t(path.bottom) - path.top));
     if (ew <= 1 || eh <= 1) return Rectangle(handle, left, top, right, bottom);
     const BrushRecord& brush = *SelectedBrush(dc);
     RECT fill = pen.visible ? path : box;

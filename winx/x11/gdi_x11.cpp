@@ -42,6 +42,7 @@ struct Drawing {
     DcTarget target;
     GC gc = nullptr;
     bool ok = false;
+    RECT bounds{};   // the clip's bounding box, device coordinates
 };
 
 unsigned long PixelOfColour(COLORREF colour) {
@@ -88,10 +89,17 @@ Drawing Begin(DcRecord* dc, int rop2) {
     XSetPlaneMask(state.display, gc, visual->red_mask | visual->green_mask | visual->blue_mask);
     std::vector<RECT> clip = ClipOf(dc, nullptr);
     if (clip.empty()) return drawing;
+    drawing.bounds = clip.front();
+    for (const RECT& r : clip) {
+        drawing.bounds.left = std::min(drawing.bounds.left, r.left);
+        drawing.bounds.top = std::min(drawing.bounds.top, r.top);
+        drawing.bounds.right = std::max(drawing.bounds.right, r.right);
+        drawing.bounds.bottom = std::max(drawing.bounds.bottom, r.bottom);
+    }
     std::vector<XRectangle> rects;
     for (const RECT& r : clip)
-        rects.push_back(XRectangle{Clamp16(r.left), Clamp16(r.top), (unsigned short)std::min<long>(r.right - r.left, 65535),
-                                   (unsigned short)std::min<long>(r.bottom - r.top, 65535)});
+        rects.push_back(XRectangle{Clamp16(r.left), Clamp16(r.top), (unsigned short)std::min<long>(long(r.right) - r.left, 65535),
+                                   (unsigned short)std::min<long>(long(r.bottom) - r.top, 65535)});
     XSetClipRectangles(state.display, gc, drawing.target.x, drawing.target.y, rects.data(), int(rects.size()),
                        Unsorted);
     XSetFillStyle(state.display, gc, FillSolid);
@@ -195,8 +203,8 @@ void FillDeviceRects(DcRecord* dc, const BrushRecord& brush, const RECT* rects, 
             const RECT& r = rects[i];
             if (r.right <= r.left || r.bottom <= r.top) continue;
             XPoint at = ToX(drawing, POINT{r.left, r.top});
-            xrects.push_back(XRectangle{at.x, at.y, (unsigned short)std::min<long>(r.right - r.left, 65535),
-                                        (unsigned short)std::min<long>(r.bottom - r.top, 65535)});
+            xrects.push_back(XRectangle{at.x, at.y, (unsigned short)std::min<long>(long(r.right) - r.left, 65535),
+                                        (unsigned short)std::min<long>(long(r.bottom) - r.top, 65535)});
         }
         if (!xrects.empty())
             XFillRectangles(state.display, drawing.target.drawable, drawing.gc, xrects.data(), int(xrects.size()));
@@ -240,17 +248,55 @@ namespace {
 
 // The pixels of a one pixel line from `from` to `to`, without `to`: one per step
 // along the longer axis, the other coordinate rounded to the nearest pixel and a
-// tie to the smaller one.
-void LinePixels(POINT from, POINT to, std::vector<POINT>& out) {
-    long dx = long(to.x) - from.x, dy = long(to.y) - from.y;
-    long steps = std::max(std::labs(dx), std::labs(dy));
-    auto ceilDiv = [](long num, long den) { return num >= 0 ? (num + den - 1) / den : -((-num) / den); };
-    for (long i = 0; i < steps; ++i) {
+// tie to the smaller one. Only the steps that land inside `bounds` (and a pixel
+// around) are made; each comes with its step's number, counted on from `first`.
+struct LinePixel {
+    POINT at;
+    int64_t step;
+};
+
+void LinePixels(POINT from, POINT to, const RECT& bounds, int64_t first, std::vector<LinePixel>& out) {
+    int64_t dx = int64_t(to.x) - from.x, dy = int64_t(to.y) - from.y;
+    int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (steps == 0) return;
+    // The steps whose pixel can lie inside the bounds, from each axis in turn.
+    double low = 0, high = double(steps);
+    auto limit = [&](int64_t start, int64_t delta, LONG lo, LONG hi) {
+        if (delta == 0) {
+            if (start < lo - 1 || start > hi + 1) high = -1;
+            return;
+        }
+        double a = double(lo - 1 - start) * double(steps) / double(delta);
+        double b = double(hi + 1 - start) * double(steps) / double(delta);
+        low = std::max(low, std::min(a, b));
+        high = std::min(high, std::max(a, b));
+    };
+    limit(from.x, dx, bounds.left, bounds.right);
+    limit(from.y, dy, bounds.top, bounds.bottom);
+    if (high < low) return;
+    int64_t begin = std::max<int64_t>(0, int64_t(std::floor(low)) - 1);
+    int64_t end = std::min<int64_t>(steps, int64_t(std::ceil(high)) + 1);
+    auto ceilDiv = [](__int128 num, __int128 den) {
+        return int64_t(num >= 0 ? (num + den - 1) / den : -((-num) / den));
+    };
+    for (int64_t i = begin; i < end; ++i) {
         // from + delta * i / steps, rounded half down: ceil(delta * i / steps - 1/2).
-        long x = from.x + ceilDiv(2 * dx * i - steps, 2 * steps);
-        long y = from.y + ceilDiv(2 * dy * i - steps, 2 * steps);
-        out.push_back(POINT{LONG(x), LONG(y)});
+        int64_t x = from.x + ceilDiv(__int128(2) * dx * i - steps, __int128(2) * steps);
+        int64_t y = from.y + ceilDiv(__int128(2) * dy * i - steps, __int128(2) * steps);
+        out.push_back(LinePixel{POINT{LONG(x), LONG(y)}, first + i});
     }
+}
+
+// Whether the pixel at `step` along a dashed line is in a dash (not a gap).
+bool InDash(const char* dashes, int count, int64_t step) {
+    int period = 0;
+    for (int i = 0; i < count; ++i) period += dashes[i];
+    int64_t at = step % period;
+    for (int i = 0; i < count; ++i) {
+        if (at < dashes[i]) return i % 2 == 0;
+        at -= dashes[i];
+    }
+    return true;
 }
 
 }  // namespace
@@ -261,20 +307,19 @@ void StrokeDeviceLines(DcRecord* dc, const DevicePen& pen, const POINT* points, 
     if (drawing.ok && pen.visible && pen.width == 0) {
         // One pixel pens are drawn pixel by pixel, as Windows places them; the
         // dashes run on over the corners of one call.
-        std::vector<POINT> pixels;
-        for (int i = 0; i + 1 < count; ++i) LinePixels(points[i], points[i + 1], pixels);
-        if (closed && count > 1) LinePixels(points[count - 1], points[0], pixels);
+        std::vector<LinePixel> pixels;
+        int64_t step = 0;
+        int segments = closed && count > 1 ? count : count - 1;
+        for (int i = 0; i < segments; ++i) {
+            POINT from = points[i], to = points[(i + 1) % count];
+            LinePixels(from, to, drawing.bounds, step, pixels);
+            step += std::max(std::llabs(int64_t(to.x) - from.x), std::llabs(int64_t(to.y) - from.y));
+        }
         int dashCount = 0;
         const char* dashes = DashesOf(pen.style, &dashCount);
         std::vector<XPoint> on, off;
-        int dash = 0, left = dashes ? dashes[0] : 0;
-        for (const POINT& p : pixels) {
-            (dash % 2 == 0 ? on : off).push_back(ToX(drawing, p));
-            if (dashes && --left == 0) {
-                dash = (dash + 1) % dashCount;
-                left = dashes[dash];
-            }
-        }
+        for (const LinePixel& p : pixels)
+            (!dashes || InDash(dashes, dashCount, p.step) ? on : off).push_back(ToX(drawing, p.at));
         XSetFillStyle(state.display, drawing.gc, FillSolid);
         XSetForeground(state.display, drawing.gc, PixelOfColour(pen.colour));
         if (!on.empty())
@@ -300,7 +345,7 @@ void FillDeviceArc(DcRecord* dc, const BrushRecord& brush, const RECT& box, int 
         XSetArcMode(state.display, drawing.gc, fill == ArcFill::Chord ? ArcChord : ArcPieSlice);
         XPoint at = ToX(drawing, POINT{box.left, box.top});
         XFillArc(state.display, drawing.target.drawable, drawing.gc, at.x, at.y,
-                 unsigned(std::min<long>(box.right - box.left, 65535)), unsigned(std::min<long>(box.bottom - box.top, 65535)),
+                 unsigned(std::min<long>(long(box.right) - box.left, 65535)), unsigned(std::min<long>(long(box.bottom) - box.top, 65535)),
                  start, extent);
         XSetArcMode(state.display, drawing.gc, ArcPieSlice);
     }
@@ -312,7 +357,7 @@ void StrokeDeviceArc(DcRecord* dc, const DevicePen& pen, const RECT& box, int st
     if (drawing.ok && SetPen(dc, drawing, pen, false) && box.right >= box.left && box.bottom >= box.top) {
         XPoint at = ToX(drawing, POINT{box.left, box.top});
         XDrawArc(state.display, drawing.target.drawable, drawing.gc, at.x, at.y,
-                 unsigned(std::min<long>(box.right - box.left, 65535)), unsigned(std::min<long>(box.bottom - box.top, 65535)),
+                 unsigned(std::min<long>(long(box.right) - box.left, 65535)), unsigned(std::min<long>(long(box.bottom) - box.top, 65535)),
                  start, extent);
     }
     End(drawing);
@@ -323,8 +368,8 @@ void InvertDeviceRect(DcRecord* dc, const RECT& rect) {
     if (drawing.ok && rect.right > rect.left && rect.bottom > rect.top) {
         XPoint at = ToX(drawing, POINT{rect.left, rect.top});
         XFillRectangle(state.display, drawing.target.drawable, drawing.gc, at.x, at.y,
-                       unsigned(std::min<long>(rect.right - rect.left, 65535)),
-                       unsigned(std::min<long>(rect.bottom - rect.top, 65535)));
+                       unsigned(std::min<long>(long(rect.right) - rect.left, 65535)),
+                       unsigned(std::min<long>(long(rect.bottom) - rect.top, 65535)));
     }
     End(drawing);
 }
