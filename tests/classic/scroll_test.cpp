@@ -1,7 +1,7 @@
 // Programs in the textbook style whose subject is scrolling and input: scroll
 // bar controls mixing a colour, a window scrolling its lines with its own
-// scroll bar, a grid the mouse and the keys check, a viewer of the key
-// messages. Each winx build and its Windows build under Wine, played through
+// scroll bar, a grid the mouse and the keys check, a caret the keys move, a
+// viewer of the key messages. Each winx build and its Windows build under Wine, played through
 // the same clicks and keys, must agree in what they show.
 #include "classic_support.h"
 #include "robot_gtest.h"
@@ -44,6 +44,15 @@ const Row ROWS[] = {
       {},
       {clickPoint({40, 25}), clickPoint({200, 125}), PICTURE, press(XK_Right), press(XK_space), press(XK_Down),
        press(XK_Return), PICTURE, clickPoint({200, 125}), PICTURE, CLOSE}}},
+    // The caret blinks where the arrow keys put it; Space marks the cell under it.
+    // Wine leaves the caret's first picture in the top-left cell behind (it
+    // draws the caret at WM_SETFOCUS, then erases the background under it):
+    // the probes keep clear of that cell, and the caret starts elsewhere.
+    {"caretgrid",
+     {"caretgrid", "Caret Grid", {320, 200}, std::chrono::milliseconds(1600),
+      {PICTURE, press(XK_Right), press(XK_Right), press(XK_Down), press(XK_space), PICTURE, press(XK_Left),
+       press(XK_space), press(XK_Down), PICTURE, press(XK_Up), press(XK_Up), press(XK_Left), PICTURE, CLOSE},
+      {{"the caret's first place", 0, 0, 10, 20}}}},
     // Every key message in its line: letters, Shift, a function key, Ctrl with a letter.
     {"keyview",
      {"keyview", "Keyboard Viewer", {540, 250},
