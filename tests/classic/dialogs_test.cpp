@@ -42,6 +42,10 @@ const Row ROWS[] = {
        keyIn("Options", XK_Tab), keyIn("Options", XK_Tab), keyIn("Options", XK_Down), keyIn("Options", XK_Tab),
        keyIn("Options", XK_Tab), keyIn("Options", XK_End), keyIn("Options", XK_Tab), keyIn("Options", XK_Up),
        keyIn("Options", XK_Return), box("Values", "OK"), CLOSE}}},
+    {"savecolour",
+     {"savecolour", "Save and Colour", {380, 240}, {},
+      {CONTROLS, press(XK_f, Alt), press(XK_a), chooseFile("drawing"), CONTROLS, press(XK_f, Alt), press(XK_a),
+       CANCEL_DIALOG, CONTROLS, press(XK_f, Alt), press(XK_c), CANCEL_DIALOG, CONTROLS, CLOSE}}},
 };
 
 class DialogProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};

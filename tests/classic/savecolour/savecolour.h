@@ -1,0 +1,3 @@
+#define IDM_SAVEAS 40001
+#define IDM_COLOUR 40002
+#define IDC_STATE 101
