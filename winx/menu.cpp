@@ -268,6 +268,14 @@ void End(UINT command) {
     Tracking().chosen = command;
 }
 
+// A bar item that opens no popup is a command of its own: chosen, it ends the menu.
+bool ChooseBarCommand(int item) {
+    MenuRecord* bar = BarOf(Tracking().owner);
+    if (!bar || item < 0 || item >= int(bar->items.size()) || bar->items[size_t(item)].popup) return false;
+    if (Selectable(bar->items[size_t(item)])) End(bar->items[size_t(item)].id);
+    return true;
+}
+
 int FirstSelectable(const MenuRecord* popup, int from, int step) {
     int count = int(popup->items.size());
     for (int n = 0; n < count; ++n) {
@@ -378,6 +386,8 @@ void PointerPressed(POINT screen) {
 void PointerReleased(POINT screen, UINT message) {
     MenuTracking& t = Tracking();
     if (t.endOnRelease) return End(0);
+    int barItem = t.fromBar ? BarItemAt(t.owner, screen) : -1;
+    if (barItem >= 0 && barItem == t.barItem && t.levels.empty() && ChooseBarCommand(barItem)) return;
     int level = LevelAt(screen);
     if (level < 0) return;
     // A popup menu at a point takes the right button only with TPM_RIGHTBUTTON.
@@ -462,7 +472,7 @@ void KeyPressed(UINT key) {
     case VK_RETURN:
         if (level >= 0) {
             Choose(size_t(level), t.levels.back().item, true);
-        } else if (bar) {
+        } else if (bar && !ChooseBarCommand(t.barItem)) {
             SelectBarItem(t.barItem, true);
             if ((popup = LevelMenu(0))) SelectItem(0, FirstSelectable(popup, 0, 1));
         }
@@ -483,6 +493,7 @@ void KeyPressed(UINT key) {
     for (int i = 0; i < barCount; ++i)
         if (AccessKey(bar->items[size_t(i)].text) == char(key)) {
             SelectBarItem(i, true);
+            if (ChooseBarCommand(i)) return;
             if ((popup = LevelMenu(0))) SelectItem(0, FirstSelectable(popup, 0, 1));
             return;
         }
@@ -567,6 +578,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     SelectBarItem(item, open);
     MenuRecord* popup = LevelMenu(0);
     if (selectFirst && popup) SelectItem(0, FirstSelectable(popup, 0, 1));
+    if (selectFirst && !popup) ChooseBarCommand(item);   // Alt and the access key of a command in the bar
     RunModalLoop([&] { return Tracking().done || !IsWindow(owner); }, FilterMenuMessage);
     UINT chosen = t.done ? t.chosen : 0;
     ReleaseMenuHolds(owner);

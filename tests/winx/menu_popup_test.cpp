@@ -29,7 +29,9 @@ LRESULT CALLBACK PopupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ENTERMENULOOP: heard.push_back("enter " + Hex(wParam)); break;
     case WM_EXITMENULOOP: heard.push_back("exit " + Hex(wParam)); break;
     case WM_INITMENU: heard.push_back("initmenu"); break;
-    case WM_INITMENUPOPUP: heard.push_back("initpopup " + Hex(LOWORD(lParam))); break;
+    case WM_INITMENUPOPUP:
+        heard.push_back("initpopup " + Hex(LOWORD(lParam)) + (HIWORD(lParam) ? " system" : ""));
+        break;
     case WM_UNINITMENUPOPUP: heard.push_back("uninit"); break;
     case WM_MENUSELECT: heard.push_back("select " + Hex(wParam)); break;
     case WM_COMMAND: heard.push_back("command " + Hex(wParam)); break;
@@ -37,6 +39,9 @@ LRESULT CALLBACK PopupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM
         heard.push_back("menuchar " + Hex(wParam));
         return menuCharAnswer;
     case WM_LBUTTONUP: ++buttonUps; break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != SC_KEYMENU) heard.push_back("syscommand " + Hex(wParam));
+        break;
     default: break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -144,6 +149,54 @@ TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndItsReleaseIsTakenToo) {
     PumpFor(300);
     EXPECT_EQ(buttonUps, 0) << "the release went with the press";
     (void)xwindow;
+}
+
+TEST_F(PopupMenuTest, ACommandInTheMenuBarIsChosenByItsKeyAndByEnter) {
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, UINT_PTR(popup), "&Datei");
+    AppendMenuA(bar, MF_STRING, 77, "&Ende");
+    popup = CreatePopupMenu();   // the old one belongs to the bar now
+    ASSERT_TRUE(SetMenu(window, bar));
+    PumpFor(100);
+    heard.clear();
+    PostMessageA(window, WM_SYSCHAR, 'e', LPARAM(1) << 29);
+    PumpUntil([] { return !heard.empty() && heard.back() == "command 4d"; }, 3000);
+    EXPECT_EQ(heard.back(), "command 4d") << "Alt+E: the bar's own command";
+    heard.clear();
+    // F10, Right to Ende, Enter.
+    PostMessageA(window, WM_SYSKEYDOWN, VK_F10, 1);
+    PostMessageA(window, WM_SYSKEYUP, VK_F10, LPARAM(1) | LPARAM(3) << 30);
+    Keys({VK_RIGHT, VK_RETURN});
+    PumpUntil([] { return !heard.empty() && heard.back() == "command 4d"; }, 3000);
+    EXPECT_EQ(heard.back(), "command 4d");
+}
+
+TEST_F(PopupMenuTest, AltSpaceOpensTheSystemMenuWithTheItemsAddedAndItsCommandsComeAsSysCommands) {
+    HMENU system = GetSystemMenu(window, FALSE);
+    ASSERT_NE(system, nullptr);
+    AppendMenuA(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(system, MF_STRING, 0x100, "&Info...");
+    PostMessageA(window, WM_SYSCHAR, ' ', LPARAM(1) << 29);
+    Keys({'I'});
+    PumpUntil([] { return !heard.empty() && heard.back().rfind("syscommand", 0) == 0; }, 3000);
+    std::vector<std::string> popups, commands;
+    for (const std::string& line : heard) {
+        if (line.rfind("initpopup", 0) == 0) popups.push_back(line);
+        if (line.rfind("syscommand", 0) == 0) commands.push_back(line);
+    }
+    EXPECT_EQ(popups, std::vector<std::string>{"initpopup 0 system"});
+    EXPECT_EQ(commands, std::vector<std::string>{"syscommand 100"});
+    // Shown for a window that is neither minimized nor maximized: Restore was grayed.
+    EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    // S: Schließen, the window closes.
+    heard.clear();
+    PostMessageA(window, WM_SYSCHAR, ' ', LPARAM(1) << 29);
+    Keys({'S'});
+    PumpUntil([&] { return !IsWindow(window); }, 3000);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(heard.back(), "syscommand f060");
 }
 
 }  // namespace
