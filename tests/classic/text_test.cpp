@@ -35,6 +35,9 @@ const Row ROWS[] = {
        {"text on its base line", 10, 198, 260, 30},
        {"filled rectangle", 290, 190, 200, 60},
        {"paragraph", 10, 255, 300, 95}}}},
+    // Twelve spokes of words turned 30 degrees apart about a point above the middle.
+    {"text_rotate",
+     {"text_rotate", "Rotated Text", {460, 440}, {}, {PICTURE, INK_BOX, CLOSE}, {{"wheel", 30, 20, 400, 370}}}},
 };
 
 class TextProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
