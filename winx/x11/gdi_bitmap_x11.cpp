@@ -12,12 +12,20 @@ namespace winx {
 
 namespace {
 
+// The colour bits of a pixel: what the logical functions may change (a
+// visual of depth 32 keeps alpha beside them).
+unsigned long ColourPlanes() {
+    const Visual* visual = state.visual->visual;
+    return visual->red_mask | visual->green_mask | visual->blue_mask;
+}
+
 // The GC of bitmap drawing, made for a drawable of the screen's depth.
 GC BitmapGc(::Drawable drawable) {
     if (!state.bitmapGc) {
         XGCValues values{};
         values.graphics_exposures = False;
-        state.bitmapGc = XCreateGC(state.display, drawable, GCGraphicsExposures, &values);
+        values.plane_mask = ColourPlanes();
+        state.bitmapGc = XCreateGC(state.display, drawable, GCGraphicsExposures | GCPlaneMask, &values);
     }
     return state.bitmapGc;
 }
@@ -69,7 +77,10 @@ unsigned long PixelOfRgb(uint32_t rgb) {
     XSetClipMask(state.display, gc, None);
     XSetFunction(state.display, gc, GXcopy);
     XSetForeground(state.display, gc, 0);
+    // A new pixmap is black in every plane.
+    XSetPlaneMask(state.display, gc, AllPlanes);
     XFillRectangle(state.display, pixmap, gc, 0, 0, unsigned(std::max(width, 1)), unsigned(std::max(height, 1)));
+    XSetPlaneMask(state.display, gc, ColourPlanes());
     return pixmap;
 }
 
@@ -145,9 +156,7 @@ void InvertDrawablePoints(::Drawable to, const std::vector<POINT>& points, const
     std::vector<XPoint> xpoints;
     for (const POINT& p : points) xpoints.push_back(XPoint{short(p.x), short(p.y)});
     XSetFunction(state.display, gc, GXinvert);
-    XSetPlaneMask(state.display, gc, PixelOfRgb(0xFFFFFF));
     XDrawPoints(state.display, to, gc, xpoints.data(), int(xpoints.size()), CoordModeOrigin);
-    XSetPlaneMask(state.display, gc, AllPlanes);
     XSetFunction(state.display, gc, GXcopy);
 }
 
