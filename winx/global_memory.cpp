@@ -100,7 +100,13 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags) {
         return memory;
     }
     size_t old = record->size;
-    if (!record->moveable && bytes > old && !(flags & GMEM_MOVEABLE)) return nullptr;   // a fixed block grows only in place
+    if (!record->moveable && !(flags & GMEM_MOVEABLE)) {
+        // A fixed block keeps its address: it shrinks where it is and does not
+        // grow (the C heap cannot promise to grow a block in place).
+        if (bytes > old) return nullptr;
+        record->size = bytes;
+        return memory;
+    }
     void* grown = realloc(record->memory, bytes ? bytes : 1);
     if (!grown) return nullptr;
     if ((flags & GMEM_ZEROINIT) && bytes > old) memset(static_cast<char*>(grown) + old, 0, bytes - old);
