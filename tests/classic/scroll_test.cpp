@@ -29,7 +29,8 @@ const Row ROWS[] = {
      {"colormix", "Colour Mixer", {400, 240},
       {},
       {PICTURE, clickPoint({30, 180}), clickPoint({30, 180}), clickPoint({70, 180}), clickPoint({110, 212}),
-       clickPoint({110, 212}), PICTURE, clickPoint({70, 28}), PICTURE, CLOSE},
+       clickPoint({110, 212}), PICTURE, clickPoint({70, 28}), PICTURE, press(XK_End), PICTURE, press(XK_Prior),
+       PICTURE, CLOSE},
       MIXER_BARS}},
     // A 360 x 256 client area shows 16 of the 40 lines; the bar's arrows are at
     // its right, 16 pixels square.
