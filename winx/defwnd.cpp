@@ -86,11 +86,13 @@ static void TrackCaptionBox(HWND hwnd, int hit) {
     SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }
 
+namespace {
+
 // SC_MOVE and SC_SIZE with the mouse: the window follows the pointer until the
 // button goes up. `hit` is HTCAPTION, or the edge or corner (HTLEFT ...
 // HTBOTTOMRIGHT). A window manager's own frame moves and sizes by itself; this
 // serves winx's frames and client areas that answer HTCAPTION.
-static void TrackMoveSize(HWND hwnd, int hit, POINT start) {
+void TrackMoveSize(HWND hwnd, int hit, POINT start) {
     WindowRecord* window = LookUpWindow(hwnd);
     if (!window || window->parent || window->maximized || window->minimized) return;
     const RECT original = window->rect;
@@ -129,7 +131,7 @@ static void TrackMoveSize(HWND hwnd, int hit, POINT start) {
 // DefWindowProcA's WM_SETCURSOR: a child's parent may set it first; then the
 // class cursor in the client area, the sizing arrows on a sizing frame's edges,
 // the arrow elsewhere.
-static LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
+LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = window->handle;
     if (window->parent && (window->style & WS_CHILD) &&
         SendMessageA(window->parent, WM_SETCURSOR, wParam, lParam))
@@ -158,6 +160,8 @@ static LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lPara
     SetCursor(LoadCursorA(nullptr, shape));
     return TRUE;
 }
+
+}  // namespace
 
 void PaintNonClient(WindowRecord* window) {
     if (!window->xwhole || window->parent || !window->mapped) return;

@@ -34,9 +34,11 @@ static WindowRecord* ChildAt(HWND parent, int x, int y) {
     return found;
 }
 
+namespace {
+
 // Which edge or corner of a sizing frame a point in window coordinates lies
 // on: the corners reach along the edges as far as a caption box is long.
-static int SizingHit(const WindowRecord* window, int x, int y) {
+int SizingHit(const WindowRecord* window, int x, int y) {
     int width = window->rect.right - window->rect.left, height = window->rect.bottom - window->rect.top;
     int frame = FRAME_WIDTH, corner = FRAME_WIDTH + GetSystemMetrics(SM_CXVSCROLL);
     bool left = x < frame, right = x >= width - frame, top = y < frame, bottom = y >= height - frame;
@@ -50,6 +52,8 @@ static int SizingHit(const WindowRecord* window, int x, int y) {
     if (x >= width - corner) return top ? HTTOPRIGHT : HTBOTTOMRIGHT;
     return top ? HTTOP : HTBOTTOM;
 }
+
+}  // namespace
 
 // What part of a top-level window a point in window coordinates falls on.
 static int NonClientHit(const WindowRecord* window, int x, int y) {
@@ -140,9 +144,11 @@ static void ActivateOnClick(HWND window) {
     }
 }
 
+namespace {
+
 // TrackMouseEvent's leaving: the pointer is no longer in the tracked window's
 // client area (over a child of it, elsewhere, or outside the program's windows).
-static void NoteWhereThePointerIs(HWND window, int hit) {
+void NoteWhereThePointerIs(HWND window, int hit) {
     MouseTracking& tracking = state.mouseTracking;
     if (!tracking.window || (tracking.window == window && hit == HTCLIENT)) return;
     HWND left = tracking.window;
@@ -154,7 +160,7 @@ static void NoteWhereThePointerIs(HWND window, int hit) {
 
 // The hit code the window answers (WM_NCHITTEST), passed on to what lies below
 // while it answers HTTRANSPARENT; `window` becomes the window that takes it.
-static int AskHitCode(HWND* window, int screenX, int screenY) {
+int AskHitCode(HWND* window, int screenX, int screenY) {
     for (;;) {
         LRESULT hit = SendMessageA(*window, WM_NCHITTEST, 0, MAKELPARAM(short(screenX), short(screenY)));
         WindowRecord* record = LookUpWindow(*window);
@@ -163,6 +169,8 @@ static int AskHitCode(HWND* window, int screenX, int screenY) {
         *window = record->parent;
     }
 }
+
+}  // namespace
 
 // The window a pointer event goes to and what part of it the pointer is on,
 // as winx's own windows have their parts; with the capture taken, the window
@@ -183,13 +191,13 @@ static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     return under;
 }
 
+namespace {
+
 // A mouse message with the screen point it happened at (the message's pt).
-static void PostMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int screenX, int screenY) {
+void PostMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int screenX, int screenY) {
     PostInput(window, message, wParam, lParam);
     state.input.back().pt = POINT{screenX, screenY};
 }
-
-namespace {
 
 struct MousePair {
     UINT client, nonClient;
