@@ -151,6 +151,32 @@ TEST_F(PopupMenuTest, APressOutsideEndsTheMenuAndItsReleaseIsTakenToo) {
     (void)xwindow;
 }
 
+TEST_F(PopupMenuTest, ThePointerOpensASubmenuAtItsItemsRightAndAClickThereChooses) {
+    // The popup at (150, 150): its second item, Mehr, lies about 30 pixels down.
+    // The submenu opens while the menu's loop runs: the click is a second timer's.
+    SetTimer(window, 1, 300, [](HWND owner, UINT, UINT_PTR id, DWORD) {
+        KillTimer(owner, id);
+        robot::Window root = robot::waitWindow("Popup menu owner");
+        robot::Point origin = robot::screenPosition(root);
+        robot::moveTo(root, 150 + 20 - origin.x, 150 + 30 - origin.y);
+        SetTimer(owner, 2, 300, [](HWND owner, UINT, UINT_PTR id, DWORD) {
+            KillTimer(owner, id);
+            robot::Window root = robot::waitWindow("Popup menu owner");
+            robot::Point origin = robot::screenPosition(root);
+            // The submenu's window has the caption of the item that opens it.
+            robot::Point at = robot::screenPosition(robot::waitWindow("Mehr"));
+            robot::moveTo(root, at.x + 20 - origin.x, at.y + 12 - origin.y);
+            robot::setButton(robot::Left, true);
+            robot::setButton(robot::Left, false);
+        });
+    });
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 150, 150, 0, window, nullptr), 2);
+    std::vector<std::string> popups;
+    for (const std::string& line : heard)
+        if (line.rfind("initpopup", 0) == 0) popups.push_back(line);
+    EXPECT_EQ(popups, (std::vector<std::string>{"initpopup 0", "initpopup 1"}));
+}
+
 TEST_F(PopupMenuTest, ACommandInTheMenuBarIsChosenByItsKeyAndByEnter) {
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, UINT_PTR(popup), "&Datei");
