@@ -26,6 +26,8 @@ const Row ROWS[] = {
     {"clipell", {"clipell", "Elliptic Clipping", {380, 240}, {}, {PICTURE, resizeTo({250, 300}), PICTURE, CLOSE}}},
     // A DIB section written by the program, stretched; an 8-bit DIB through StretchDIBits.
     {"stretch", {"stretch", "Stretching DIBs", {380, 240}, {}, {PICTURE, CLOSE}}},
+    // Polygon regions in both fill modes, round and elliptic ones combined, framed, inverted, clipped.
+    {"regions", {"regions", "Regions Drawn", {380, 240}, {}, {PICTURE, CLOSE}}},
     // Every common raster operation, and a monochrome bitmap in the DC's colours.
     {"rops", {"rops", "Raster Operations", {380, 240}, {}, {PICTURE, CLOSE}}},
     // The program's icon through DrawIcon and DrawIconEx, a focus rectangle, InvertRect.
