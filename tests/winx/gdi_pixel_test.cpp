@@ -71,6 +71,27 @@ void WideShapes(HDC dc, int style, int width, bool corner) {
     DeleteObject(pen);
 }
 
+// ExtCreatePen's cosmetic pens: a style of its own (2, 1, 4, 3), PS_ALTERNATE and
+// PS_DASH, each in the background mode OPAQUE (y = 1, 3, 5) and TRANSPARENT (7, 9, 11).
+void CosmeticStyles(HDC dc) {
+    LOGBRUSH black{BS_SOLID, BLACK, 0};
+    const DWORD style[] = {2, 1, 4, 3};
+    HPEN pens[] = {ExtCreatePen(PS_COSMETIC | PS_USERSTYLE, 1, &black, 4, style),
+                   ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &black, 0, nullptr),
+                   ExtCreatePen(PS_COSMETIC | PS_DASH, 1, &black, 0, nullptr)};
+    for (int mode = 0; mode < 2; ++mode) {
+        SetBkMode(dc, mode == 0 ? OPAQUE : TRANSPARENT);
+        for (int i = 0; i < 3; ++i) {
+            SelectObject(dc, pens[i]);
+            MoveToEx(dc, 0, 1 + 6 * mode + 2 * i, nullptr);
+            LineTo(dc, 40, 1 + 6 * mode + 2 * i);
+        }
+    }
+    SetBkMode(dc, OPAQUE);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (HPEN pen : pens) DeleteObject(pen);
+}
+
 void InsideFrame(HDC dc) {
     HPEN pen = CreatePen(PS_INSIDEFRAME, 5, BLACK);
     HGDIOBJ old = SelectObject(dc, pen);
@@ -292,6 +313,23 @@ const Case CASES[] = {
          "bbbbbbbbbbbbbbbbbbrrrrrrbbbbbbbbbbbbbbbb",
          "........................................",
          "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbrrrrrrbbbb",
+         "........................................",
+     }},
+    {"CosmeticPensOfTheirOwnStyleAndAlternate",
+     [](HDC dc) { CosmeticStyles(dc); },
+     {
+         "........................................",
+         "######...############.........######...#",
+         "........................................",
+         "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.",
+         "........................................",
+         "##################......################",
+         "........................................",
+         "######...############.........######...#",
+         "........................................",
+         "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.",
+         "........................................",
+         "##################......################",
          "........................................",
      }},
     {"RectangleLeavesOutRightAndBottom",

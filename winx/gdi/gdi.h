@@ -196,7 +196,8 @@ bool IsFont(HGDIOBJ object);                        // font.cpp
 struct DevicePen {
     bool visible;              // not PS_NULL
     int width;                 // device pixels; 0 is a one pixel line
-    int style;                 // PS_SOLID ... PS_DASHDOTDOT, PS_ALTERNATE
+    int style;                 // PS_SOLID ... PS_DASHDOTDOT, PS_ALTERNATE, PS_USERSTYLE
+    std::vector<int> dashes;   // a one pixel pen's dash and gap lengths, pixels; empty: solid
     bool insideFrame;          // PS_INSIDEFRAME: shapes draw it inside their box
     bool squareCaps, flatCaps, bevelJoin, miterJoin;
     COLORREF colour;

@@ -182,9 +182,24 @@ DevicePen DevicePenOf(DcRecord* dc) {
     // Widths are logical units; a cosmetic pen is always one pixel.
     int width = record.extended && !geometric ? 1 : LogicalWidthToDevice(dc->gdi, record.width);
     pen.width = width <= 1 ? 0 : width;
-    // Dashes are a one pixel pen's; wider pens draw solid.
-    bool dashed = (style >= PS_DASH && style <= PS_DASHDOTDOT) || style == PS_ALTERNATE;
+    // Dashes are a one pixel pen's; wider pens draw solid. A cosmetic pen's own
+    // style counts in units of three pixels, as Windows draws them.
+    bool dashed = (style >= PS_DASH && style <= PS_DASHDOTDOT) || style == PS_ALTERNATE ||
+                  (style == PS_USERSTYLE && !record.userStyle.empty());
     pen.style = pen.width == 0 && dashed ? style : PS_SOLID;
+    if (pen.style == PS_USERSTYLE) {
+        for (DWORD length : record.userStyle) pen.dashes.push_back(int(std::min<DWORD>(length, 1 << 20)) * 3);
+    } else {
+        int count = 0;
+        const char* dashes = DashesOf(pen.style, &count);
+        pen.dashes.assign(dashes, dashes + count);
+    }
+    // An odd number of lengths takes turns: a dash's length is a gap's the next time round.
+    if (pen.dashes.size() % 2) pen.dashes.insert(pen.dashes.end(), pen.dashes.begin(), pen.dashes.end());
+    // A style of no length at all is solid.
+    int period = 0;
+    for (int length : pen.dashes) period += length;
+    if (period == 0) pen.dashes.clear();
     pen.insideFrame = style == PS_INSIDEFRAME;
     if (record.extended && geometric) {
         pen.squareCaps = (record.style & PS_ENDCAP_MASK) == PS_ENDCAP_SQUARE;
@@ -288,11 +303,11 @@ void LinePixels(POINT from, POINT to, const RECT& bounds, int64_t first, std::ve
 }
 
 // Whether the pixel at `step` along a dashed line is in a dash (not a gap).
-bool InDash(const char* dashes, int count, int64_t step) {
-    int period = 0;
-    for (int i = 0; i < count; ++i) period += dashes[i];
+bool InDash(const std::vector<int>& dashes, int64_t step) {
+    int64_t period = 0;
+    for (int length : dashes) period += length;
     int64_t at = step % period;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < dashes.size(); ++i) {
         if (at < dashes[i]) return i % 2 == 0;
         at -= dashes[i];
     }
@@ -315,11 +330,9 @@ void StrokeDeviceLines(DcRecord* dc, const DevicePen& pen, const POINT* points, 
             LinePixels(from, to, drawing.bounds, step, pixels);
             step += std::max(std::llabs(int64_t(to.x) - from.x), std::llabs(int64_t(to.y) - from.y));
         }
-        int dashCount = 0;
-        const char* dashes = DashesOf(pen.style, &dashCount);
         std::vector<XPoint> on, off;
         for (const LinePixel& p : pixels)
-            (!dashes || InDash(dashes, dashCount, p.step) ? on : off).push_back(ToX(drawing, p.at));
+            (pen.dashes.empty() || InDash(pen.dashes, p.step) ? on : off).push_back(ToX(drawing, p.at));
         XSetFillStyle(state.display, drawing.gc, FillSolid);
         XSetForeground(state.display, drawing.gc, PixelOfColour(pen.colour));
         if (!on.empty())
