@@ -824,8 +824,10 @@ XftFont* OpenXftFont(const FontRecord& font, const std::string& file, int index)
         FcMatrixMultiply(&matrix, &turn, &shape);
         FcPatternAddMatrix(pattern, FC_MATRIX, &matrix);
     }
-    // Xft takes the pattern over, also when it cannot open the font.
-    return XftFontOpenPattern(state.display, pattern);
+    // An opened font owns the pattern; one that could not be opened leaves it to us.
+    XftFont* xft = XftFontOpenPattern(state.display, pattern);
+    if (!xft) FcPatternDestroy(pattern);
+    return xft;
 }
 
 }  // namespace
