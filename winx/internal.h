@@ -206,6 +206,7 @@ struct KeyCharRecord {
     LPARAM lParam;
     std::string characters;   // Windows-1252
     bool dead;
+    unsigned beyond;          // the last character's code point when 1252 lacks it (it holds '?')
 };
 
 struct TimerRecord {
@@ -649,6 +650,7 @@ UINT VirtualKeyOf(KeySym plain, KeySym now, unsigned scan);
 struct KeyCharacters {
     std::string text;                        // Windows-1252
     bool dead = false;                       // a dead key's accent, waiting for a letter
+    unsigned beyond = 0;                     // the last character's code point when 1252 lacks it ('?' in text)
 };
 KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shift);
 // The keysym of the key Windows numbers `scan` (EXTENDED_KEY for bit 24) at a

@@ -236,13 +236,8 @@ static int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax
     return own < 0 ? wait : wait < 0 ? own : std::min(wait, own);
 }
 
-}  // namespace winx
-
-using namespace winx;
-
-extern "C" {
-
-BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+// The queue holds character messages as code points: the A forms give the 1252 byte.
+BOOL GetMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, bool wide) {
     if (!message || (window && !LookUpWindow(window))) return -1;
     // What GDI drew into DIB sections shows in their bits once the program asks for messages.
     SyncAllDibs();
@@ -252,13 +247,14 @@ BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterM
         RunOwnTimers();
         if (TakeMessage(message, window, filterMin, filterMax, true)) {
             NoteMessageTaken(*message);
+            if (!wide && IsCharacterMessage(message->message)) message->wParam = AnsiCharacterOf(message->wParam);
             return message->message != WM_QUIT;
         }
         WaitForXEvents(WaitTimeout(window, filterMin, filterMax));
     }
 }
 
-BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+BOOL PeekMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove, bool wide) {
     if (!message) return FALSE;
     SyncAllDibs();
     ProcessXEvents();
@@ -266,7 +262,33 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filter
     RunOwnTimers();
     if (!TakeMessage(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return FALSE;
     NoteMessageTaken(*message);
+    if (!wide && IsCharacterMessage(message->message)) message->wParam = AnsiCharacterOf(message->wParam);
     return TRUE;
+}
+
+BOOL PostMessageInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wide) {
+    if (window && !LookUpWindow(window)) return FALSE;
+    if (CarriesTextPointer(message)) {   // as on Windows: such a message is only sent
+        SetLastError(ERROR_MESSAGE_SYNC_ONLY);
+        return FALSE;
+    }
+    if (!wide && IsCharacterMessage(message)) wParam = WideCharacterOf(wParam);
+    state.posted.push_back(MakeMessage(window, message, wParam, lParam));
+    return TRUE;
+}
+
+}  // namespace winx
+
+using namespace winx;
+
+extern "C" {
+
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
+    return GetMessageInForm(message, window, filterMin, filterMax, false);
+}
+
+BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+    return PeekMessageInForm(message, window, filterMin, filterMax, remove, false);
 }
 
 BOOL WINAPI WaitMessage(void) {
@@ -281,10 +303,13 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
         if (it->time != message->time || it->lParam != message->lParam) continue;
         bool sys = message->message == WM_SYSKEYDOWN;
         UINT charMessage = it->dead ? (sys ? WM_SYSDEADCHAR : WM_DEADCHAR) : (sys ? WM_SYSCHAR : WM_CHAR);
-        // The characters come next, in order, before anything else that is waiting.
-        for (auto c = it->characters.rbegin(); c != it->characters.rend(); ++c)
-            state.posted.push_front(
-                MakeMessage(message->hwnd, charMessage, WPARAM((unsigned char)*c), message->lParam));
+        // The characters come next, in order, before anything else that is waiting;
+        // the queue holds them as code points (GetMessageA gives the 1252 byte).
+        for (size_t i = it->characters.size(); i-- > 0;) {
+            bool last = i + 1 == it->characters.size();
+            unsigned code = last && it->beyond ? it->beyond : Windows1252ToUnicode((unsigned char)it->characters[i]);
+            state.posted.push_front(MakeMessage(message->hwnd, charMessage, WPARAM(code), message->lParam));
+        }
         state.keyChars.erase(it);
         return TRUE;
     }
@@ -307,14 +332,9 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) {
     return SendMessageA(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
+
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window && !LookUpWindow(window)) return FALSE;
-    if (CarriesTextPointer(message)) {   // as on Windows: such a message is only sent
-        SetLastError(ERROR_MESSAGE_SYNC_ONLY);
-        return FALSE;
-    }
-    state.posted.push_back(MakeMessage(window, message, wParam, lParam));
-    return TRUE;
+    return PostMessageInForm(window, message, wParam, lParam, false);
 }
 
 LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

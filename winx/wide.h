@@ -24,5 +24,9 @@ bool IsCharacterMessage(UINT message);          // WM_CHAR, WM_SYSCHAR and the d
 bool CarriesTextPointer(UINT message);          // lParam points at a text or a record holding one
 WPARAM WideCharacterOf(WPARAM ansi);            // a character message's 1252 byte as a code point
 WPARAM AnsiCharacterOf(WPARAM wide);            // and back, '?' for what 1252 lacks
+// PostMessage, GetMessage and PeekMessage (queue.cpp): character messages in the given form.
+BOOL PostMessageInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wide);
+BOOL GetMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, bool wide);
+BOOL PeekMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove, bool wide);
 
 }  // namespace winx

@@ -300,22 +300,18 @@ LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM w
     return CallInForm(call, window, message, wParam, lParam, true, IsWideProcedure(proc, window, true));
 }
 
-// Posted character messages wait in the queue in the ANSI form, as
-// TranslateMessage puts them there; GetMessageW and PeekMessageW widen them.
+// Posted character messages wait in the queue as code points, as TranslateMessage
+// puts them there; PostMessageA's are widened, GetMessageA and PeekMessageA narrow them.
 BOOL WINAPI PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return PostMessageA(window, message, IsCharacterMessage(message) ? AnsiCharacterOf(wParam) : wParam, lParam);
+    return PostMessageInForm(window, message, wParam, lParam, true);
 }
 
 BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax) {
-    BOOL result = GetMessageA(message, window, filterMin, filterMax);
-    if (result != -1 && IsCharacterMessage(message->message)) message->wParam = WideCharacterOf(message->wParam);
-    return result;
+    return GetMessageInForm(message, window, filterMin, filterMax, true);
 }
 
 BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
-    BOOL result = PeekMessageA(message, window, filterMin, filterMax, remove);
-    if (result && IsCharacterMessage(message->message)) message->wParam = WideCharacterOf(message->wParam);
-    return result;
+    return PeekMessageInForm(message, window, filterMin, filterMax, remove, true);
 }
 
 LRESULT WINAPI DispatchMessageW(const MSG* message) {

@@ -147,14 +147,25 @@ TEST(WideMessageTest, ControlsMadeByTheWFormsTakeAndGiveWideStrings) {
 TEST(WideMessageTest, TheQueueGivesCharactersInTheRetrieversForm) {
     HWND window = MakeWindow(true);
     ASSERT_TRUE(window);
-    // Posted in either form, a character waits as its 1252 byte and comes out in the form asked for.
-    PostMessageW(window, WM_CHAR, 0x20AC, 0);
-    PostMessageA(window, WM_CHAR, 0xE4, 0);
+    // Posted in either form, a character comes out in the form asked for: the
+    // code point, or the 1252 byte ('?' where 1252 has none).
+    struct Case {
+        bool postWide;
+        WPARAM posted;
+        bool takeWide;
+        WPARAM taken;
+    } cases[] = {
+        {true, 0x20AC, false, 0x80}, {false, 0xE4, true, 0xE4},   {false, 0x80, true, 0x20AC},
+        {true, 0x0416, true, 0x0416}, {true, 0x0416, false, '?'}, {true, 0x1F600, true, 0x1F600},
+    };
     MSG msg;
-    ASSERT_TRUE(PeekMessageA(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 0x80u);
-    ASSERT_TRUE(PeekMessageW(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 0xE4u);
+    for (const Case& c : cases) {
+        if (c.postWide) PostMessageW(window, WM_CHAR, c.posted, 0);
+        else PostMessageA(window, WM_CHAR, c.posted, 0);
+        ASSERT_TRUE(c.takeWide ? PeekMessageW(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE)
+                               : PeekMessageA(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE));
+        EXPECT_EQ(msg.wParam, c.taken) << std::hex << c.posted;
+    }
     seen.clear();
     msg.wParam = 0x0416;
     DispatchMessageW(&msg);

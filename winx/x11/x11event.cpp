@@ -79,7 +79,7 @@ static void KeepCharacters(KeyCharacters typed, LPARAM lParam) {
     }
     if (typed.dead) state.pendingDeadKey = (unsigned char)typed.text[0];
     const MSG& queued = state.input.back();
-    state.keyChars.push_back(KeyCharRecord{queued.time, lParam, typed.text, typed.dead});
+    state.keyChars.push_back(KeyCharRecord{queued.time, lParam, typed.text, typed.dead, typed.beyond});
     if (state.keyChars.size() > 64) state.keyChars.pop_front();
 }
 

@@ -192,7 +192,12 @@ KeyCharacters CharactersOf(KeySym now, UINT vk, bool control, bool alt, bool shi
         if (code) result.text.push_back(char(code));
         return result;
     }
-    if (unsigned unicode = UnicodeOf(now)) result.text.push_back(char(Windows1252Of(unicode)));
+    if (unsigned unicode = UnicodeOf(now)) {
+        unsigned char ansi = Windows1252Of(unicode);
+        result.text.push_back(char(ansi));
+        // A Unicode window gets the character itself.
+        if (ansi == '?' && unicode != '?') result.beyond = unicode;
+    }
     return result;
 }
 
@@ -225,12 +230,14 @@ void ComposeWithDeadKey(unsigned char pending, KeyCharacters& typed) {
         unsigned char first = (unsigned char)typed.text[0];
         if (first == ' ') {
             typed.text = std::string(1, char(pending));
+            typed.beyond = 0;
             return;
         }
         for (const auto& dead : DEAD_KEYS) {
             if (dead.alone != pending) continue;
             if (const char* at = first ? strchr(dead.letters, first) : nullptr) {
                 typed.text = std::string(1, dead.composed[at - dead.letters]);
+                typed.beyond = 0;
                 return;
             }
         }
