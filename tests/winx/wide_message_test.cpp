@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <X11/keysym.h>
+
 #include "winx_test_support.h"
 
 namespace {
@@ -177,6 +179,42 @@ TEST(WideMessageTest, TheQueueGivesCharactersInTheRetrieversForm) {
     SetLastError(0);
     EXPECT_FALSE(PostMessageA(window, LB_ADDSTRING, 0, LPARAM("x")));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_MESSAGE_SYNC_ONLY));
+    DestroyWindow(window);
+}
+
+// Typed on the German layout, with AltGr too: the code point for the W forms, the 1252 byte for the A forms.
+TEST(WideMessageTest, TypedCharactersComeInTheRetrieversForm) {
+    robot::KeyboardLayout layout("de");
+    HWND window = MakeWindow(true);
+    ASSERT_TRUE(window);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    robot::Window xwindow = robot::waitWindow("Gr\xFC\xDF" "e \x80");
+    ASSERT_TRUE(winxtest::PumpUntil([&] { return robot::hasFocus(xwindow); }));
+    struct Case {
+        unsigned long keysym;
+        bool wide;
+        WPARAM expected;
+    } cases[] = {
+        {XK_EuroSign, true, 0x20AC}, {XK_EuroSign, false, 0x80}, {XK_mu, true, 0xB5},
+        {XK_adiaeresis, false, 0xE4}, {XK_adiaeresis, true, 0xE4},
+    };
+    for (const Case& c : cases) {
+        robot::key(c.keysym);
+        MSG msg{};
+        bool found = false;
+        for (DWORD start = GetTickCount(); !found && GetTickCount() - start < 3000;) {
+            while (!found && (c.wide ? PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)
+                                     : PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))) {
+                found = msg.message == WM_CHAR;
+                if (!found) TranslateMessage(&msg);
+                if (!found) c.wide ? DispatchMessageW(&msg) : DispatchMessageA(&msg);
+            }
+            if (!found) Sleep(5);
+        }
+        ASSERT_TRUE(found) << std::hex << c.keysym;
+        EXPECT_EQ(msg.wParam, c.expected) << std::hex << c.keysym;
+    }
     DestroyWindow(window);
 }
 
