@@ -118,15 +118,37 @@ const unsigned short OEM_437[128] = {
     0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
     0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-enum class Page { Ansi, Oem, Latin1, Utf8, Unknown };
+// The OEM code page 850's upper half (Western Europe's).
+const unsigned short OEM_850[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
+    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+enum class Page { Ansi, Oem437, Oem850, Latin1, Utf8, Unknown };
+
+// The OEM code page of the user's locale: 437 (the United States), 850 (Western Europe).
+UINT OemCodePage() {
+    char page[8] = "";
+    return GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTCODEPAGE, page, int(sizeof page)) && atoi(page) == 850
+               ? 850
+               : 437;
+}
 
 Page PageOf(UINT codePage) {
     switch (codePage) {
     case CP_ACP:
     case CP_THREAD_ACP:
     case 1252: return Page::Ansi;
-    case CP_OEMCP:
-    case 437: return Page::Oem;
+    case CP_OEMCP: return OemCodePage() == 850 ? Page::Oem850 : Page::Oem437;
+    case 437: return Page::Oem437;
+    case 850: return Page::Oem850;
     case 28591: return Page::Latin1;
     case CP_UTF8: return Page::Utf8;
     default: return Page::Unknown;
@@ -135,7 +157,8 @@ Page PageOf(UINT codePage) {
 
 unsigned SingleByteToUnicode(Page page, unsigned char byte) {
     if (page == Page::Ansi) return Windows1252ToUnicode(byte);
-    if (page == Page::Oem) return byte < 0x80 ? byte : OEM_437[byte - 0x80];
+    if (page == Page::Oem437) return byte < 0x80 ? byte : OEM_437[byte - 0x80];
+    if (page == Page::Oem850) return byte < 0x80 ? byte : OEM_850[byte - 0x80];
     return byte;
 }
 
@@ -153,7 +176,7 @@ int UnicodeToSingleByte(Page page, unsigned codePoint) {
 extern "C" {
 
 UINT WINAPI GetACP(void) { return 1252; }
-UINT WINAPI GetOEMCP(void) { return 437; }
+UINT WINAPI GetOEMCP(void) { return OemCodePage(); }
 BOOL WINAPI IsValidCodePage(UINT codePage) {
     return codePage != CP_ACP && codePage != CP_OEMCP && codePage != CP_THREAD_ACP && PageOf(codePage) != Page::Unknown;
 }

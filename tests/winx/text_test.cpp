@@ -164,7 +164,9 @@ TEST(CodePageTest, MultiByteToWideChar) {
     } cases[] = {
         {CP_ACP, 0, "a\x80\xE4", 3, L"a\u20AC\u00E4"},
         {1252, 0, "\x9F\x81", 2, L"\u0178\u0081"},
-        {CP_OEMCP, 0, "\x84\xE1\xB0", 3, L"\u00E4\u00DF\u2591"},
+        {CP_OEMCP, 0, "\x84\xE1\xB0", 3, L"\u00E4\u00DF\u2591"},   // alike in 437 and 850
+        {437, 0, "\x9B\xE0", 2, L"\u00A2\u03B1"},
+        {850, 0, "\x9B\xE0", 2, L"\u00F8\u00D3"},
         {28591, 0, "\x80", 1, L"\u0080"},
         {CP_UTF8, 0, "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", 9, L"\u00E4\u20AC\U0001F600"},
         {CP_UTF8, 0, "a\xFF" "b", 3, L"a\uFFFDb"},
@@ -201,7 +203,11 @@ TEST(CodePageTest, MultiByteToWideChar) {
     // What fits is written before the call fails, as on Windows.
     EXPECT_EQ(std::wstring(out, 3), L"abc");
     EXPECT_EQ(GetACP(), 1252u);
-    EXPECT_EQ(GetOEMCP(), 437u);
+    // The OEM code page is the user's locale's.
+    char oem[8];
+    ASSERT_TRUE(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTCODEPAGE, oem, 8));
+    EXPECT_EQ(GetOEMCP(), UINT(atoi(oem)));
+    EXPECT_TRUE(GetOEMCP() == 437 || GetOEMCP() == 850);
 }
 
 TEST(CodePageTest, WideCharToMultiByte) {

@@ -4,8 +4,8 @@
 // includes it.
 //
 // The ANSI code page is Windows-1252 (CP_ACP, CP_THREAD_ACP), the OEM code page
-// 437 (CP_OEMCP), as on a Windows set up for English; wide text is one code point
-// per WCHAR (see winwide.h).
+// (CP_OEMCP) the user's locale's: 437 for the United States, 850 for Western
+// Europe; wide text is one code point per WCHAR (see winwide.h).
 #pragma once
 
 #ifdef __cplusplus
@@ -108,8 +108,8 @@ BOOL WINAPI IsCharLowerW(WCHAR c);
 UINT WINAPI GetACP(void);
 UINT WINAPI GetOEMCP(void);
 BOOL WINAPI IsValidCodePage(UINT codePage);
-// The code pages CP_ACP, CP_THREAD_ACP, 1252, CP_OEMCP, 437, 28591 (Latin-1)
-// and CP_UTF8. A length of -1 takes the text up to its zero, the zero included;
+// The code pages CP_ACP, CP_THREAD_ACP, 1252, CP_OEMCP, 437, 850, 28591
+// (Latin-1) and CP_UTF8. A length of -1 takes the text up to its zero, the zero included;
 // an output size of 0 asks for the size needed. A code point beyond U+FFFF is one
 // WCHAR here (two on Windows). The error, through GetLastError:
 // ERROR_INSUFFICIENT_BUFFER, ERROR_NO_UNICODE_TRANSLATION (MB_ERR_INVALID_CHARS,
