@@ -90,6 +90,12 @@ const LayoutCase LAYOUT_CASES[] = {
     {"no ellipsis where it fits", "abc", BOX, DT_SINGLELINE | DT_END_ELLIPSIS, {"abc"}, {{0, 0}}, 16,
      {0, 0, 24, 16}},
     {"nothing at all", "", BOX, DT_SINGLELINE | DT_CENTER | DT_VCENTER, {}, {}, 16, {0, 0, 0, 0}},
+    {"a wrapped word too wide ends in an ellipsis", "aaaaaaaaaaaaaa bb", BOX, DT_WORDBREAK | DT_WORD_ELLIPSIS,
+     {"aaaaaaaaaaa...", "bb"}, {{0, 0}, {0, 16}}, 32, {0, 0, 97, 32}},
+    {"a path keeps its last part", "ab\\cdefghijkl\\file", BOX, DT_SINGLELINE | DT_PATH_ELLIPSIS,
+     {"ab\\cde...\\file"}, {{0, 0}}, 16, {0, 0, 97, 16}},
+    {"a short path stays whole", "ab\\file", BOX, DT_SINGLELINE | DT_PATH_ELLIPSIS, {"ab\\file"}, {{0, 0}}, 16,
+     {0, 0, 56, 16}},
 };
 
 class DrawTextLayoutTest : public testing::TestWithParam<LayoutCase> {};

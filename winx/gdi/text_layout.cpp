@@ -126,6 +126,37 @@ void AddEllipsis(LaidLine& line, int width, const AdvanceFunction& advance) {
     line.width = x;
 }
 
+// A line too wide for `width` with characters of its middle given up for
+// "...": the text after its last backslash kept whole, as much of its start as
+// still fits before the dots.
+void AddPathEllipsis(LaidLine& line, int width, const AdvanceFunction& advance) {
+    if (line.width <= width) return;
+    size_t lastSlash = line.text.rfind(U'\\');
+    size_t tail = lastSlash == std::u32string::npos ? line.text.size() : lastSlash;
+    auto widthOf = [&](size_t from, size_t to) {
+        int w = 0;
+        for (size_t i = from; i < to; ++i) w += advance(line.text[i]);
+        return w;
+    };
+    int dots = 3 * advance(U'.');
+    int tailWidth = widthOf(tail, line.text.size());
+    size_t keep = tail;
+    while (keep > 0 && widthOf(0, keep) + dots + tailWidth > width) --keep;
+    std::u32string shown = line.text.substr(0, keep) + U"..." + line.text.substr(tail);
+    std::vector<bool> underlined(line.underlined.begin(), line.underlined.begin() + long(keep));
+    underlined.insert(underlined.end(), 3, false);
+    underlined.insert(underlined.end(), line.underlined.begin() + long(tail), line.underlined.end());
+    line.text = shown;
+    line.underlined = underlined;
+    line.x.clear();
+    int x = 0;
+    for (char32_t c : line.text) {
+        line.x.push_back(x);
+        x += advance(c);
+    }
+    line.width = x;
+}
+
 }  // namespace
 
 TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT format, const DrawTextMetrics& metrics,
@@ -171,7 +202,9 @@ TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT for
             size_t lineEnd = wordBreak ? BreakLine(maker, from, end, width, &next) : end;
             LaidLine line = maker.Make(from, lineEnd);
             bool endsParagraph = next >= end;
-            if ((format & DT_END_ELLIPSIS) && endsParagraph) AddEllipsis(line, width, advance);
+            if (format & DT_PATH_ELLIPSIS) AddPathEllipsis(line, width, advance);
+            else if ((format & DT_WORD_ELLIPSIS) || ((format & DT_END_ELLIPSIS) && endsParagraph))
+                AddEllipsis(line, width, advance);
             layout.lines.push_back(std::move(line));
             from = next;
         } while (from < end);
