@@ -349,6 +349,34 @@ struct MouseTracking {
     POINT hoverAt{};                        // screen point the hover rectangle is centred on
 };
 
+// WINX_TRACE=1 (trace.cpp): how deep the calls nest, and whether the line of the
+// call that encloses the current one has been written yet (it waits for its
+// result as long as no nested call comes first).
+bool TraceRequested();
+struct TraceState {
+    bool enabled = TraceRequested();
+    int depth = 0;
+    bool enclosingPending = false;
+    std::string pendingLine;
+};
+
+// The display modes (x11mode.cpp): the screen's at the start and what the
+// program set.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int rate = 0;                // refresh rate in Hz, 0 when the server gives none
+};
+struct DisplayModeState {
+    bool known = false;          // the start mode has been read
+    DisplayMode start;           // the screen's mode when the program first asked
+    DWORD startBits = 32;        // the screen's own bits per pixel
+    DWORD bits = 32;             // what the program set last (or the screen's own)
+    bool changed = false;        // the program has set a mode other than the start
+    bool guarded = false;        // the keeper and the exit handler are in place
+    int keeperPipe = -1;         // the keeper's pipe, whose end it waits for
+};
+
 // ---- The library's state ---------------------------------------------------------------
 struct State {
     Display* display = nullptr;
@@ -413,6 +441,8 @@ struct State {
         bool pushed;                        // the pointer is over it
     } captionBox{};
     CursorState cursors;
+    TraceState trace;
+    DisplayModeState modes;                 // read by the exit handler too: the state is never destroyed
     ScreenSaverWatch screenSaver;
     std::vector<BitmapRecord> bitmaps;
     std::vector<RegionRecord> regions;
@@ -775,7 +805,6 @@ void StartMenuFromKey(HWND window, char letter);   // WM_SYSCOMMAND(SC_KEYMENU)
 void CancelMenu(HWND window = nullptr);
 
 // ---- trace.cpp: WINX_TRACE=1 ------------------------------------------------------------
-extern bool traceMessages;
 // Calls the window procedure and writes the message and its result to stderr.
 LRESULT TraceCall(WindowRecord* window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

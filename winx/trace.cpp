@@ -2,7 +2,7 @@
 // procedure, sent or dispatched: the window's class and text, the message, its
 // wParam and lParam, and the result. A message whose procedure sends further
 // messages shows them indented below it and its result on a line of its own.
-// Without the variable the only cost is the test of traceMessages.
+// Without the variable the only cost is the test of state.trace.enabled.
 #include "internal.h"
 
 #include <cstdio>
@@ -11,12 +11,10 @@
 
 namespace winx {
 
-static bool TraceRequested() {
+bool TraceRequested() {
     const char* value = getenv("WINX_TRACE");
     return value && strcmp(value, "1") == 0;
 }
-
-bool traceMessages = TraceRequested();
 
 namespace {
 
@@ -50,15 +48,6 @@ const MessageName MESSAGE_NAMES[] = {
 };
 #undef NAMED
 
-// How deep the calls nest, and whether the line of the call that encloses the
-// current one has been written yet (it waits for its result as long as no
-// nested call comes first).
-struct TraceState {
-    int depth = 0;
-    bool enclosingPending = false;
-    std::string pendingLine;
-};
-TraceState trace;
 
 std::string NameOf(UINT message) {
     for (const MessageName& entry : MESSAGE_NAMES)
@@ -80,9 +69,9 @@ std::string Describe(const WindowRecord* window) {
 }
 
 void FlushPending() {
-    if (!trace.enclosingPending) return;
-    fprintf(stderr, "%s\n", trace.pendingLine.c_str());
-    trace.enclosingPending = false;
+    if (!state.trace.enclosingPending) return;
+    fprintf(stderr, "%s\n", state.trace.pendingLine.c_str());
+    state.trace.enclosingPending = false;
 }
 
 }  // namespace
@@ -91,20 +80,20 @@ LRESULT TraceCall(WindowRecord* window, HWND hwnd, UINT message, WPARAM wParam, 
     FlushPending();   // the enclosing call's line goes out before the nested one
     char numbers[80];
     snprintf(numbers, sizeof numbers, " wParam 0x%lx lParam 0x%lx", (unsigned long)wParam, (unsigned long)lParam);
-    std::string indent(size_t(2 * trace.depth), ' ');
+    std::string indent(size_t(2 * state.trace.depth), ' ');
     std::string name = NameOf(message);
-    trace.pendingLine = indent + Describe(window) + " " + name + numbers;
-    trace.enclosingPending = true;
+    state.trace.pendingLine = indent + Describe(window) + " " + name + numbers;
+    state.trace.enclosingPending = true;
 
     WNDPROC proc = window->proc;
-    ++trace.depth;
+    ++state.trace.depth;
     LRESULT result = proc(hwnd, message, wParam, lParam);
-    --trace.depth;
+    --state.trace.depth;
 
-    if (trace.enclosingPending) {
+    if (state.trace.enclosingPending) {
         // Nothing nested came: the message and its result on one line.
-        fprintf(stderr, "%s -> 0x%lx\n", trace.pendingLine.c_str(), (unsigned long)result);
-        trace.enclosingPending = false;
+        fprintf(stderr, "%s -> 0x%lx\n", state.trace.pendingLine.c_str(), (unsigned long)result);
+        state.trace.enclosingPending = false;
     } else {
         fprintf(stderr, "%s-> 0x%lx (%s)\n", indent.c_str(), (unsigned long)result, name.c_str());
     }

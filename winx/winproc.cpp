@@ -247,7 +247,7 @@ LRESULT SendInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool
     WindowRecord* record = LookUpWindow(window);
     if (!record || !record->proc) return 0;
     if (record->procUnicode == wideSender || !TextMessageOf(message)) {
-        if (traceMessages) return TraceCall(record, window, message, wParam, lParam);
+        if (state.trace.enabled) return TraceCall(record, window, message, wParam, lParam);
         return record->proc(window, message, wParam, lParam);
     }
     // The window is looked up again for each call: a conversion may call twice,
@@ -255,7 +255,7 @@ LRESULT SendInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool
     ProcedureCall call = [window](UINT m, WPARAM w, LPARAM l) -> LRESULT {
         WindowRecord* target = LookUpWindow(window);
         if (!target || !target->proc) return 0;
-        if (traceMessages) return TraceCall(target, window, m, w, l);
+        if (state.trace.enabled) return TraceCall(target, window, m, w, l);
         return target->proc(window, m, w, l);
     };
     return CallInForm(call, window, message, wParam, lParam, wideSender, record->procUnicode);

@@ -16,26 +16,12 @@
 namespace winx {
 namespace {
 
-struct Mode {
-    int width = 0;
-    int height = 0;
-    int rate = 0;        // refresh rate in Hz, 0 when the server gives none
-};
+using Mode = DisplayMode;
 
 // Windows still lists (and emulates) 8 and 16 bits per pixel beside the
 // screen's own colour depth; programs of its era ask for 16.
 const DWORD EMULATED_BITS[] = {8, 16};
 
-struct ModeState {
-    bool known = false;       // the start mode has been read
-    Mode start;               // the screen's mode when the program first asked
-    DWORD startBits = 32;     // the screen's own bits per pixel
-    DWORD bits = 32;          // what the program set last (or the screen's own)
-    bool changed = false;     // the program has set a mode other than the start
-    bool guarded = false;     // the keeper and the exit handler are in place
-    int keeperPipe = -1;      // the keeper's pipe, whose end it waits for
-};
-ModeState& modes = *new ModeState;   // never destroyed: the exit handler still reads it
 
 // The screen's own bits per pixel as Windows counts them: 24-bit colour is 32.
 DWORD ScreenBits() {
@@ -46,7 +32,7 @@ DWORD ScreenBits() {
 bool BitsOffered(DWORD bits) {
     for (DWORD offered : EMULATED_BITS)
         if (bits == offered) return true;
-    return bits == modes.startBits;
+    return bits == state.modes.startBits;
 }
 
 // The server's sizes and rates in one list (every size at least once, with rate
@@ -150,7 +136,7 @@ void StartKeeper() {
     if (pipe2(ends, O_CLOEXEC) != 0) return;
     std::string displayName = DisplayString(state.display);
     pid_t pid = fork();
-    if (pid == 0) RunKeeper(ends[0], displayName, modes.start);
+    if (pid == 0) RunKeeper(ends[0], displayName, state.modes.start);
     close(ends[0]);
     if (pid < 0) {
         close(ends[1]);
@@ -158,12 +144,12 @@ void StartKeeper() {
         return;
     }
     // Open until the process ends (or runs another program).
-    modes.keeperPipe = ends[1];
+    state.modes.keeperPipe = ends[1];
 }
 
 void SendDisplayChange(int width, int height) {
     for (HWND window : std::vector<HWND>(state.zOrder))
-        if (IsWindow(window)) SendMessageA(window, WM_DISPLAYCHANGE, modes.bits, MAKELPARAM(width, height));
+        if (IsWindow(window)) SendMessageA(window, WM_DISPLAYCHANGE, state.modes.bits, MAKELPARAM(width, height));
 }
 
 // Sets the mode and tells the program's windows; false when the server refused.
@@ -177,24 +163,24 @@ bool SwitchTo(const Mode& mode, DWORD bits, bool force) {
         XSync(state.display, False);
         TakeScreenSize(mode.width, mode.height);
     }
-    bool bitsChanged = bits != modes.bits;
-    modes.bits = bits;
+    bool bitsChanged = bits != state.modes.bits;
+    state.modes.bits = bits;
     if (!sameSize || force || bitsChanged) SendDisplayChange(mode.width, mode.height);
     return true;
 }
 
 void RestoreAtExit() {
-    if (modes.changed && state.display) {
-        SetServerMode(state.display, state.root, modes.start);
+    if (state.modes.changed && state.display) {
+        SetServerMode(state.display, state.root, state.modes.start);
         XSync(state.display, False);
     }
 }
 
 void ReadStartMode() {
-    if (modes.known) return;
-    modes.known = true;
-    ServerModes(state.display, state.root, &modes.start);
-    modes.startBits = modes.bits = ScreenBits();
+    if (state.modes.known) return;
+    state.modes.known = true;
+    ServerModes(state.display, state.root, &state.modes.start);
+    state.modes.startBits = state.modes.bits = ScreenBits();
 }
 
 void FillDevMode(DEVMODEA* target, const Mode& mode, DWORD bits) {
@@ -237,15 +223,15 @@ BOOL WINAPI EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNumber, DEVMODEA* 
     Mode current;
     std::vector<Mode> list = ServerModes(state.display, state.root, &current);
     if (modeNumber == ENUM_CURRENT_SETTINGS) {
-        FillDevMode(mode, current, modes.bits);
+        FillDevMode(mode, current, state.modes.bits);
         return TRUE;
     }
     if (modeNumber == ENUM_REGISTRY_SETTINGS) {
-        FillDevMode(mode, modes.start, modes.startBits);
+        FillDevMode(mode, state.modes.start, state.modes.startBits);
         return TRUE;
     }
     std::vector<DWORD> bits(std::begin(EMULATED_BITS), std::end(EMULATED_BITS));
-    if (std::find(bits.begin(), bits.end(), modes.startBits) == bits.end()) bits.push_back(modes.startBits);
+    if (std::find(bits.begin(), bits.end(), state.modes.startBits) == bits.end()) bits.push_back(state.modes.startBits);
     size_t perMode = bits.size();
     if (modeNumber >= list.size() * perMode) return FALSE;
     FillDevMode(mode, list[modeNumber / perMode], bits[modeNumber % perMode]);
@@ -261,8 +247,8 @@ LONG WINAPI ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DW
 
     // What is asked for: the fields the program names, the current mode for the rest;
     // no record at all means the mode of the start.
-    Mode wanted = mode ? current : modes.start;
-    DWORD bits = mode ? modes.bits : modes.startBits;
+    Mode wanted = mode ? current : state.modes.start;
+    DWORD bits = mode ? state.modes.bits : state.modes.startBits;
     if (mode) {
         if (mode->dmFields & DM_PELSWIDTH) wanted.width = int(mode->dmPelsWidth);
         if (mode->dmFields & DM_PELSHEIGHT) wanted.height = int(mode->dmPelsHeight);
@@ -278,14 +264,14 @@ LONG WINAPI ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DW
             offered = true;
     if (!offered || !BitsOffered(bits)) return DISP_CHANGE_BADMODE;
     if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
-    if (!modes.guarded && (wanted.width != modes.start.width || wanted.height != modes.start.height)) {
+    if (!state.modes.guarded && (wanted.width != state.modes.start.width || wanted.height != state.modes.start.height)) {
         // The first change away from the start: make sure it is undone.
-        modes.guarded = true;
+        state.modes.guarded = true;
         StartKeeper();
         atexit(RestoreAtExit);
     }
     if (!SwitchTo(wanted, bits, (flags & CDS_RESET) != 0)) return DISP_CHANGE_FAILED;
-    modes.changed = wanted.width != modes.start.width || wanted.height != modes.start.height;
+    state.modes.changed = wanted.width != state.modes.start.width || wanted.height != state.modes.start.height;
     return DISP_CHANGE_SUCCESSFUL;
 }
 
