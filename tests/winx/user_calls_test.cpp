@@ -275,3 +275,68 @@ TEST_F(UserCallsTest, NonClientMetricsAreWinxsOwnWithTheGuiFont) {
 }
 
 }  // namespace
+
+extern "C" {
+extern char crackerLog[256];
+extern UINT forwardedMessage;
+extern WPARAM forwardedWParam;
+extern LPARAM forwardedLParam;
+extern BOOL crackerCreateAnswer;
+LRESULT CALLBACK CrackerProc(HWND, UINT, WPARAM, LPARAM);
+}
+
+namespace {
+
+TEST_F(UserCallsTest, MessageCrackersUnpackAndForwardAsTheHeaderDocuments) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = CrackerProc;
+    windowClass.lpszClassName = "WinxCrackers";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    crackerCreateAnswer = FALSE;   // a handler's FALSE from WM_CREATE refuses the window
+    EXPECT_EQ(CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr, nullptr,
+                              nullptr),
+              nullptr);
+    EXPECT_STREQ(crackerLog, "create 123");
+    crackerCreateAnswer = TRUE;
+    HWND window = CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const char* log;
+        bool forwards;   // the handler sends the same message on
+    };
+    const Case cases[] = {
+        {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(640, 480), "size 2 640 480", true},
+        {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-5, 7), "lbutton 0 -5 7 5", true},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(3, -2), "lbutton 1 3 -2 1", true},
+        {WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1), "move -1 -1 0", true},
+        {WM_COMMAND, MAKEWPARAM(42, BN_CLICKED), 0, "command 42 0 0", true},
+        {WM_KEYDOWN, VK_LEFT, MAKELPARAM(3, 0x14B), "key 37 1 3 331", true},
+        {WM_KEYUP, 'A', LPARAM(0xC01E0001), "key 65 0 1 49182", true},
+        {WM_CHAR, 'z', MAKELPARAM(2, 0), "char 122 2", true},
+        {WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300), 0, "vscroll 1 5 300", true},
+        {WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WORD(-120)), MAKELPARAM(100, 200), "wheel 100 200 -120 8", true},
+        {WM_TIMER, 9, 0, "timer 9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        crackerLog[0] = 0;
+        forwardedMessage = 0;
+        SendMessageA(window, c.message, c.wParam, c.lParam);
+        EXPECT_STREQ(crackerLog, c.log);
+        if (!c.forwards) continue;
+        EXPECT_EQ(forwardedMessage, c.message);
+        EXPECT_EQ(forwardedWParam, c.wParam);
+        // Key flags, repeat counts and positions are the low 32 bits of lParam.
+        EXPECT_EQ(DWORD(forwardedLParam), DWORD(c.lParam));
+    }
+    EXPECT_EQ(SendMessageA(window, WM_ERASEBKGND, WPARAM(GetDC(window)), 0), 1);
+    EXPECT_STREQ(crackerLog, "erase 1");
+    DestroyWindow(window);
+    UnregisterClassA("WinxCrackers", nullptr);
+}
+
+}  // namespace
