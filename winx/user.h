@@ -26,10 +26,11 @@ LONG_PTR SetWindowLongOf(HWND window, int index, LONG_PTR value, size_t size, bo
 ATOM SetClassExtras(ATOM atom, int classExtra, int windowExtra, HINSTANCE instance, HICON smallIcon);
 // GetMessage and PeekMessage took a message: its time and pointer position are the queue's last.
 void NoteMessageTaken(const MSG& message);
-// Windows in Z-order, topmost first: the top-level windows (parent null) or a window's children.
+// The top-level windows (parent null), topmost first, or a window's children in Windows' order.
 std::vector<HWND> WindowsInOrder(HWND parent);
-void RingBell();
+void RingBell();                            // the X server's bell (x11/x11bell.cpp)
+void ReparentXWindow(WindowRecord* child, WindowRecord* parent);   // a child X window under another parent
 // A class or window name of a W form as the A forms take it: an atom stays one.
-const char* AnsiNameOf(LPCWSTR name, std::string& kept);                            // the X server's bell (x11/x11bell.cpp)
+const char* AnsiNameOf(LPCWSTR name, std::string& kept);
 
 }  // namespace winx

@@ -160,6 +160,24 @@ HWND WINAPI GetAncestor(HWND window, UINT flags) {
     }
 }
 
+HWND WINAPI SetParent(HWND child, HWND parent) {
+    WindowRecord* record = LookUpWindow(child);
+    WindowRecord* newParent = LookUpWindow(parent);
+    // Child windows move between parents; a top-level window stays one (winx
+    // makes no child of it), and no window goes below itself.
+    if (!record || !newParent || !record->parent || IsSelfOrDescendant(child, parent)) {
+        SetLastError(record ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    HWND previous = record->parent;
+    if (previous == parent) return previous;
+    record->parent = parent;
+    record->stackOrder = state.nextStackOrder++;   // the newest of its new siblings
+    ReparentXWindow(record, newParent);
+    InvalidateRect(child, nullptr, TRUE);
+    return previous;
+}
+
 BOOL WINAPI IsZoomed(HWND window) {
     WindowRecord* record = LookUpWindow(window);
     return record && record->maximized;

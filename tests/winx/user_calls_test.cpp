@@ -220,6 +220,20 @@ TEST_F(UserCallsTest, TheTreeIsWalkedInCreationOrderWithDescendants) {
     EXPECT_EQ(MapWindowPoints(b, parent, &point, 1), MAKELONG(40, 30));
     EXPECT_EQ(point.x, 45);
     EXPECT_EQ(point.y, 36);
+
+    // SetParent moves a child under another window, its descendants with it.
+    HWND other = CreateTestWindow(WS_OVERLAPPEDWINDOW, 150, 150, 200, 150);
+    EXPECT_EQ(SetParent(a, other), parent);
+    EXPECT_EQ(GetParent(a), other);
+    EXPECT_TRUE(IsChild(other, a1));
+    EXPECT_FALSE(IsChild(parent, a1));
+    names.clear();
+    EnumChildWindows(parent, Collect, LPARAM(&names));
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(SetParent(other, a1), nullptr);   // a top-level window stays one
+    EXPECT_EQ(SetParent(a, a1), nullptr);       // nor below itself
+    DestroyWindow(other);
+    EXPECT_FALSE(IsWindow(a1));
     DestroyWindow(parent);
 }
 

@@ -80,6 +80,7 @@ HWND WINAPI GetTopWindow(HWND window);
 #define GA_ROOT 2
 #define GA_ROOTOWNER 3
 HWND WINAPI GetAncestor(HWND window, UINT flags);
+// Child windows only: a top-level window is not made a child.
 HWND WINAPI SetParent(HWND child, HWND parent);
 BOOL WINAPI IsZoomed(HWND window);
 DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId);
