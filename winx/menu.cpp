@@ -554,6 +554,7 @@ bool FilterMenuMessage(MSG& msg) {
 void ReleaseMenuHolds(HWND owner) {
     MenuTracking& t = Tracking();
     CloseLevels(0);
+    KeepContentsUnderMenus(owner, false);
     if (t.grabbed) UngrabPointer();
     t.grabbed = false;
     if (GetCapture() == owner) ReleaseCapture();
@@ -575,6 +576,7 @@ void TrackMenu(HWND owner, int item, bool open, bool selectFirst) {
     // The capture alone sees only what X reports to the program; the grab brings
     // presses on other clients' windows and the root too, which end the menu.
     t.grabbed = GrabPointer(LookUpWindow(owner));
+    KeepContentsUnderMenus(owner, true);
     SelectBarItem(item, open);
     MenuRecord* popup = LevelMenu(0);
     if (selectFirst && popup) SelectItem(0, FirstSelectable(popup, 0, 1));
@@ -613,6 +615,7 @@ UINT TrackPopup(HMENU menu, UINT flags, int x, int y, HWND owner, bool system) {
         else if (flags & TPM_BOTTOMALIGN) y -= layout.height;
         SetCapture(owner);
         t.grabbed = GrabPointer(LookUpWindow(owner));
+        KeepContentsUnderMenus(owner, true);
         OpenLevel(menu, x, y, 0, -1);
         if (!t.levels.empty())
             RunModalLoop([&] { return Tracking().done || !IsWindow(owner); }, FilterMenuMessage);

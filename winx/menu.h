@@ -20,7 +20,8 @@ bool FindMenuCommand(HMENU menu, UINT command, HMENU* popup, int* position);
 // The place of `popup` among the items of `menu` (the popup holding it), or 0.
 int PopupPlace(HMENU menu, HMENU popup);
 
-// The owner's menu bar changed: it is drawn again if the window shows it.
-void MenuBarChanged(HMENU menu);
+// The X server keeps what the owner's windows show under the menu's popups while
+// `keep` (x11/x11menu.cpp).
+void KeepContentsUnderMenus(HWND owner, bool keep);
 
 }  // namespace winx

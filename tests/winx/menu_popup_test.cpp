@@ -17,6 +17,7 @@ using namespace winxtest;
 std::vector<std::string> heard;
 LRESULT menuCharAnswer = 0;
 int buttonUps = 0;
+int paints = 0;   // WM_PAINT the owner got
 
 std::string Hex(unsigned long value) {
     char text[20];
@@ -39,6 +40,7 @@ LRESULT CALLBACK PopupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM
         heard.push_back("menuchar " + Hex(wParam));
         return menuCharAnswer;
     case WM_LBUTTONUP: ++buttonUps; break;
+    case WM_PAINT: ++paints; break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != SC_KEYMENU) heard.push_back("syscommand " + Hex(wParam));
         break;
@@ -175,6 +177,20 @@ TEST_F(PopupMenuTest, ThePointerOpensASubmenuAtItsItemsRightAndAClickThereChoose
     for (const std::string& line : heard)
         if (line.rfind("initpopup", 0) == 0) popups.push_back(line);
     EXPECT_EQ(popups, (std::vector<std::string>{"initpopup 0", "initpopup 1"}));
+}
+
+TEST_F(PopupMenuTest, AClosedPopupLeavesThePictureUnderItWithoutAPaint) {
+    PumpFor(300);
+    paints = 0;
+    POINT corner{20, 20};
+    ClientToScreen(window, &corner);
+    SetTimer(window, 1, 300, [](HWND owner, UINT, UINT_PTR id, DWORD) {
+        KillTimer(owner, id);
+        PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, corner.x, corner.y, 0, window, nullptr), 0);
+    PumpFor(400);
+    EXPECT_EQ(paints, 0) << "the program drew nothing there: nothing to paint again";
 }
 
 TEST_F(PopupMenuTest, ACommandInTheMenuBarIsChosenByItsKeyAndByEnter) {
