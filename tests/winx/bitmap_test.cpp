@@ -193,6 +193,19 @@ TEST(Blits, StretchModesDecideWhatShrinkingKeeps) {
     EXPECT_EQ(Mask(GetPixel(target.dc, 7, 0)), 0u);
 }
 
+TEST(Blits, MaskBltTakesTheForegroundOperationWhereTheMaskIsSet) {
+    MemoryDc source(4, 1), target(4, 1);
+    Fill(source.dc, 0, 0, 4, 1, RGB(255, 0, 0));
+    Fill(target.dc, 0, 0, 4, 1, RGB(0, 0, 255));
+    WORD maskRow = 0x00A0;   // pixels 0 and 2 set (the first byte, high bit first)
+    HBITMAP mask = CreateBitmap(4, 1, 1, 1, &maskRow);
+    // Set: the source; clear: the destination inverted.
+    EXPECT_TRUE(MaskBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, DSTINVERT)));
+    const COLORREF expected[4] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(255, 0, 0), RGB(255, 255, 0)};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(Mask(GetPixel(target.dc, x, 0)), Mask(expected[x])) << x;
+    DeleteObject(mask);
+}
+
 // ---- DIB sections ---------------------------------------------------------------------------
 // A pixel of a DIB's bits, read here without winx: 0xRRGGBB.
 uint32_t PixelOfBits(const BYTE* bits, int bpp, int width, int height, bool topDown, const RGBQUAD* table, int x,
