@@ -211,6 +211,7 @@ UINT ListMessageOf(UINT message) {
     case CB_GETITEMDATA: return LB_GETITEMDATA;
     case CB_SETITEMDATA: return LB_SETITEMDATA;
     case CB_GETITEMHEIGHT: return LB_GETITEMHEIGHT;
+    case CB_DIR: return LB_DIR;
     default: return 0;
     }
 }

@@ -89,6 +89,11 @@ void RegisterColourDialogClass();
 // What CommDlgExtendedError tells after the last common dialog (filedlg.cpp).
 void SetCommonDialogError(DWORD error);
 
+// LB_DIR and CB_DIR (dirlist.cpp): the files matching `spec` ("folder/pattern"),
+// with DDL_DIRECTORY the folders as "[name]", added by `addMessage`; the index
+// of the last one added, LB_ERR when none was or the folder is not there.
+LRESULT AddDirectoryItems(HWND list, UINT addMessage, UINT type, const char* spec);
+
 // The built-in class name of a control class atom (0x80 "button" ... 0x85 "combobox"); null for others.
 const char* ClassNameOfAtom(WORD atom);
 

@@ -2,6 +2,7 @@
 // vertical scroll bar, driven by the arrow and page keys, the first letter of an
 // item, clicks, double-clicks and the mouse wheel.
 #include "internal.h"
+#include "dialog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -316,6 +317,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return LB_OKAY;
     case LB_GETITEMHEIGHT:
         return ItemHeight();
+    case LB_DIR:
+        return AddDirectoryItems(hwnd, LB_ADDSTRING, UINT(wParam), reinterpret_cast<const char*>(lParam));
     case LB_GETITEMDATA:
         return valid(wParam) ? list->itemData[wParam] : LB_ERR;
     case LB_SETITEMDATA:

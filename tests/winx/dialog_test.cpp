@@ -6,6 +6,7 @@
 
 #include <X11/keysym.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -688,6 +689,78 @@ TEST(ColourDialog, AnswersWithTheColourChosen) {
     wrong.lStructSize = sizeof wrong - 1;
     EXPECT_FALSE(ChooseColorA(&wrong));
     EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Folder listings -------------------------------------------------------------
+std::vector<std::string> ListItems(HWND control, UINT count, UINT text) {
+    std::vector<std::string> items;
+    for (int i = 0; i < int(SendMessageA(control, count, 0, 0)); ++i) {
+        char item[256] = "";
+        SendMessageA(control, text, i, LPARAM(item));
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST(DirectoryList, ListsFilesAndFoldersAsWindowsWritesThem) {
+    robot::TempFolder folder{"dlgdir-test"};
+    for (const char* name : {"a.txt", "b.txt", "c.dat", "sub/d.txt"}) {
+        if (std::string(name).find('/') != std::string::npos) mkdir(folder.file("sub").c_str(), 0755);
+        FILE* file = fopen(folder.file(name).c_str(), "w");
+        ASSERT_NE(file, nullptr) << name;
+        fclose(file);
+    }
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(chdir(folder.path().c_str()), 0);
+    HWND dialog = CreateDialogParamA(nullptr, "COMBOS", nullptr, CombosProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    HWND files = GetDlgItem(dialog, ID_FILES);
+
+    char spec[64] = "*.txt";
+    EXPECT_TRUE(DlgDirListA(dialog, spec, ID_FILES, ID_PATH, DDL_DIRECTORY));
+    EXPECT_EQ(ListItems(files, LB_GETCOUNT, LB_GETTEXT), (std::vector<std::string>{"a.txt", "b.txt", "[..]", "[sub]"}));
+    char label[4096] = "";
+    GetDlgItemTextA(dialog, ID_PATH, label, sizeof label);
+    EXPECT_EQ(std::string(label), folder.path());
+    char chosen[64] = "";
+    SendMessageA(files, LB_SETCURSEL, 3, 0);
+    EXPECT_TRUE(DlgDirSelectExA(dialog, chosen, sizeof chosen, ID_FILES)) << "a folder";
+    EXPECT_STREQ(chosen, "sub/");
+    SendMessageA(files, LB_SETCURSEL, 1, 0);
+    EXPECT_FALSE(DlgDirSelectExA(dialog, chosen, sizeof chosen, ID_FILES)) << "a file";
+    EXPECT_STREQ(chosen, "b.txt");
+
+    // A folder in the spec becomes the current one; the spec keeps its pattern.
+    strcpy(spec, "sub/*.*");
+    EXPECT_TRUE(DlgDirListA(dialog, spec, ID_FILES, ID_PATH, DDL_DIRECTORY));
+    EXPECT_STREQ(spec, "*.*");
+    EXPECT_EQ(ListItems(files, LB_GETCOUNT, LB_GETTEXT), (std::vector<std::string>{"d.txt", "[..]"}));
+    GetDlgItemTextA(dialog, ID_PATH, label, sizeof label);
+    EXPECT_EQ(std::string(label), folder.file("sub"));
+    strcpy(spec, "..");
+    EXPECT_TRUE(DlgDirListA(dialog, spec, ID_FILES, 0, DDL_DIRECTORY | DDL_EXCLUSIVE));
+    EXPECT_EQ(ListItems(files, LB_GETCOUNT, LB_GETTEXT), (std::vector<std::string>{"[..]", "[sub]"}));
+    strcpy(spec, "nowhere/*.txt");
+    EXPECT_FALSE(DlgDirListA(dialog, spec, ID_FILES, 0, 0));
+
+    // The same in a combo box, and LB_DIR's answer: the index of the last item added.
+    strcpy(spec, "*.dat");
+    EXPECT_TRUE(DlgDirListComboBoxA(dialog, spec, ID_SIMPLE, 0, DDL_READWRITE));
+    HWND combo = GetDlgItem(dialog, ID_SIMPLE);
+    EXPECT_EQ(ListItems(combo, CB_GETCOUNT, CB_GETLBTEXT), (std::vector<std::string>{"c.dat"}));
+    SendMessageA(combo, CB_SETCURSEL, 0, 0);
+    EXPECT_FALSE(DlgDirSelectComboBoxExA(dialog, chosen, sizeof chosen, ID_SIMPLE));
+    EXPECT_STREQ(chosen, "c.dat");
+    SendMessageA(files, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(SendMessageA(files, LB_DIR, DDL_DIRECTORY, LPARAM("*.txt")), 3);
+    EXPECT_EQ(SendMessageA(files, LB_DIR, 0, LPARAM("*.none")), LB_ERR);
+    DestroyWindow(dialog);
+    ASSERT_EQ(chdir(before), 0);
 }
 
 }  // namespace

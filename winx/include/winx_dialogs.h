@@ -200,6 +200,41 @@ LONG WINAPI GetDialogBaseUnits(void);
 #define LB_SETITEMDATA 0x019A
 #endif
 
+// ---- Folder listings in dialogs ----
+#define DDL_READWRITE 0x0000
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_DIRECTORY 0x0010
+#define DDL_ARCHIVE 0x0020
+#define DDL_POSTMSGS 0x2000
+#define DDL_DRIVES 0x4000
+#define DDL_EXCLUSIVE 0x8000
+// The files matching the spec ("folder/pattern": the current folder becomes that
+// folder, the spec is left holding the pattern), with DDL_DIRECTORY the folders
+// as "[name]"; the label gets the current folder. No drives: there are none.
+int WINAPI DlgDirListA(HWND dialog, LPSTR pathSpec, int listId, int labelId, UINT type);
+int WINAPI DlgDirListW(HWND dialog, LPWSTR pathSpec, int listId, int labelId, UINT type);
+int WINAPI DlgDirListComboBoxA(HWND dialog, LPSTR pathSpec, int comboId, int labelId, UINT type);
+int WINAPI DlgDirListComboBoxW(HWND dialog, LPWSTR pathSpec, int comboId, int labelId, UINT type);
+// The chosen entry: TRUE for a folder, given as "name/", FALSE for a file.
+BOOL WINAPI DlgDirSelectExA(HWND dialog, LPSTR out, int count, int listId);
+BOOL WINAPI DlgDirSelectExW(HWND dialog, LPWSTR out, int count, int listId);
+BOOL WINAPI DlgDirSelectComboBoxExA(HWND dialog, LPSTR out, int count, int comboId);
+BOOL WINAPI DlgDirSelectComboBoxExW(HWND dialog, LPWSTR out, int count, int comboId);
+
+#ifdef UNICODE
+#define DlgDirList DlgDirListW
+#define DlgDirListComboBox DlgDirListComboBoxW
+#define DlgDirSelectEx DlgDirSelectExW
+#define DlgDirSelectComboBoxEx DlgDirSelectComboBoxExW
+#else
+#define DlgDirList DlgDirListA
+#define DlgDirListComboBox DlgDirListComboBoxA
+#define DlgDirSelectEx DlgDirSelectExA
+#define DlgDirSelectComboBoxEx DlgDirSelectComboBoxExA
+#endif
+
 #ifdef UNICODE
 #define DialogBoxParam DialogBoxParamW
 #define DialogBoxIndirectParam DialogBoxIndirectParamW
