@@ -75,14 +75,24 @@ bool Selectable(const MenuItemRecord& item) { return !(item.flags & (MF_SEPARATO
 bool Highlightable(const MenuItemRecord& item) { return !(item.flags & MF_SEPARATOR); }
 
 // ---- Layout ------------------------------------------------------------------------
-// The bar items' spans, from the strip's left edge.
-std::vector<std::pair<int, int>> BarSpans(const MenuRecord* bar) {
+// The bar items' spans, from the strip's left edge; an item marked
+// MF_RIGHTJUSTIFY (MF_HELP) and those after it stand at the strip's right end,
+// where the strip is wide enough.
+std::vector<std::pair<int, int>> BarSpans(const MenuRecord* bar, int stripWidth) {
     std::vector<std::pair<int, int>> spans;
     int x = 0;
-    for (const MenuItemRecord& item : bar->items) {
+    size_t right = bar->items.size();
+    for (size_t i = 0; i < bar->items.size(); ++i) {
+        const MenuItemRecord& item = bar->items[i];
+        if ((item.flags & MF_RIGHTJUSTIFY) && right == bar->items.size()) right = i;
         int width = TextWidth(CaptionOf(item.text).text) + 2 * BAR_PADDING;
         spans.emplace_back(x, x + width);
         x += width;
+    }
+    if (right < spans.size()) {
+        int shift = stripWidth - spans.back().second;
+        if (shift > 0)
+            for (size_t i = right; i < spans.size(); ++i) spans[i].first += shift, spans[i].second += shift;
     }
     return spans;
 }
@@ -235,7 +245,8 @@ void OpenBarPopup() {
     HMENU popup = bar->items[size_t(t.barItem)].popup;
     if (!popup) return;
     RECT strip = BarOnScreen(owner);
-    OpenLevel(popup, strip.left + BarSpans(bar)[size_t(t.barItem)].first, strip.bottom, t.barItem, -1);
+    OpenLevel(popup, strip.left + BarSpans(bar, strip.right - strip.left)[size_t(t.barItem)].first, strip.bottom,
+              t.barItem, -1);
 }
 
 // The submenu of the highlighted item of `level`, at that item's right.
@@ -307,7 +318,7 @@ int BarItemAt(HWND window, POINT screen) {
     if (!owner || !bar) return -1;
     RECT strip = BarOnScreen(owner);
     if (screen.y < strip.top || screen.y >= strip.bottom) return -1;
-    std::vector<std::pair<int, int>> spans = BarSpans(bar);
+    std::vector<std::pair<int, int>> spans = BarSpans(bar, strip.right - strip.left);
     for (size_t i = 0; i < spans.size(); ++i)
         if (screen.x >= strip.left + spans[i].first && screen.x < strip.left + spans[i].second) return int(i);
     return -1;
@@ -726,7 +737,7 @@ void PaintMenuBarItems(WindowRecord* window, const RECT& strip) {
     FillWholeRect(window, strip, FACE_COLOUR);
     MenuRecord* bar = LookUpMenu(window->menu);
     if (!bar) return;
-    std::vector<std::pair<int, int>> spans = BarSpans(bar);
+    std::vector<std::pair<int, int>> spans = BarSpans(bar, strip.right - strip.left);
     int textWidth, textHeight;
     TextExtent("X", &textWidth, &textHeight);
     int y = strip.top + (strip.bottom - strip.top - textHeight) / 2;

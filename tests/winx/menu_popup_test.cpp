@@ -213,6 +213,28 @@ TEST_F(PopupMenuTest, ACommandInTheMenuBarIsChosenByItsKeyAndByEnter) {
     EXPECT_EQ(heard.back(), "command 4d");
 }
 
+TEST_F(PopupMenuTest, ARightJustifiedBarItemStandsAtTheBarsRightEndAndAClickChoosesIt) {
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, UINT_PTR(popup), "&Datei");
+    AppendMenuA(bar, MF_STRING | MF_HELP, 78, "&Hilfe");
+    popup = CreatePopupMenu();
+    ASSERT_TRUE(SetMenu(window, bar));
+    PumpFor(200);
+    heard.clear();
+    robot::Window xwindow = robot::waitWindow("Popup menu owner");
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    RECT rect;
+    GetClientRect(window, &rect);
+    robot::Point origin = robot::screenPosition(xwindow);
+    // Just inside the bar's right end, above the client area's right edge.
+    robot::moveTo(xwindow, client.x + rect.right - 10 - origin.x, client.y - 10 - origin.y);
+    robot::setButton(robot::Left, true);
+    robot::setButton(robot::Left, false);
+    PumpUntil([] { return !heard.empty() && heard.back() == "command 4e"; }, 3000);
+    EXPECT_EQ(heard.back(), "command 4e");
+}
+
 TEST_F(PopupMenuTest, AltSpaceOpensTheSystemMenuWithTheItemsAddedAndItsCommandsComeAsSysCommands) {
     HMENU system = GetSystemMenu(window, FALSE);
     ASSERT_NE(system, nullptr);
