@@ -69,27 +69,37 @@ using namespace winx;
 extern "C" {
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass) {
-    if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXA)) return 0;
+    if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXA)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     ATOM atom = AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
                          windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
-    return SetClassExtras(atom, windowClass->cbClsExtra, windowClass->cbWndExtra, windowClass->hInstance,
-                          windowClass->hIconSm);
+    return SetClassExtras(atom, windowClass->lpszClassName, windowClass->cbClsExtra, windowClass->cbWndExtra,
+                          windowClass->hInstance, windowClass->hIconSm);
 }
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass) {
     if (!windowClass) return 0;
     ATOM atom = AddClass(windowClass->lpszClassName, windowClass->style, windowClass->lpfnWndProc, windowClass->hIcon,
                          windowClass->hCursor, windowClass->hbrBackground, windowClass->lpszMenuName, false);
-    return SetClassExtras(atom, windowClass->cbClsExtra, windowClass->cbWndExtra, windowClass->hInstance, nullptr);
+    return SetClassExtras(atom, windowClass->lpszClassName, windowClass->cbClsExtra, windowClass->cbWndExtra,
+                          windowClass->hInstance, nullptr);
 }
 
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
     // The system's classes stay; a class with windows cannot go, as on Windows.
     ClassRecord* record = FindClass(className);
-    if (!record || record->builtIn) return FALSE;
+    if (!record || record->builtIn) {
+        SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+        return FALSE;
+    }
     int index = int(record - state.classes.data());
     for (const WindowRecord& window : state.windows)
-        if (window.used && window.classIndex == index) return FALSE;
+        if (window.used && window.classIndex == index) {
+            SetLastError(ERROR_CLASS_HAS_WINDOWS);
+            return FALSE;
+        }
     *record = ClassRecord{};
     record->registered = false;
     return TRUE;

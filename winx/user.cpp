@@ -231,8 +231,13 @@ LONG_PTR SetWindowLongOf(HWND window, int index, LONG_PTR value, size_t size, bo
     return previous;
 }
 
-ATOM SetClassExtras(ATOM atom, int classExtra, int windowExtra, HINSTANCE instance, HICON smallIcon) {
-    if (!atom) return 0;
+ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra, HINSTANCE instance,
+                   HICON smallIcon) {
+    if (!atom) {
+        SetLastError(name && !IS_INTRESOURCE(name) && FindClass(name) ? ERROR_CLASS_ALREADY_EXISTS
+                                                                      : ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     ClassRecord& cls = state.classes[size_t(atom - 0xC000)];
     // Windows takes at most 40 extra bytes of each kind.
     cls.extra.assign(size_t(std::clamp(classExtra, 0, 40)), 0);

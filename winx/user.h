@@ -22,8 +22,9 @@ struct WindowRecord;
 // more), and SetWindowLongPtr's; 0 with the last error for a bad handle or index.
 LONG_PTR WindowLong(HWND window, int index, size_t size);
 LONG_PTR SetWindowLongOf(HWND window, int index, LONG_PTR value, size_t size, bool wide);
-// The class's extra bytes and what RegisterClass(Ex) keeps beyond AddClass; the atom back.
-ATOM SetClassExtras(ATOM atom, int classExtra, int windowExtra, HINSTANCE instance, HICON smallIcon);
+// The class's extra bytes and what RegisterClass(Ex) keeps beyond AddClass; the
+// atom back, or for 0 the last error of the refusal.
+ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra, HINSTANCE instance, HICON smallIcon);
 // GetMessage and PeekMessage took a message: its time and pointer position are the queue's last.
 void NoteMessageTaken(const MSG& message);
 // The top-level windows (parent null), topmost first, or a window's children in Windows' order.

@@ -141,8 +141,14 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                             int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                             LPVOID param) {
     ClassRecord* cls = FindClass(className);
-    if (!cls) return nullptr;
-    if ((style & WS_CHILD) && !LookUpWindow(parent)) return nullptr;
+    if (!cls) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    if ((style & WS_CHILD) && !LookUpWindow(parent)) {
+        SetLastError(ERROR_TLW_WITH_WSCHILD);
+        return nullptr;
+    }
 
     size_t slot = FreeSlot(state.windows, 1);   // slot 0 is the desktop
     WindowRecord* window = &state.windows[slot];

@@ -141,6 +141,15 @@ TEST_F(UserCallsTest, ExtraBytesBelongToEachWindowAndTheClassToAll) {
     SetLastError(0);
     EXPECT_FALSE(GetClassInfoA(nullptr, "WinxNoSuchClass", &described));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_DOES_NOT_EXIST));
+    // The refusals say why.
+    SetLastError(0);
+    EXPECT_EQ(RegisterClassExA(&windowClass), 0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_ALREADY_EXISTS));
+    EXPECT_EQ(CreateWindowExA(0, "WinxNoSuchClass", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CANNOT_FIND_WND_CLASS));
+    EXPECT_FALSE(UnregisterClassA("WinxExtraBytes", nullptr));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CLASS_HAS_WINDOWS));
 
     DestroyWindow(first);
     DestroyWindow(second);
