@@ -21,6 +21,8 @@
 #include "user.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -352,7 +354,10 @@ struct MouseTracking {
 // WINX_TRACE=1 (trace.cpp): how deep the calls nest, and whether the line of the
 // call that encloses the current one has been written yet (it waits for its
 // result as long as no nested call comes first).
-bool TraceRequested();
+inline bool TraceRequested() {
+    const char* value = std::getenv("WINX_TRACE");
+    return value && std::strcmp(value, "1") == 0;
+}
 struct TraceState {
     bool enabled = TraceRequested();
     int depth = 0;

@@ -11,10 +11,6 @@
 
 namespace winx {
 
-bool TraceRequested() {
-    const char* value = getenv("WINX_TRACE");
-    return value && strcmp(value, "1") == 0;
-}
 
 namespace {
 
