@@ -192,6 +192,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_CREATE:
         window->control = std::make_unique<ButtonRecord>();
+        // A group box made after the controls it frames must not hide them.
+        if (ButtonType(window) == BS_GROUPBOX) LowerXWindow(window);
         return 0;
     case WM_PAINT:
         PaintButton(hwnd);

@@ -17,10 +17,11 @@ static bool Contains(const RECT& rect, int x, int y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-// A static control without SS_NOTIFY answers HTTRANSPARENT: the mouse goes
-// to what lies below it.
+// A static control without SS_NOTIFY and a group box answer HTTRANSPARENT: the
+// mouse goes to what lies below them (the controls inside a group box).
 static bool TransparentToMouse(const WindowRecord* child) {
-    return child->proc == StaticProc && !(child->style & SS_NOTIFY);
+    return (child->proc == StaticProc && !(child->style & SS_NOTIFY)) ||
+           (child->proc == ButtonProc && (child->style & BS_TYPEMASK) == BS_GROUPBOX);
 }
 
 // The topmost visible, enabled child of `parent` at a point in its client area.

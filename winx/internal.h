@@ -658,6 +658,7 @@ void MapXWindow(WindowRecord* window, bool show);
 void MoveXWindow(WindowRecord* window);      // after a change of the window rectangle
 void FitClientXWindow(WindowRecord* window); // the client X window to the client area
 void RaiseXWindow(WindowRecord* window);
+void LowerXWindow(WindowRecord* window);     // under its siblings, as a group box lies under what it frames
 void SetXWindowText(WindowRecord* window);
 void SetXFocus(WindowRecord* window);
 void RequestXActivation(WindowRecord* window);  // raised and focused, by the window manager if one runs

@@ -764,3 +764,28 @@ TEST(DirectoryList, ListsFilesAndFoldersAsWindowsWritesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group box made after the controls it frames lies under them: they show and take the mouse.
+TEST(DialogManager, GroupBoxMadeAfterItsControlsLeavesThemSeenAndClickable) {
+    HWND dialog = CreateDialogParamA(nullptr, "LATEGROUP", nullptr, NavigationProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    robot::Window x = robot::waitWindow("Late group");
+    HWND inside = GetDlgItem(dialog, ID_LOUD);
+    RECT rect;
+    GetWindowRect(inside, &rect);
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(dialog, &corner);
+    int boxTop = corner.y + (rect.bottom - rect.top - 13) / 2;
+    PumpFor(200);
+    robot::Rgb inner = robot::pixel(robot::capture(x), corner.x + 4, boxTop + 4);
+    EXPECT_EQ(inner.r, 255) << "the check box's white square, not the group box's face";
+    robot::click(robot::findChild(x, "Inside"));
+    EXPECT_TRUE(PumpUntil([&] { return IsDlgButtonChecked(dialog, ID_LOUD) == BST_CHECKED; }));
+    DestroyWindow(dialog);
+}
+
+}  // namespace

@@ -295,6 +295,10 @@ void RaiseXWindow(WindowRecord* window) {
     if (window->xwhole && window->xwhole != state.root) XRaiseWindow(state.display, window->xwhole);
 }
 
+void LowerXWindow(WindowRecord* window) {
+    if (window->xwhole && window->xwhole != state.root) XLowerWindow(state.display, window->xwhole);
+}
+
 bool GrabPointer(WindowRecord* window) {
     // owner_events: over the program's own windows the pointer is reported as
     // usual; anywhere else (another client's window, the root) to this window.
