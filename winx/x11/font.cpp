@@ -88,23 +88,36 @@ struct FontRecord {
     XftFont* xft = nullptr;            // opened when GDI first draws with it
 };
 
-// Never destroyed: the records stay reachable until the process has ended.
-std::vector<FontRecord>& fonts = *new std::vector<FontRecord>;
-HFONT stockFonts[DEFAULT_GUI_FONT + 1] = {};
+}  // namespace
 
-FontRecord* LookUpFont(const void* handle) { return LookUpRecord(fonts, handle, KIND_FONT); }
+// The state record's fonts: made at the first use, never destroyed, so that
+// the records stay reachable until the process has ended.
+struct FontTable {
+    std::vector<FontRecord> records;
+    HFONT stock[DEFAULT_GUI_FONT + 1] = {};
+    bool freeTypeTried = false;
+    FT_Library freeType = nullptr;
+};
+
+namespace {
+
+FontTable& Fonts() {
+    if (!state.fonts) state.fonts = new FontTable;
+    return *state.fonts;
+}
+
+FontRecord* LookUpFont(const void* handle) { return LookUpRecord(Fonts().records, handle, KIND_FONT); }
 
 FT_Library FreeType() {
-    static FT_Library library = nullptr;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (FT_Init_FreeType(&library) != 0) {
+    FontTable& table = Fonts();
+    if (!table.freeTypeTried) {
+        table.freeTypeTried = true;
+        if (FT_Init_FreeType(&table.freeType) != 0) {
             ReportError("FreeType cannot be started; fonts are not available");
-            library = nullptr;
+            table.freeType = nullptr;
         }
     }
-    return library;
+    return table.freeType;
 }
 
 // What a font is asked to be, once the description is made sane.
@@ -539,7 +552,7 @@ bool OpenFont(const FontRequest& request, FontRecord* font) {
 void FreeFont(FontRecord* font) {
     std::vector<std::pair<std::pair<LONG, LONG>, HFONT>> scaled = std::move(font->scaled);
     for (const auto& entry : scaled)
-        if (FontRecord* realized = LookUpRecord(fonts, entry.second, KIND_FONT)) FreeFont(realized);
+        if (FontRecord* realized = LookUpRecord(Fonts().records, entry.second, KIND_FONT)) FreeFont(realized);
     if (font->xft && state.display) XftFontClose(state.display, font->xft);
     if (font->face) FT_Done_Face(font->face);
     if (font->squareFace) FT_Done_Face(font->squareFace);
@@ -597,8 +610,8 @@ HFONT AddFont(const LOGFONTW& logical, const char* matchFace = nullptr) {
     else if (logical.lfCharSet == DEFAULT_CHARSET || logical.lfCharSet == OEM_CHARSET)
         opened.metrics.charSet = ANSI_CHARSET;
     else opened.metrics.charSet = logical.lfCharSet;
-    size_t slot = FreeSlot(fonts);
-    FontRecord& font = fonts[slot];
+    size_t slot = FreeSlot(Fonts().records);
+    FontRecord& font = Fonts().records[slot];
     uint32_t generation = font.generation;
     font = std::move(opened);
     font.used = true;
@@ -643,12 +656,12 @@ FontRecord* SelectedFont(HDC dc) { return LookUpFont(FontOfDc(dc)); }
 HFONT StockFont(int index) {
     for (const StockFontRow& row : STOCK_FONTS) {
         if (row.index != index) continue;
-        if (!LookUpFont(stockFonts[index])) {
-            stockFonts[index] = AddFont(Describe(row.height, row.width, row.weight, row.charSet,
+        if (!LookUpFont(Fonts().stock[index])) {
+            Fonts().stock[index] = AddFont(Describe(row.height, row.width, row.weight, row.charSet,
                                                  row.pitchAndFamily, row.face), row.shownFace);
-            if (FontRecord* font = LookUpFont(stockFonts[index])) font->stock = true;
+            if (FontRecord* font = LookUpFont(Fonts().stock[index])) font->stock = true;
         }
-        return stockFonts[index];
+        return Fonts().stock[index];
     }
     return nullptr;
 }
