@@ -43,9 +43,7 @@ struct FileDialogRecord {
     bool save = false;                    // GetSaveFileNameA's dialog
 };
 
-static DWORD lastDialogError = 0;
-
-void SetCommonDialogError(DWORD error) { lastDialogError = error; }
+void SetCommonDialogError(DWORD error) { state.commonDialogError = error; }
 
 static std::vector<FilterEntry> ParseFilters(const char* list) {
     std::vector<FilterEntry> filters;
@@ -112,7 +110,7 @@ static int Ask(FileDialogRecord* dialog, const std::string& text, UINT type) {
 static bool Deliver(FileDialogRecord* dialog, const std::string& path) {
     OPENFILENAMEA* request = dialog->request;
     if (path.size() + 1 > request->nMaxFile) {
-        lastDialogError = FNERR_BUFFERTOOSMALL;
+        state.commonDialogError = FNERR_BUFFERTOOSMALL;
         // As on Windows, the first two bytes then tell the size needed.
         if (request->nMaxFile >= 2) {
             WORD needed = WORD(std::min<size_t>(path.size() + 1, 0xFFFF));
@@ -315,21 +313,21 @@ using namespace winx;
 
 extern "C" {
 
-DWORD WINAPI CommDlgExtendedError(void) { return lastDialogError; }
+DWORD WINAPI CommDlgExtendedError(void) { return state.commonDialogError; }
 
 }  // extern "C"
 
 namespace winx {
 
 static BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
-    lastDialogError = 0;
+    state.commonDialogError = 0;
     if (!request || (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A &&
                      request->lStructSize != sizeof(OPENFILENAMEA))) {
-        lastDialogError = CDERR_STRUCTSIZE;
+        state.commonDialogError = CDERR_STRUCTSIZE;
         return FALSE;
     }
     if (!request->lpstrFile || request->nMaxFile == 0) {
-        lastDialogError = CDERR_INITIALIZATION;
+        state.commonDialogError = CDERR_INITIALIZATION;
         return FALSE;
     }
     HWND owner = LookUpWindow(request->hwndOwner) ? TopLevelOf(request->hwndOwner) : nullptr;
@@ -349,7 +347,7 @@ static BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     const char* title = request->lpstrTitle ? request->lpstrTitle : save ? DEFAULT_SAVE_TITLE : DEFAULT_TITLE;
     dialog.window = CreateModalDialog(FILE_DIALOG_CLASS, title, clientWidth, clientHeight, owner);
     if (!dialog.window) {
-        lastDialogError = CDERR_DIALOGFAILURE;
+        state.commonDialogError = CDERR_DIALOGFAILURE;
         return FALSE;
     }
     SetWindowLongPtrA(dialog.window, GWLP_USERDATA, LONG_PTR(&dialog));

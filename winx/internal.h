@@ -447,6 +447,7 @@ struct State {
     } captionBox{};
     CursorState cursors;
     TraceState trace;
+    DWORD commonDialogError = 0;            // CommDlgExtendedError's answer
     struct FontTable* fonts = nullptr;      // the logical fonts (x11/font.cpp), made at the first use
     DisplayModeState modes;                 // read by the exit handler too: the state is never destroyed
     ScreenSaverWatch screenSaver;
