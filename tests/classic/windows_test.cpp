@@ -18,6 +18,15 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 const Row ROWS[] = {
     // Its line of text drawn in the middle of the client area.
     {"hello", {"hello", "The Hello Program", {380, 240}, {}, {PICTURE, INK_BOX, CLOSE}, {{"middle", 40, 90, 300, 60}}}},
+    // Two timers, one told by WM_TIMER and one by its timer procedure, each
+    // killed after its last step: the bars at rest.
+    {"ticker", {"ticker", "Two Timers", {380, 160}, {}, {PICTURE, CLOSE}}},
+    // A button of each style; the static control tells the last command and
+    // the check state the button reports: the auto kinds change their own.
+    {"buttons", {"buttons", "Button Styles", {400, 320}, {},
+                 {CONTROLS, click("PUSHBUTTON"), CONTROLS, click("AUTOCHECKBOX"), CONTROLS, click("CHECKBOX"),
+                  CONTROLS, click("AUTO3STATE"), click("AUTO3STATE"), CONTROLS, click("AUTORADIOBUTTON"), CONTROLS,
+                  CLOSE}}},
 };
 
 class WindowProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
