@@ -58,6 +58,7 @@ void RegisterBuiltInClasses() {
     RegisterBuiltInClass("combobox", ComboBoxProc, CS_DBLCLKS);
     RegisterFileDialogClass();
     RegisterColourDialogClass();
+    RegisterFontDialogClass();
     RegisterMenuClass();
     RegisterScrollBarClass();
 }

@@ -86,6 +86,7 @@ bool DialogLongPtr(HWND window, int index, const LONG_PTR* set, LONG_PTR* value)
 void FocusDialogControl(HWND dialog, HWND control);
 void RegisterDialogClass();
 void RegisterColourDialogClass();
+void RegisterFontDialogClass();
 // What CommDlgExtendedError tells after the last common dialog (filedlg.cpp).
 void SetCommonDialogError(DWORD error);
 

@@ -5,6 +5,8 @@
 
 #include <stddef.h>
 
+#include <winx_text.h>  // LOGFONT, for the font dialog
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -166,6 +168,93 @@ typedef struct tagCHOOSECOLORW {
 BOOL WINAPI ChooseColorA(LPCHOOSECOLORA dialog);
 BOOL WINAPI ChooseColorW(LPCHOOSECOLORW dialog);
 
+// ---- The font dialog ----
+typedef UINT_PTR(CALLBACK* LPCFHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagCHOOSEFONTA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HDC hDC;
+    LPLOGFONTA lpLogFont;      // with CF_INITTOLOGFONTSTRUCT the font shown first; out: the font chosen
+    INT iPointSize;            // out: the size chosen in tenths of a point
+    DWORD Flags;
+    COLORREF rgbColors;        // with CF_EFFECTS: in the colour shown first, out the colour chosen
+    LPARAM lCustData;
+    LPCFHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+    HINSTANCE hInstance;
+    LPSTR lpszStyle;
+    WORD nFontType;            // out: *_FONTTYPE bits
+    WORD ___MISSING_ALIGNMENT__;
+    INT nSizeMin;              // with CF_LIMITSIZE: the sizes offered, in points
+    INT nSizeMax;
+} CHOOSEFONTA, *LPCHOOSEFONTA;
+
+typedef struct tagCHOOSEFONTW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HDC hDC;
+    LPLOGFONTW lpLogFont;
+    INT iPointSize;
+    DWORD Flags;
+    COLORREF rgbColors;
+    LPARAM lCustData;
+    LPCFHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+    HINSTANCE hInstance;
+    LPWSTR lpszStyle;
+    WORD nFontType;
+    WORD ___MISSING_ALIGNMENT__;
+    INT nSizeMin;
+    INT nSizeMax;
+} CHOOSEFONTW, *LPCHOOSEFONTW;
+
+#define CF_SCREENFONTS 0x00000001
+#define CF_PRINTERFONTS 0x00000002
+#define CF_BOTH (CF_SCREENFONTS | CF_PRINTERFONTS)
+#define CF_SHOWHELP 0x00000004
+#define CF_ENABLEHOOK 0x00000008
+#define CF_ENABLETEMPLATE 0x00000010
+#define CF_ENABLETEMPLATEHANDLE 0x00000020
+#define CF_INITTOLOGFONTSTRUCT 0x00000040
+#define CF_USESTYLE 0x00000080
+#define CF_EFFECTS 0x00000100
+#define CF_APPLY 0x00000200
+#define CF_ANSIONLY 0x00000400
+#define CF_SCRIPTSONLY CF_ANSIONLY
+#define CF_NOVECTORFONTS 0x00000800
+#define CF_NOOEMFONTS CF_NOVECTORFONTS
+#define CF_NOSIMULATIONS 0x00001000
+#define CF_LIMITSIZE 0x00002000
+#define CF_FIXEDPITCHONLY 0x00004000
+#define CF_WYSIWYG 0x00008000
+#define CF_FORCEFONTEXIST 0x00010000
+#define CF_SCALABLEONLY 0x00020000
+#define CF_TTONLY 0x00040000
+#define CF_NOFACESEL 0x00080000
+#define CF_NOSTYLESEL 0x00100000
+#define CF_NOSIZESEL 0x00200000
+#define CF_SELECTSCRIPT 0x00400000
+#define CF_NOSCRIPTSEL 0x00800000
+#define CF_NOVERTFONTS 0x01000000
+#define CF_INACTIVEFONTS 0x02000000
+
+#define SIMULATED_FONTTYPE 0x8000
+#define PRINTER_FONTTYPE 0x4000
+#define SCREEN_FONTTYPE 0x2000
+#define BOLD_FONTTYPE 0x0100
+#define ITALIC_FONTTYPE 0x0200
+#define REGULAR_FONTTYPE 0x0400
+
+#define CFERR_NOFONTS 0x2001
+#define CFERR_MAXLESSTHANMIN 0x2002
+
+// A modal dialog ("Schriftart"): non-zero after OK (lpLogFont, iPointSize,
+// nFontType and with CF_EFFECTS rgbColors then hold the choice), 0 after
+// Abbrechen or an error.
+BOOL WINAPI ChooseFontA(LPCHOOSEFONTA dialog);
+BOOL WINAPI ChooseFontW(LPCHOOSEFONTW dialog);
+
 // Generic names: the W forms with UNICODE, the A forms without.
 #ifdef UNICODE
 typedef OPENFILENAMEW OPENFILENAME;
@@ -175,6 +264,9 @@ typedef LPOPENFILENAMEW LPOPENFILENAME;
 typedef CHOOSECOLORW CHOOSECOLOR;
 typedef LPCHOOSECOLORW LPCHOOSECOLOR;
 #define ChooseColor ChooseColorW
+typedef CHOOSEFONTW CHOOSEFONT;
+typedef LPCHOOSEFONTW LPCHOOSEFONT;
+#define ChooseFont ChooseFontW
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400W
 #else
 typedef OPENFILENAMEA OPENFILENAME;
@@ -184,6 +276,9 @@ typedef LPOPENFILENAMEA LPOPENFILENAME;
 typedef CHOOSECOLORA CHOOSECOLOR;
 typedef LPCHOOSECOLORA LPCHOOSECOLOR;
 #define ChooseColor ChooseColorA
+typedef CHOOSEFONTA CHOOSEFONT;
+typedef LPCHOOSEFONTA LPCHOOSEFONT;
+#define ChooseFont ChooseFontA
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
 #endif
 
