@@ -695,6 +695,165 @@ TEST(ColourDialog, AnswersWithTheColourChosen) {
 
 namespace {
 
+// ---- The font dialog ------------------------------------------------------------
+HWND FontDialog() {
+    HWND active = GetActiveWindow();
+    return active && robot::windowText(robot::focusedWindow()) == "Schriftart" ? active : nullptr;
+}
+
+int CALLBACK FirstFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data) {
+    *reinterpret_cast<std::string*>(data) = font->lfFaceName;
+    return 0;
+}
+
+// Clicks item `index` of the dialog's list `id` where it shows on the screen.
+void ClickListItem(HWND dialog, int id, int index) {
+    HWND list = GetDlgItem(dialog, id);
+    RECT client{};
+    GetClientRect(list, &client);
+    int height = int(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(height, 0);
+    POINT centre{client.right / 2, index * height + height / 2};
+    MapWindowPoints(list, dialog, &centre, 1);
+    robot::clickAt(robot::waitWindow("Schriftart"), centre.x, centre.y);
+}
+
+TEST(FontDialog, AnswersWithTheFontChosen) {
+    std::string face;
+    HDC screen = GetDC(nullptr);
+    LOGFONTA all{};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(screen, &all, FirstFace, LPARAM(&face), 0);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_FALSE(face.empty());
+    struct Case {
+        const char* what;
+        DWORD flags;
+        LONG height, weight;      // the font given with CF_INITTOLOGFONTSTRUCT, face `face`
+        BYTE italic;
+        std::function<void(HWND)> act;
+        BOOL result;
+        LONG points, chosenWeight;   // the answer when result holds
+        BYTE chosenItalic, underline;
+        COLORREF colour;
+        WORD fontType;
+    } cases[] = {
+        {"a face typed, Fett clicked, a size typed, Enter", CF_SCREENFONTS, 0, 0, 0,
+         [&](HWND dialog) {
+             robot::typeText(face);
+             ClickListItem(dialog, 1121, 2);
+             robot::clickAt(robot::waitWindow("Schriftart"), 350, 37);
+             robot::typeText("14");
+             robot::key(XK_Return);
+         },
+         TRUE, 14, FW_BOLD, FALSE, FALSE, RGB(1, 2, 3), SCREEN_FONTTYPE | BOLD_FONTTYPE},
+        {"Esc changes nothing", CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, -MulDiv(12, dpi, 72), FW_NORMAL, 0,
+         [](HWND) { robot::key(XK_Escape); }, FALSE, 0, 0, 0, 0, 0, 0},
+        {"the font given, taken with Enter", CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, -MulDiv(20, dpi, 72), FW_BOLD,
+         TRUE, [](HWND) { robot::key(XK_Return); }, TRUE, 20, FW_BOLD, TRUE, FALSE, RGB(1, 2, 3),
+         SCREEN_FONTTYPE | BOLD_FONTTYPE | ITALIC_FONTTYPE},
+        {"a size and Kursiv picked from the lists, OK clicked", CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT,
+         -MulDiv(12, dpi, 72), FW_BOLD, 0,
+         [&](HWND dialog) {
+             ClickListItem(dialog, 1122, 5);   // 14
+             ClickListItem(dialog, 1121, 1);
+             robot::click(robot::findChild(robot::waitWindow("Schriftart"), "OK"));
+         },
+         TRUE, 14, FW_NORMAL, TRUE, FALSE, RGB(1, 2, 3), SCREEN_FONTTYPE | REGULAR_FONTTYPE | ITALIC_FONTTYPE},
+        {"effects: underline clicked, Rot chosen", CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS,
+         -MulDiv(10, dpi, 72), FW_NORMAL, 0,
+         [](HWND dialog) {
+             robot::click(robot::findChild(robot::waitWindow("Schriftart"), "Unterstrichen"));
+             SendDlgItemMessageA(dialog, 1139, CB_SETCURSEL, 9, 0);
+             robot::key(XK_Return);
+         },
+         TRUE, 10, FW_NORMAL, FALSE, TRUE, RGB(255, 0, 0), SCREEN_FONTTYPE | REGULAR_FONTTYPE},
+        {"limited sizes: only 10 to 12 listed", CF_SCREENFONTS | CF_LIMITSIZE, 0, 0, 0,
+         [](HWND dialog) {
+             if (SendDlgItemMessageA(dialog, 1122, LB_GETCOUNT, 0, 0) != 3) throw robot::Failure("sizes not limited");
+             robot::key(XK_Escape);
+         },
+         FALSE, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        LOGFONTA font{};
+        font.lfHeight = c.height;
+        font.lfWeight = c.weight;
+        font.lfItalic = c.italic;
+        snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", face.c_str());
+        LOGFONTA before = font;
+        CHOOSEFONTA request{};
+        request.lStructSize = sizeof request;
+        request.lpLogFont = &font;
+        request.Flags = c.flags;
+        request.rgbColors = RGB(1, 2, 3);
+        request.nSizeMin = 10;
+        request.nSizeMax = 12;
+        steps = {[&] {
+            HWND dialog = FontDialog();
+            if (!dialog) return false;
+            c.act(dialog);
+            return true;
+        }};
+        nextStep = 0;
+        stepFailure.clear();
+        stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+        UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+        EXPECT_EQ(ChooseFontA(&request), c.result) << c.what;
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(stepFailure, "") << c.what;
+        if (!c.result) {
+            EXPECT_EQ(CommDlgExtendedError(), 0u) << c.what;
+            EXPECT_EQ(memcmp(&font, &before, sizeof font), 0) << c.what;
+            continue;
+        }
+        EXPECT_EQ(font.lfHeight, -MulDiv(c.points, dpi, 72)) << c.what;
+        EXPECT_EQ(request.iPointSize, c.points * 10) << c.what;
+        EXPECT_EQ(font.lfWeight, c.chosenWeight) << c.what;
+        EXPECT_EQ(font.lfItalic, c.chosenItalic) << c.what;
+        EXPECT_EQ(font.lfUnderline, c.underline) << c.what;
+        EXPECT_EQ(font.lfStrikeOut, 0) << c.what;
+        EXPECT_STREQ(font.lfFaceName, face.c_str()) << c.what;
+        EXPECT_EQ(request.rgbColors, c.colour) << c.what;
+        EXPECT_EQ(request.nFontType, c.fontType) << c.what;
+    }
+
+    // The W form gives the face back wide.
+    LOGFONTW wide{};
+    wide.lfHeight = -MulDiv(16, dpi, 72);
+    std::wstring wideFace(face.begin(), face.end());
+    wcsncpy(wide.lfFaceName, wideFace.c_str(), LF_FACESIZE - 1);
+    CHOOSEFONTW wideRequest{};
+    wideRequest.lStructSize = sizeof wideRequest;
+    wideRequest.lpLogFont = &wide;
+    wideRequest.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    steps = {[&] {
+        if (!FontDialog()) return false;
+        robot::key(XK_Return);
+        return true;
+    }};
+    nextStep = 0;
+    stepFailure.clear();
+    stepDeadline = GetTickCount() + DWORD(robot::deadline().count());
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, RunSteps);
+    EXPECT_TRUE(ChooseFontW(&wideRequest));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(stepFailure, "");
+    EXPECT_EQ(std::wstring(wide.lfFaceName), wideFace);
+    EXPECT_EQ(wideRequest.iPointSize, 160);
+    EXPECT_EQ(wide.lfHeight, -MulDiv(16, dpi, 72));
+
+    CHOOSEFONTA wrong{};
+    wrong.lStructSize = sizeof wrong + 4;
+    EXPECT_FALSE(ChooseFontA(&wrong));
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+}
+
+}  // namespace
+
+namespace {
+
 // ---- Folder listings -------------------------------------------------------------
 std::vector<std::string> ListItems(HWND control, UINT count, UINT text) {
     std::vector<std::string> items;
