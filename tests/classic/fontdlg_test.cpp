@@ -1,8 +1,9 @@
 // The font dialog in a program of the textbook style: each winx build and its
 // Windows build under Wine, played through the same steps, must agree in what
-// the dialog answers. The systems' fonts differ, so the steps keep to what does
-// not depend on them: Esc, and the caller's font taken back with Enter (its
-// size, weight and slant; the face is only drawn).
+// the dialog answers. The systems' fonts differ (the Wine prefix's dialog does
+// not keep the caller's face, and with it neither its size nor its style), so
+// the steps keep to what does not depend on them: the dialog opened twice and
+// left with Esc, the answer and CommDlgExtendedError after it.
 #include "classic_support.h"
 #include "robot_gtest.h"
 
@@ -23,7 +24,7 @@ const Row ROWS[] = {
     {"fontpick",
      {"fontpick", "Font Picker", {380, 240}, {},
       {CONTROLS, click("Font"), keyIn("Schriftart", XK_Escape), CONTROLS, click("Font"),
-       keyIn("Schriftart", XK_Return), CONTROLS, CLOSE}}},
+       keyIn("Schriftart", XK_Escape), CONTROLS, CLOSE}}},
 };
 
 class FontDialogProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};

@@ -61,7 +61,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         ReleaseDC(hwnd, hdc);
         lf.lfWeight = FW_BOLD;
         lf.lfItalic = TRUE;
-        lstrcpy(lf.lfFaceName, TEXT("Courier New"));
+        lstrcpy(lf.lfFaceName, TEXT("Tahoma"));
         CreateWindow(TEXT("button"), TEXT("Font"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 100, 28, hwnd,
                      (HMENU)IDC_FONT, ((LPCREATESTRUCT)lParam)->hInstance, NULL);
         hwndState = CreateWindow(TEXT("static"), TEXT("Nothing chosen"), WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 60,
