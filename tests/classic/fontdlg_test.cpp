@@ -23,8 +23,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 const Row ROWS[] = {
     {"fontpick",
      {"fontpick", "Font Picker", {380, 240}, {},
-      {CONTROLS, click("Font"), keyIn("Schriftart", XK_Escape), CONTROLS, click("Font"),
-       keyIn("Schriftart", XK_Escape), CONTROLS, CLOSE}}},
+      {CONTROLS, click("Font"), CANCEL_DIALOG, CONTROLS, click("Font"),
+       CANCEL_DIALOG, CONTROLS, CLOSE}}},
 };
 
 class FontDialogProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
