@@ -293,7 +293,8 @@ void Populate(FontDialogRecord* dialog) {
     HWND sizes = AddControl(dialog, "listbox", "", list, SIZES_LEFT, LIST_TOP, SIZES_WIDTH, LIST_HEIGHT, ID_SIZE_LIST);
     AddControl(dialog, "button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, WIDTH - 90, FIELD_TOP, 80, 26, IDOK);
     AddControl(dialog, "button", "Abbrechen", WS_TABSTOP, WIDTH - 90, FIELD_TOP + 32, 80, 26, IDCANCEL);
-    AddControl(dialog, "button", "Beispiel", BS_GROUPBOX, STYLE_LEFT, LOWER_TOP, WIDTH - 10 - STYLE_LEFT, 106, -1);
+    // A label over the sample, not a group box: the box would paint over what the dialog draws inside it.
+    AddControl(dialog, "static", "Beispiel", SS_LEFT, SAMPLE_AREA.left, LOWER_TOP, 120, 18, -1);
     if (request->Flags & CF_EFFECTS) {
         AddControl(dialog, "button", "Effekte", BS_GROUPBOX, FACE_LEFT, LOWER_TOP, FACE_WIDTH, 106, -1);
         AddControl(dialog, "button", "&Durchgestrichen", WS_TABSTOP | BS_AUTOCHECKBOX, FACE_LEFT + 8, LOWER_TOP + 18,

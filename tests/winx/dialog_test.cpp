@@ -745,6 +745,20 @@ TEST(FontDialog, AnswersWithTheFontChosen) {
              ClickListItem(dialog, 1121, 2);
              robot::clickAt(robot::waitWindow("Schriftart"), 350, 37);
              robot::typeText("14");
+             // The sample shows the font as it stands: ink inside its field (200..460, 200..276).
+             for (int round = 0; round < 20; ++round) {
+                 MSG msg;
+                 while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                     TranslateMessage(&msg);
+                     DispatchMessageA(&msg);
+                 }
+                 Sleep(10);
+             }
+             robot::Image shot = robot::capture(robot::waitWindow("Schriftart"));
+             bool ink = false;
+             for (int y = 204; y < 272 && !ink; ++y)
+                 for (int x = 204; x < 456 && !ink; ++x) ink = robot::pixel(shot, x, y).r < 64;
+             if (!ink) throw robot::Failure("no sample drawn");
              robot::key(XK_Return);
          },
          TRUE, 14, FW_BOLD, FALSE, FALSE, RGB(1, 2, 3), SCREEN_FONTTYPE | BOLD_FONTTYPE},
