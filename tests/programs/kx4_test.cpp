@@ -181,7 +181,8 @@ TEST_F(Kx4Test, ClientAreaSmallerThanTheStripsBreaksNothing) {
         return at.x == 14 && at.y == 45;
     });
     EXPECT_TRUE(isRunning(process));
-    click(findChild(window, "Guess who"));
+    // Left of "Info" (at 50, 50), which overlaps the button's middle at this size.
+    clickAt(findChild(window, "Guess who"), 15, 15);
     resize(window, 640, 480);
     expectStar(true, "in 640 x 480 after 104 x 90");
     EXPECT_EQ(errors(process), "");
