@@ -282,6 +282,90 @@ typedef LPCHOOSEFONTA LPCHOOSEFONT;
 #define OPENFILENAME_SIZE_VERSION_400 OPENFILENAME_SIZE_VERSION_400A
 #endif
 
+// ---- The find and replace dialogs ----
+typedef UINT_PTR(CALLBACK* LPFRHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagFINDREPLACEA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    DWORD Flags;               // FR_*: the options at start; what the user asked, at each message
+    LPSTR lpstrFindWhat;       // the text to find, in and out
+    LPSTR lpstrReplaceWith;    // the replacement (ReplaceText)
+    WORD wFindWhatLen;         // the buffers' sizes in characters, the terminating zero included
+    WORD wReplaceWithLen;
+    LPARAM lCustData;
+    LPFRHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} FINDREPLACEA, *LPFINDREPLACEA;
+
+typedef struct tagFINDREPLACEW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    DWORD Flags;
+    LPWSTR lpstrFindWhat;
+    LPWSTR lpstrReplaceWith;
+    WORD wFindWhatLen;
+    WORD wReplaceWithLen;
+    LPARAM lCustData;
+    LPFRHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+} FINDREPLACEW, *LPFINDREPLACEW;
+
+#define FR_DOWN 0x00000001
+#define FR_WHOLEWORD 0x00000002
+#define FR_MATCHCASE 0x00000004
+#define FR_FINDNEXT 0x00000008
+#define FR_REPLACE 0x00000010
+#define FR_REPLACEALL 0x00000020
+#define FR_DIALOGTERM 0x00000040
+#define FR_SHOWHELP 0x00000080
+#define FR_ENABLEHOOK 0x00000100
+#define FR_ENABLETEMPLATE 0x00000200
+#define FR_NOUPDOWN 0x00000400
+#define FR_NOMATCHCASE 0x00000800
+#define FR_NOWHOLEWORD 0x00001000
+#define FR_ENABLETEMPLATEHANDLE 0x00002000
+#define FR_HIDEUPDOWN 0x00004000
+#define FR_HIDEMATCHCASE 0x00008000
+#define FR_HIDEWHOLEWORD 0x00010000
+#define FR_RAW 0x00020000
+#define FR_MATCHDIAC 0x20000000
+#define FR_MATCHKASHIDA 0x40000000
+#define FR_MATCHALEFHAMZA 0x80000000
+
+#define FRERR_BUFFERLENGTHZERO 0x4001
+
+// The name of the message the dialogs send their owner, for RegisterWindowMessage.
+#define FINDMSGSTRINGA "commdlg_FindReplace"
+#define FINDMSGSTRINGW L"commdlg_FindReplace"
+
+// Modeless dialogs owned by hwndOwner: the dialog's window at once (the program
+// passes its messages to IsDialogMessage), NULL on a bad record. Each button
+// sends the owner FINDMSGSTRING with lParam the record, its Flags telling
+// FR_FINDNEXT, FR_REPLACE, FR_REPLACEALL or FR_DIALOGTERM. The record must
+// stay until FR_DIALOGTERM.
+HWND WINAPI FindTextA(LPFINDREPLACEA dialog);
+HWND WINAPI FindTextW(LPFINDREPLACEW dialog);
+HWND WINAPI ReplaceTextA(LPFINDREPLACEA dialog);
+HWND WINAPI ReplaceTextW(LPFINDREPLACEW dialog);
+
+// Generic names: the W forms with UNICODE, the A forms without.
+#ifdef UNICODE
+typedef FINDREPLACEW FINDREPLACE;
+typedef LPFINDREPLACEW LPFINDREPLACE;
+#define FindText FindTextW
+#define ReplaceText ReplaceTextW
+#define FINDMSGSTRING FINDMSGSTRINGW
+#else
+typedef FINDREPLACEA FINDREPLACE;
+typedef LPFINDREPLACEA LPFINDREPLACE;
+#define FindText FindTextA
+#define ReplaceText ReplaceTextA
+#define FINDMSGSTRING FINDMSGSTRINGA
+#endif
+
 #ifdef __cplusplus
 }
 #endif
