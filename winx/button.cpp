@@ -12,17 +12,21 @@ struct ButtonRecord : ControlState {
     int check = BST_UNCHECKED;
 };
 
-static ButtonRecord* ButtonOf(HWND window) {
+namespace {
+
+ButtonRecord* ButtonOf(HWND window) {
     WindowRecord* record = LookUpWindow(window);
     return record ? ControlOf<ButtonRecord>(record) : nullptr;
 }
 
-static DWORD ButtonType(WindowRecord* window) { return window->style & BS_TYPEMASK; }
+DWORD ButtonType(WindowRecord* window) { return window->style & BS_TYPEMASK; }
 
-static bool IsCheckBox(DWORD type) {
+bool IsCheckBox(DWORD type) {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
 }
-static bool IsRadioButton(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+bool IsRadioButton(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
+}  // namespace
 
 std::string ShownText(const std::string& text, size_t* marked) {
     std::string shown;
@@ -43,8 +47,10 @@ char AccessKeyOf(const std::string& text) {
     return marked == std::string::npos ? 0 : char(tolower(static_cast<unsigned char>(shown[marked])));
 }
 
+namespace {
+
 // A label with its access key underlined, its top-left corner at (x, y).
-static void DrawLabel(WindowRecord* window, int x, int y, Colour colour) {
+void DrawLabel(WindowRecord* window, int x, int y, Colour colour) {
     size_t marked;
     std::string shown = ShownText(window->text, &marked);
     DrawControlText(window, shown, x, y, colour);
@@ -55,7 +61,7 @@ static void DrawLabel(WindowRecord* window, int x, int y, Colour colour) {
     FillRect(window, x + before, y + height - 2, letter, 1, colour);
 }
 
-static void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
+void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
     int w = window->clientWidth, h = window->clientHeight;
     bool isDefault = ButtonType(window) == BS_DEFPUSHBUTTON;
     FillRect(window, 0, 0, w, h, FACE_COLOUR);
@@ -83,7 +89,7 @@ static void PaintPushButton(WindowRecord* window, ButtonRecord* button) {
               window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
 }
 
-static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool radio) {
+void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool radio) {
     int w = window->clientWidth, h = window->clientHeight;
     HWND parent = window->parent;
     // Check boxes and radio buttons take their background from the parent, like statics.
@@ -116,7 +122,7 @@ static void PaintCheckOrRadio(WindowRecord* window, ButtonRecord* button, bool r
 }
 
 // A group box: an etched frame with its label over the top edge.
-static void PaintGroupBox(WindowRecord* window) {
+void PaintGroupBox(WindowRecord* window) {
     int w = window->clientWidth, h = window->clientHeight;
     HBRUSH brush = HBRUSH(SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(window->dc), LPARAM(window->handle)));
     Colour background = reinterpret_cast<intptr_t>(brush) == COLOR_WINDOW + 1 ? LIGHT_COLOUR : FACE_COLOUR;
@@ -137,7 +143,7 @@ static void PaintGroupBox(WindowRecord* window) {
     DrawLabel(window, 8, 0, window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
 }
 
-static void PaintButton(HWND hwnd) {
+void PaintButton(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
     WindowRecord* window = LookUpWindow(hwnd);
@@ -152,7 +158,7 @@ static void PaintButton(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
-static void SetPushed(HWND hwnd, bool pushed) {
+void SetPushed(HWND hwnd, bool pushed) {
     ButtonRecord* button = ButtonOf(hwnd);
     if (!button || button->pushed == pushed) return;
     button->pushed = pushed;
@@ -160,7 +166,7 @@ static void SetPushed(HWND hwnd, bool pushed) {
 }
 
 // What a completed press does: auto styles change their mark first, then the parent hears of it.
-static void Click(HWND hwnd) {
+void Click(HWND hwnd) {
     WindowRecord* window = LookUpWindow(hwnd);
     ButtonRecord* button = ButtonOf(hwnd);
     if (!window || !button) return;
@@ -180,11 +186,13 @@ static void Click(HWND hwnd) {
         SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, BN_CLICKED), LPARAM(hwnd));
 }
 
-static bool Inside(HWND hwnd, LPARAM lParam) {
+bool Inside(HWND hwnd, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);
     int x = short(LOWORD(lParam)), y = short(HIWORD(lParam));
     return window && x >= 0 && y >= 0 && x < window->clientWidth && y < window->clientHeight;
 }
+
+}  // namespace
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);

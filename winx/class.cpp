@@ -8,7 +8,11 @@
 
 namespace winx {
 
-static ATOM AtomOf(const ClassRecord& record) { return ATOM(0xC000 + (&record - state.classes.data())); }
+namespace {
+
+ATOM AtomOf(const ClassRecord& record) { return ATOM(0xC000 + (&record - state.classes.data())); }
+
+}  // namespace
 
 // By name, without regard to case, or by the atom RegisterClass returned (MAKEINTATOM).
 ClassRecord* FindClass(const char* name) {
@@ -25,7 +29,9 @@ ClassRecord* FindClass(const char* name) {
 
 ClassRecord& ClassOf(const WindowRecord* window) { return state.classes[size_t(window->classIndex)]; }
 
-static ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCURSOR cursor, HBRUSH background,
+namespace {
+
+ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCURSOR cursor, HBRUSH background,
                      const char* menuName, bool builtIn) {
     if (!name || IS_INTRESOURCE(name) || !proc || FindClass(name)) return 0;
     ClassRecord record;
@@ -44,6 +50,8 @@ static ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCU
     else *free = record;
     return AtomOf(*free);
 }
+
+}  // namespace
 
 int RegisterBuiltInClass(const char* name, WNDPROC proc, UINT style) {
     return AddClass(name, style, proc, nullptr, nullptr, nullptr, nullptr, true);

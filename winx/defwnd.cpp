@@ -25,13 +25,15 @@ RECT CaptionBoxOf(const WindowRecord* window, int hit) {
     return none;
 }
 
+namespace {
+
 // A box the style lacks is drawn, and stays, disabled.
-static bool CaptionBoxEnabled(const WindowRecord* window, int hit) {
+bool CaptionBoxEnabled(const WindowRecord* window, int hit) {
     if (hit == HTCLOSE) return !(ClassOf(window).style & CS_NOCLOSE);
     return (window->style & (hit == HTMAXBUTTON ? WS_MAXIMIZEBOX : WS_MINIMIZEBOX)) != 0;
 }
 
-static void PaintCaptionBoxes(WindowRecord* window) {
+void PaintCaptionBoxes(WindowRecord* window) {
     for (int hit : {HTMINBUTTON, HTMAXBUTTON, HTCLOSE}) {
         RECT box = CaptionBoxOf(window, hit);
         if (box.right <= box.left) continue;
@@ -48,7 +50,7 @@ static void PaintCaptionBoxes(WindowRecord* window) {
 // DefWindowProcA's press on a caption box: the box follows the pointer, pushed
 // while it is over it, until the button goes up; released over the box, it
 // sends its system command.
-static void TrackCaptionBox(HWND hwnd, int hit) {
+void TrackCaptionBox(HWND hwnd, int hit) {
     WindowRecord* window = LookUpWindow(hwnd);
     if (!window || !CaptionBoxEnabled(window, hit)) return;
     state.captionBox = {hwnd, hit, true};
@@ -85,6 +87,8 @@ static void TrackCaptionBox(HWND hwnd, int hit) {
     WPARAM command = hit == HTCLOSE ? SC_CLOSE : hit == HTMINBUTTON ? SC_MINIMIZE : window->maximized ? SC_RESTORE : SC_MAXIMIZE;
     SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }
+
+}  // namespace
 
 namespace {
 

@@ -19,28 +19,30 @@ struct EditRecord : ControlState {
     bool selecting = false;             // the left button is held since a press inside
 };
 
-static EditRecord* EditOf(WindowRecord* window) {
+namespace {
+
+EditRecord* EditOf(WindowRecord* window) {
     return window ? ControlOf<EditRecord>(window) : nullptr;
 }
 
-static int TextWidth(const std::string& text) {
+int TextWidth(const std::string& text) {
     int width, height;
     TextExtent(text, &width, &height);
     return width;
 }
 
-static size_t SelectionStart(const EditRecord* edit) { return std::min(edit->caret, edit->anchor); }
-static size_t SelectionEnd(const EditRecord* edit) { return std::max(edit->caret, edit->anchor); }
+size_t SelectionStart(const EditRecord* edit) { return std::min(edit->caret, edit->anchor); }
+size_t SelectionEnd(const EditRecord* edit) { return std::max(edit->caret, edit->anchor); }
 
 // Keeps the caret inside the visible part of the field.
-static void ScrollToCaret(WindowRecord* window, EditRecord* edit) {
+void ScrollToCaret(WindowRecord* window, EditRecord* edit) {
     int visible = std::max(1, window->clientWidth - 2 * EDIT_INSET);
     int caretX = TextWidth(window->text.substr(0, edit->caret));
     if (caretX < edit->scroll) edit->scroll = std::max(0, caretX - visible / 3);
     if (caretX > edit->scroll + visible - 1) edit->scroll = caretX - visible + 1;
 }
 
-static void PaintEdit(HWND hwnd) {
+void PaintEdit(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
     WindowRecord* window = LookUpWindow(hwnd);
@@ -75,7 +77,7 @@ static void PaintEdit(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
-static void Changed(HWND hwnd, WindowRecord* window, EditRecord* edit) {
+void Changed(HWND hwnd, WindowRecord* window, EditRecord* edit) {
     ScrollToCaret(window, edit);
     SetXWindowText(window);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -86,7 +88,7 @@ static void Changed(HWND hwnd, WindowRecord* window, EditRecord* edit) {
     if (LookUpWindow(hwnd)) SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), LPARAM(hwnd));
 }
 
-static void MoveCaret(HWND hwnd, WindowRecord* window, EditRecord* edit, size_t to, bool extend) {
+void MoveCaret(HWND hwnd, WindowRecord* window, EditRecord* edit, size_t to, bool extend) {
     edit->caret = std::min(to, window->text.size());
     if (!extend) edit->anchor = edit->caret;
     ScrollToCaret(window, edit);
@@ -94,7 +96,7 @@ static void MoveCaret(HWND hwnd, WindowRecord* window, EditRecord* edit, size_t 
 }
 
 // Replaces the selection by `text` (which may be empty), within the length limit.
-static void ReplaceSelection(HWND hwnd, WindowRecord* window, EditRecord* edit, const std::string& text) {
+void ReplaceSelection(HWND hwnd, WindowRecord* window, EditRecord* edit, const std::string& text) {
     size_t start = SelectionStart(edit), end = SelectionEnd(edit);
     size_t room = edit->limit - std::min(edit->limit, window->text.size() - (end - start));
     std::string inserted = text.substr(0, room);
@@ -105,7 +107,7 @@ static void ReplaceSelection(HWND hwnd, WindowRecord* window, EditRecord* edit, 
 }
 
 // The character position nearest to a point of the client area.
-static size_t PositionAt(WindowRecord* window, EditRecord* edit, int x) {
+size_t PositionAt(WindowRecord* window, EditRecord* edit, int x) {
     int target = x - EDIT_INSET + edit->scroll;
     const std::string& text = window->text;
     int previous = 0;
@@ -117,7 +119,7 @@ static size_t PositionAt(WindowRecord* window, EditRecord* edit, int x) {
     return text.size();
 }
 
-static void OnKeyDown(HWND hwnd, WindowRecord* window, EditRecord* edit, WPARAM key) {
+void OnKeyDown(HWND hwnd, WindowRecord* window, EditRecord* edit, WPARAM key) {
     bool shift = ShiftHeld();
     size_t length = window->text.size();
     switch (key) {
@@ -139,7 +141,7 @@ static void OnKeyDown(HWND hwnd, WindowRecord* window, EditRecord* edit, WPARAM 
     }
 }
 
-static void OnChar(HWND hwnd, WindowRecord* window, EditRecord* edit, unsigned char character) {
+void OnChar(HWND hwnd, WindowRecord* window, EditRecord* edit, unsigned char character) {
     if (character == VK_BACK) {
         if (edit->caret == edit->anchor && edit->caret > 0) edit->caret--;
         ReplaceSelection(hwnd, window, edit, "");
@@ -150,6 +152,8 @@ static void OnChar(HWND hwnd, WindowRecord* window, EditRecord* edit, unsigned c
         ReplaceSelection(hwnd, window, edit, std::string(1, char(character)));
     }
 }
+
+}  // namespace
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);

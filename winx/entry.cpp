@@ -16,6 +16,8 @@ char** __argv = nullptr;
 extern "C" int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) __attribute__((weak));
 extern "C" int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) __attribute__((weak));
 
+namespace {
+
 // glibc returns the top of its heap to the kernel once more than the trim
 // threshold lies free there, and serves blocks from the mmap threshold on with
 // fresh mappings; both start at 128 KB and rise only when a mapped block is freed
@@ -28,12 +30,14 @@ extern "C" int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) __attribute__(
 // values glibc itself reaches after freeing a 32 MB block, kx7b dragged at 94 and
 // 350 pointer moves a second spends 3-7 % in the kernel and draws at 0.94-0.98 x
 // the bare program's rate (kx10 likewise; docs/performance.md).
-static void SetHeapThresholds() {
+void SetHeapThresholds() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     SetHeapThresholds();

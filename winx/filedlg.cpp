@@ -45,7 +45,9 @@ struct FileDialogRecord {
 
 void SetCommonDialogError(DWORD error) { state.commonDialogError = error; }
 
-static std::vector<FilterEntry> ParseFilters(const char* list) {
+namespace {
+
+std::vector<FilterEntry> ParseFilters(const char* list) {
     std::vector<FilterEntry> filters;
     while (list && *list) {
         FilterEntry entry;
@@ -60,27 +62,27 @@ static std::vector<FilterEntry> ParseFilters(const char* list) {
 }
 
 // ---- The dialog ---------------------------------------------------------------------------
-static FileDialogRecord* DialogOf(HWND window) {
+FileDialogRecord* DialogOf(HWND window) {
     WindowRecord* record = LookUpWindow(window);
     return record ? reinterpret_cast<FileDialogRecord*>(record->userData) : nullptr;
 }
 
-static void Finish(FileDialogRecord* dialog, BOOL result) {
+void Finish(FileDialogRecord* dialog, BOOL result) {
     dialog->result = result;
     dialog->answered = true;
 }
 
-static std::string TextOf(HWND window) {
+std::string TextOf(HWND window) {
     WindowRecord* record = LookUpWindow(window);
     return record ? record->text : std::string();
 }
 
-static void FocusName(FileDialogRecord* dialog) {
+void FocusName(FileDialogRecord* dialog) {
     SetFocus(dialog->name);
     SendMessageA(dialog->name, EM_SETSEL, 0, -1);
 }
 
-static void FillList(FileDialogRecord* dialog) {
+void FillList(FileDialogRecord* dialog) {
     dialog->entries = ListFolder(dialog->folder, dialog->patterns);
     SendMessageA(dialog->list, LB_RESETCONTENT, 0, 0);
     for (const FolderEntry& entry : dialog->entries) {
@@ -91,23 +93,23 @@ static void FillList(FileDialogRecord* dialog) {
     SetWindowTextA(dialog->folderText, Shown(dialog->folder).c_str());
 }
 
-static void EnterFolder(FileDialogRecord* dialog, const std::string& folder) {
+void EnterFolder(FileDialogRecord* dialog, const std::string& folder) {
     dialog->folder = folder;
     FillList(dialog);
 }
 
-static const FolderEntry* SelectedEntry(FileDialogRecord* dialog) {
+const FolderEntry* SelectedEntry(FileDialogRecord* dialog) {
     int index = int(SendMessageA(dialog->list, LB_GETCURSEL, 0, 0));
     if (index < 0 || size_t(index) >= dialog->entries.size()) return nullptr;
     return &dialog->entries[size_t(index)];
 }
 
-static int Ask(FileDialogRecord* dialog, const std::string& text, UINT type) {
+int Ask(FileDialogRecord* dialog, const std::string& text, UINT type) {
     return MessageBoxA(dialog->window, text.c_str(), TextOf(dialog->window).c_str(), type);
 }
 
 // Writes the chosen path and name into the caller's record; false when lpstrFile is too short.
-static bool Deliver(FileDialogRecord* dialog, const std::string& path) {
+bool Deliver(FileDialogRecord* dialog, const std::string& path) {
     OPENFILENAMEA* request = dialog->request;
     if (path.size() + 1 > request->nMaxFile) {
         state.commonDialogError = FNERR_BUFFERTOOSMALL;
@@ -138,7 +140,7 @@ static bool Deliver(FileDialogRecord* dialog, const std::string& path) {
 
 // "Oeffnen", Enter, or a double-click on a file: a folder is entered, a pattern
 // filters the list, a file name ends the dialog (after the flags' questions).
-static void Open(FileDialogRecord* dialog, const std::string& typed) {
+void Open(FileDialogRecord* dialog, const std::string& typed) {
     std::string text = typed;
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
@@ -198,7 +200,7 @@ static void Open(FileDialogRecord* dialog, const std::string& typed) {
     Finish(dialog, Deliver(dialog, path));
 }
 
-static void OnOk(FileDialogRecord* dialog) {
+void OnOk(FileDialogRecord* dialog) {
     const FolderEntry* entry = SelectedEntry(dialog);
     if (GetFocus() == dialog->list && entry && entry->folder) {
         EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
@@ -207,7 +209,7 @@ static void OnOk(FileDialogRecord* dialog) {
     Open(dialog, TextOf(dialog->name));
 }
 
-static void OnCommand(FileDialogRecord* dialog, int id, int code) {
+void OnCommand(FileDialogRecord* dialog, int id, int code) {
     switch (id) {
     case IDOK:
         if (code == BN_CLICKED) OnOk(dialog);
@@ -237,7 +239,7 @@ static void OnCommand(FileDialogRecord* dialog, int id, int code) {
     }
 }
 
-static LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     FileDialogRecord* dialog = DialogOf(hwnd);
     switch (message) {
     case WM_PAINT: {
@@ -261,14 +263,14 @@ static LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     }
 }
 
-static HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x,
+HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x,
                        int y, int width, int height, int id) {
     // Tab walks the controls in the order they are made here (IsDialogMessageA).
     return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog->window,
                            HMENU(intptr_t(id)), nullptr, nullptr);
 }
 
-static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
+void CreateControls(FileDialogRecord* dialog, const std::string& name) {
     bool save = dialog->save;
     DWORD label = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
     DWORD list = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY;
@@ -287,7 +289,7 @@ static void CreateControls(FileDialogRecord* dialog, const std::string& name) {
 
 // Where the dialog starts and what its name field shows: a path in lpstrFile opens
 // its folder, a bare name is taken in lpstrInitialDir or the current folder.
-static void ChooseStart(FileDialogRecord* dialog, std::string* name) {
+void ChooseStart(FileDialogRecord* dialog, std::string* name) {
     const OPENFILENAMEA* request = dialog->request;
     std::string initial(request->lpstrFile, strnlen(request->lpstrFile, request->nMaxFile));
     std::string base = request->lpstrInitialDir && IsFolder(request->lpstrInitialDir) ? request->lpstrInitialDir
@@ -305,6 +307,8 @@ static void ChooseStart(FileDialogRecord* dialog, std::string* name) {
     }
 }
 
+}  // namespace
+
 void RegisterFileDialogClass() { RegisterBuiltInClass(FILE_DIALOG_CLASS, FileDialogProc, 0); }
 
 }  // namespace winx
@@ -319,7 +323,9 @@ DWORD WINAPI CommDlgExtendedError(void) { return state.commonDialogError; }
 
 namespace winx {
 
-static BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
+namespace {
+
+BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     state.commonDialogError = 0;
     if (!request || (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A &&
                      request->lStructSize != sizeof(OPENFILENAMEA))) {
@@ -363,6 +369,8 @@ static BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     RunModalDialog(dialog.window, owner, [&] { FocusName(&dialog); }, [&] { return dialog.answered; });
     return dialog.answered ? dialog.result : FALSE;
 }
+
+}  // namespace
 
 }  // namespace winx
 

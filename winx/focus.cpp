@@ -11,12 +11,16 @@ void BringToTop(HWND window) {
     state.zOrder.insert(state.zOrder.begin(), window);
 }
 
+namespace {
+
 // Takes the focus away from a window without giving it to another one.
-static void DropFocus() {
+void DropFocus() {
     HWND previous = state.focus;
     state.focus = nullptr;
     if (LookUpWindow(previous)) SendMessageA(previous, WM_KILLFOCUS, 0, 0);
 }
+
+}  // namespace
 
 // Makes a top-level window the active one (null: none of the program's), with
 // the messages Windows sends.

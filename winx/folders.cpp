@@ -53,10 +53,14 @@ bool CanReadFolder(const std::string& folder) {
     return faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
-static bool NameLess(const std::string& a, const std::string& b) {
+namespace {
+
+bool NameLess(const std::string& a, const std::string& b) {
     int folded = strcasecmp(a.c_str(), b.c_str());
     return folded != 0 ? folded < 0 : a < b;
 }
+
+}  // namespace
 
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& patterns) {
     std::vector<FolderEntry> folders, files;
@@ -114,8 +118,10 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('/')
 // program's own fopen opens the file.
 std::string Shown(const std::string& diskName) { return FromUtf8(diskName); }
 
+namespace {
+
 // Windows-1252 text in one case, as Windows compares file names.
-static std::string FoldCase(std::string text) {
+std::string FoldCase(std::string text) {
     for (char& c : text) {
         unsigned char u = (unsigned char)c;
         if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = char(u + 0x20);
@@ -127,7 +133,7 @@ static std::string FoldCase(std::string text) {
 
 // The entry of `folder` a typed Windows-1252 name means: the same bytes, else
 // the name shown the same, else the same but for case; empty when none is.
-static std::string EntryNamed(const std::string& folder, const std::string& typed) {
+std::string EntryNamed(const std::string& folder, const std::string& typed) {
     if (Exists(folder + "/" + typed)) return typed;
     DIR* directory = opendir(folder.c_str());
     if (!directory) return {};
@@ -145,6 +151,8 @@ static std::string EntryNamed(const std::string& folder, const std::string& type
     closedir(directory);
     return found;
 }
+
+}  // namespace
 
 // An absolute path as typed (Windows-1252) turned into the path on disk; a
 // name that names nothing yet is written in UTF-8, as the disk has names.

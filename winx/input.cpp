@@ -13,19 +13,21 @@
 
 namespace winx {
 
-static bool Contains(const RECT& rect, int x, int y) {
+namespace {
+
+bool Contains(const RECT& rect, int x, int y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
 // A static control without SS_NOTIFY and a group box answer HTTRANSPARENT: the
 // mouse goes to what lies below them (the controls inside a group box).
-static bool TransparentToMouse(const WindowRecord* child) {
+bool TransparentToMouse(const WindowRecord* child) {
     return (child->proc == StaticProc && !(child->style & SS_NOTIFY)) ||
            (child->proc == ButtonProc && (child->style & BS_TYPEMASK) == BS_GROUPBOX);
 }
 
 // The topmost visible, enabled child of `parent` at a point in its client area.
-static WindowRecord* ChildAt(HWND parent, int x, int y) {
+WindowRecord* ChildAt(HWND parent, int x, int y) {
     WindowRecord* found = nullptr;
     for (WindowRecord& child : state.windows)
         if (child.used && child.parent == parent && child.visible && child.enabled && !child.destroying &&
@@ -34,6 +36,8 @@ static WindowRecord* ChildAt(HWND parent, int x, int y) {
             found = &child;
     return found;
 }
+
+}  // namespace
 
 namespace {
 
@@ -56,8 +60,10 @@ int SizingHit(const WindowRecord* window, int x, int y) {
 
 }  // namespace
 
+namespace {
+
 // What part of a top-level window a point in window coordinates falls on.
-static int NonClientHit(const WindowRecord* window, int x, int y) {
+int NonClientHit(const WindowRecord* window, int x, int y) {
     if (Contains(MenuBarRectOf(window), x, y)) return HTMENU;
     if (Contains(ScrollBarRectOf(window, SB_VERT), x, y)) return HTVSCROLL;
     if (Contains(ScrollBarRectOf(window, SB_HORZ), x, y)) return HTHSCROLL;
@@ -83,6 +89,8 @@ static int NonClientHit(const WindowRecord* window, int x, int y) {
     }
     return HTBORDER;
 }
+
+}  // namespace
 
 int HitTestWindow(const WindowRecord* window, int screenX, int screenY) {
     RECT onScreen = WindowRectOnScreen(window);
@@ -123,9 +131,11 @@ HWND WindowAtPoint(int screenX, int screenY, int* hitCode) {
     }
 }
 
+namespace {
+
 // A click activates its top-level window; a click on a window disabled by a
 // modal box brings that box forward instead.
-static void ActivateOnClick(HWND window) {
+void ActivateOnClick(HWND window) {
     HWND top = TopLevelOf(window);
     if (!top) return;
     if (!IsEnabledForInput(top)) {
@@ -144,6 +154,8 @@ static void ActivateOnClick(HWND window) {
         if (TopLevelOf(state.focus) != top) SetFocus(top);
     }
 }
+
+}  // namespace
 
 namespace {
 
@@ -173,11 +185,13 @@ int AskHitCode(HWND* window, int screenX, int screenY) {
 
 }  // namespace
 
+namespace {
+
 // The window a pointer event goes to and what part of it the pointer is on,
 // as winx's own windows have their parts; with the capture taken, the window
 // that took it. The window itself is asked (WM_NCHITTEST, WM_SETCURSOR) when the
 // program takes the message (PrepareMouseMessage).
-static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
+HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     int hit;
     HWND under = WindowAtPoint(screenX, screenY, &hit);
     state.user.pointer = POINT{screenX, screenY};   // the messages' pt (GetMessagePos)
@@ -191,6 +205,8 @@ static HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     *hitCode = hit;
     return under;
 }
+
+}  // namespace
 
 namespace {
 
@@ -243,7 +259,9 @@ bool PrepareMouseMessage(MSG* msg) {
     return true;
 }
 
-static LPARAM ClientPosition(HWND window, int screenX, int screenY) {
+namespace {
+
+LPARAM ClientPosition(HWND window, int screenX, int screenY) {
     POINT point{screenX, screenY};
     ScreenToClient(window, &point);
     return MAKELPARAM(short(point.x), short(point.y));
@@ -251,12 +269,14 @@ static LPARAM ClientPosition(HWND window, int screenX, int screenY) {
 
 // Whether a press continues the last one into a double-click: the same button
 // on the same window, soon enough and near enough.
-static bool IsDoubleClick(HWND window, int button, unsigned long time, int x, int y) {
+bool IsDoubleClick(HWND window, int button, unsigned long time, int x, int y) {
     const auto& last = state.lastPress;
     return !last.wasDouble && last.window == window && last.button == UINT(button) &&
            time - last.time <= GetDoubleClickTime() && std::abs(x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
            std::abs(y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
+
+}  // namespace
 
 void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM keyState, unsigned long time) {
     static const UINT downMessages[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};

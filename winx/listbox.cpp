@@ -21,49 +21,51 @@ struct ListBoxRecord : ControlState {
     int top = 0;                    // first visible item
 };
 
-static ListBoxRecord* ListOf(WindowRecord* window) {
+namespace {
+
+ListBoxRecord* ListOf(WindowRecord* window) {
     return window ? ControlOf<ListBoxRecord>(window) : nullptr;
 }
 
-static int ItemHeight() {
+int ItemHeight() {
     int width, height;
     TextExtent("Ag", &width, &height);
     return std::max(1, height + 2);
 }
 
 // Whole rows that fit (at least one).
-static int VisibleRows(WindowRecord* window) {
+int VisibleRows(WindowRecord* window) {
     return std::max(1, (window->clientHeight - 2 * LIST_INSET) / ItemHeight());
 }
 
-static bool HasScrollBar(WindowRecord* window, ListBoxRecord* list) {
+bool HasScrollBar(WindowRecord* window, ListBoxRecord* list) {
     return (window->style & WS_VSCROLL) && int(list->items.size()) > VisibleRows(window);
 }
 
-static int MaxTop(WindowRecord* window, ListBoxRecord* list) {
+int MaxTop(WindowRecord* window, ListBoxRecord* list) {
     return std::max(0, int(list->items.size()) - VisibleRows(window));
 }
 
-static void SetTop(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int top) {
+void SetTop(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int top) {
     top = std::clamp(top, 0, MaxTop(window, list));
     if (top == list->top) return;
     list->top = top;
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-static void ScrollIntoView(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
+void ScrollIntoView(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
     if (index < 0) return;
     int rows = VisibleRows(window);
     if (index < list->top) SetTop(hwnd, window, list, index);
     else if (index >= list->top + rows) SetTop(hwnd, window, list, index - rows + 1);
 }
 
-static void Notify(WindowRecord* window, WORD code) {
+void Notify(WindowRecord* window, WORD code) {
     if (window->style & LBS_NOTIFY)
         SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, code), LPARAM(window->handle));
 }
 
-static void Select(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
+void Select(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
     if (index != LB_ERR) index = std::clamp(index, 0, int(list->items.size()) - 1);
     if (index != list->selected) InvalidateRect(hwnd, nullptr, FALSE);
     list->selected = index;
@@ -71,13 +73,13 @@ static void Select(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int ind
 }
 
 // A selection made by the user, which the parent hears of.
-static void UserSelect(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
+void UserSelect(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
     if (list->items.empty()) return;
     Select(hwnd, window, list, index);
     Notify(window, LBN_SELCHANGE);
 }
 
-static void PaintScrollBar(WindowRecord* window, ListBoxRecord* list) {
+void PaintScrollBar(WindowRecord* window, ListBoxRecord* list) {
     int w = window->clientWidth, h = window->clientHeight;
     int x = w - LIST_INSET - SCROLL_BAR_WIDTH, top = LIST_INSET, height = h - 2 * LIST_INSET;
     FillRect(window, x, top, SCROLL_BAR_WIDTH, height, Colour{232, 230, 226});
@@ -98,7 +100,7 @@ static void PaintScrollBar(WindowRecord* window, ListBoxRecord* list) {
     DrawBevel(window, x, thumbTop, SCROLL_BAR_WIDTH, thumb, false);
 }
 
-static void PaintList(HWND hwnd) {
+void PaintList(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
     WindowRecord* window = LookUpWindow(hwnd);
@@ -135,7 +137,7 @@ static void PaintList(HWND hwnd) {
 }
 
 // A press on the scroll bar: the arrows move by a line, the track by a page.
-static void ScrollBarPress(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int y) {
+void ScrollBarPress(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int y) {
     int height = window->clientHeight - 2 * LIST_INSET;
     int arrow = std::min(SCROLL_BAR_WIDTH, height / 2);
     int rows = VisibleRows(window), count = int(list->items.size());
@@ -149,17 +151,17 @@ static void ScrollBarPress(HWND hwnd, WindowRecord* window, ListBoxRecord* list,
 }
 
 // The item under a point of the client area, or LB_ERR.
-static int ItemAt(ListBoxRecord* list, int y) {
+int ItemAt(ListBoxRecord* list, int y) {
     if (y < LIST_INSET) return LB_ERR;
     int index = list->top + (y - LIST_INSET) / ItemHeight();
     return index < int(list->items.size()) ? index : LB_ERR;
 }
 
-static bool OnScrollBar(WindowRecord* window, ListBoxRecord* list, int x) {
+bool OnScrollBar(WindowRecord* window, ListBoxRecord* list, int x) {
     return HasScrollBar(window, list) && x >= window->clientWidth - LIST_INSET - SCROLL_BAR_WIDTH;
 }
 
-static void OnKeyDown(HWND hwnd, WindowRecord* window, ListBoxRecord* list, WPARAM key) {
+void OnKeyDown(HWND hwnd, WindowRecord* window, ListBoxRecord* list, WPARAM key) {
     int rows = VisibleRows(window), last = int(list->items.size()) - 1;
     int current = list->selected;
     switch (key) {
@@ -174,7 +176,7 @@ static void OnKeyDown(HWND hwnd, WindowRecord* window, ListBoxRecord* list, WPAR
 }
 
 // A typed character selects the next item that starts with it.
-static void OnChar(HWND hwnd, WindowRecord* window, ListBoxRecord* list, unsigned char character) {
+void OnChar(HWND hwnd, WindowRecord* window, ListBoxRecord* list, unsigned char character) {
     if (character <= 0x20 || list->items.empty()) return;
     int count = int(list->items.size());
     for (int step = 1; step <= count; ++step) {
@@ -187,7 +189,7 @@ static void OnChar(HWND hwnd, WindowRecord* window, ListBoxRecord* list, unsigne
     }
 }
 
-static int Find(ListBoxRecord* list, WPARAM start, const char* text, bool exact) {
+int Find(ListBoxRecord* list, WPARAM start, const char* text, bool exact) {
     if (!text) return LB_ERR;
     int count = int(list->items.size());
     size_t length = strlen(text);
@@ -201,7 +203,7 @@ static int Find(ListBoxRecord* list, WPARAM start, const char* text, bool exact)
     return LB_ERR;
 }
 
-static LRESULT Insert(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index, const char* text) {
+LRESULT Insert(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index, const char* text) {
     std::string item = text ? text : "";
     auto& items = list->items;
     if (index < 0 || index > int(items.size())) index = int(items.size());
@@ -217,6 +219,8 @@ static LRESULT Insert(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int 
     InvalidateRect(hwnd, nullptr, FALSE);
     return index;
 }
+
+}  // namespace
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);

@@ -65,8 +65,10 @@ bool RunModalDialog(HWND dialog, HWND owner, const std::function<void()>& start,
     return answered;
 }
 
+namespace {
+
 // The dialog's controls in creation order: the order of Tab and the arrow keys.
-static std::vector<WindowRecord*> ControlsOf(HWND dialog) {
+std::vector<WindowRecord*> ControlsOf(HWND dialog) {
     std::vector<WindowRecord*> controls;
     for (WindowRecord& record : state.windows)
         if (record.used && record.parent == dialog) controls.push_back(&record);
@@ -75,14 +77,14 @@ static std::vector<WindowRecord*> ControlsOf(HWND dialog) {
     return controls;
 }
 
-static bool CanTakeFocus(const WindowRecord* control) {
+bool CanTakeFocus(const WindowRecord* control) {
     return control->visible && control->enabled && !control->destroying &&
            !(SendMessageA(control->handle, WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
 }
 
 // The next (or previous) control after `from` that Tab, or within its group
 // the arrow keys, would move to; null when there is none.
-static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup) {
+HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup) {
     std::vector<WindowRecord*> controls = ControlsOf(dialog);
     if (controls.empty()) return nullptr;
     // The focus may be inside a control (a combo box's edit field): the control counts.
@@ -111,13 +113,13 @@ static HWND NextControl(HWND dialog, HWND from, bool backwards, bool withinGroup
     return nullptr;
 }
 
-static void MoveFocus(HWND dialog, HWND to) {
+void MoveFocus(HWND dialog, HWND to) {
     if (to) FocusDialogControl(dialog, to);
 }
 
 // The push button Enter presses when the focus is on something else: the
 // dialog's default (DM_GETDEFID), else one drawn as the default, else IDOK.
-static int DefaultButtonId(HWND dialog) {
+int DefaultButtonId(HWND dialog) {
     LRESULT defId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
     if (HIWORD(defId) == DC_HASDEFID) return LOWORD(defId);
     for (WindowRecord* control : ControlsOf(dialog))
@@ -125,7 +127,7 @@ static int DefaultButtonId(HWND dialog) {
     return IDOK;
 }
 
-static void Command(HWND dialog, int id) {
+void Command(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
 }
 
@@ -133,7 +135,7 @@ static void Command(HWND dialog, int id) {
 // whose access key it is gets the focus and is clicked; the label (a static or
 // a group box) whose key it is gives the focus to the next control that takes
 // it. False when none has it.
-static bool PressAccessKey(HWND dialog, char letter) {
+bool PressAccessKey(HWND dialog, char letter) {
     letter = char(tolower(static_cast<unsigned char>(letter)));
     std::vector<WindowRecord*> controls = ControlsOf(dialog);
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -157,6 +159,8 @@ static bool PressAccessKey(HWND dialog, char letter) {
     }
     return false;
 }
+
+}  // namespace
 
 }  // namespace winx
 

@@ -30,7 +30,9 @@ struct ButtonLabel {
     const char* text;
 };
 
-static std::vector<ButtonLabel> ButtonsOf(UINT type) {
+namespace {
+
+std::vector<ButtonLabel> ButtonsOf(UINT type) {
     switch (type & MB_TYPEMASK) {
     // With the access keys of a German Windows: Cancel has none, Abort has "a".
     case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}};
@@ -42,26 +44,26 @@ static std::vector<ButtonLabel> ButtonsOf(UINT type) {
     }
 }
 
-static MessageBoxRecord* BoxOf(HWND window) {
+MessageBoxRecord* BoxOf(HWND window) {
     WindowRecord* record = LookUpWindow(window);
     return record ? reinterpret_cast<MessageBoxRecord*>(record->userData) : nullptr;
 }
 
 // The answer Esc and the close box give: Cancel where there is one, OK for a lone OK.
-static int CancelAnswer(const MessageBoxRecord* box) {
+int CancelAnswer(const MessageBoxRecord* box) {
     if (box->hasCancel) return IDCANCEL;
     if (box->buttons.size() == 1 && box->buttons[0] == IDOK) return IDOK;
     return 0;
 }
 
-static void Answer(MessageBoxRecord* box, int id) {
+void Answer(MessageBoxRecord* box, int id) {
     if (!id || box->answered) return;
     box->result = id;
     box->answered = true;
 }
 
 // The four standard icons: stop sign, question mark, warning triangle, information.
-static void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
+void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
     const Colour red = {204, 0, 0}, blue = {0, 84, 166}, yellow = {255, 204, 0}, white = {255, 255, 255};
     switch (icon) {
     case MB_ICONERROR:
@@ -89,7 +91,7 @@ static void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
 }
 
 // The box's dialog procedure: the dialog class does the rest.
-static INT_PTR CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     MessageBoxRecord* box = BoxOf(hwnd);
     switch (message) {
     case WM_PAINT: {
@@ -115,6 +117,8 @@ static INT_PTR CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, L
         return FALSE;
     }
 }
+
+}  // namespace
 
 }  // namespace winx
 

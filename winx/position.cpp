@@ -94,11 +94,15 @@ RECT WindowRectOnScreen(const WindowRecord* window) {
     return rect;
 }
 
-static void UpdateClientSize(WindowRecord* window) {
+namespace {
+
+void UpdateClientSize(WindowRecord* window) {
     RECT client = ClientRectOf(window);
     window->clientWidth = client.right - client.left;
     window->clientHeight = client.bottom - client.top;
 }
+
+}  // namespace
 
 WINDOWPOS PositionOf(WindowRecord* window, UINT flags) {
     WINDOWPOS pos{};

@@ -16,7 +16,9 @@ uint64_t NowMs() {
     return uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000;
 }
 
-static MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg{};
     msg.hwnd = window;
     msg.message = message;
@@ -26,6 +28,8 @@ static MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     msg.pt = state.user.pointer;
     return msg;
 }
+
+}  // namespace
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // A move that waits behind another move of the same window replaces it: a slow
@@ -42,12 +46,16 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     NoteInputReceived(state.input.back());
 }
 
+namespace {
+
 // The update region's bounding box and whether there is any, after a change.
-static void UpdateBounds(WindowRecord* window) {
+void UpdateBounds(WindowRecord* window) {
     window->updatePending = !window->updateRegion.Empty();
     window->update = window->updateRegion.Bounds();
     if (!window->updatePending) window->erasePending = false;
 }
+
+}  // namespace
 
 void InvalidateArea(WindowRecord* window, const Area& area, bool erase) {
     if (!window->visible) return;
@@ -96,13 +104,15 @@ void DropWindowMessages(HWND window) {
     std::erase_if(state.input, [&](const MSG& msg) { return msg.hwnd == window; });
 }
 
-static bool Matches(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
+namespace {
+
+bool Matches(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
     if (filter && !IsSelfOrDescendant(filter, msg.hwnd)) return false;
     if (filterMin == 0 && filterMax == 0) return true;
     return msg.message >= filterMin && msg.message <= filterMax;
 }
 
-static bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (!Matches(*it, filter, filterMin, filterMax)) continue;
         *msg = *it;
@@ -115,7 +125,7 @@ static bool TakeFrom(std::deque<MSG>& queue, MSG* msg, HWND filter, UINT filterM
 // A press on a child tells its parent, and so on up to the top-level window,
 // unless a window on the way has WS_EX_NOPARENTNOTIFY; each hears the point in
 // its own client coordinates. The parents hear of it before the child does.
-static void NotifyParentsOfPress(const MSG& press) {
+void NotifyParentsOfPress(const MSG& press) {
     POINT at{short(LOWORD(press.lParam)), short(HIWORD(press.lParam))};
     ClientToScreen(press.hwnd, &at);
     for (WindowRecord* child = LookUpWindow(press.hwnd); child && child->parent;) {
@@ -128,11 +138,11 @@ static void NotifyParentsOfPress(const MSG& press) {
     }
 }
 
-static bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
+bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
 
 // Keys go to the window that has the focus when the program takes them, as on
 // Windows: a key that moves the focus sends the keys after it elsewhere.
-static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     for (auto it = state.input.begin(); it != state.input.end();) {
         if (IsKeyMessage(it->message)) {
             HWND target = LookUpWindow(state.focus) ? state.focus : state.active;
@@ -173,7 +183,7 @@ static bool TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
     return false;
 }
 
-static bool TakePaint(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
+bool TakePaint(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
     for (WindowRecord& window : state.windows) {
         if (!window.used || !window.updatePending || window.destroying) continue;
         if (!IsWindowVisible(window.handle)) continue;
@@ -187,7 +197,7 @@ static bool TakePaint(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
     return false;
 }
 
-static bool TakeTimer(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+bool TakeTimer(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     uint64_t now = NowMs();
     TimerRecord* chosen = nullptr;
     for (TimerRecord& timer : state.timers) {
@@ -203,7 +213,7 @@ static bool TakeTimer(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, boo
     return true;
 }
 
-static bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     if (TakeFrom(state.posted, msg, filter, filterMin, filterMax, remove)) return true;
     if (state.quitPending && state.posted.empty()) {
         *msg = MakeMessage(nullptr, WM_QUIT, WPARAM(state.quitCode), 0);
@@ -217,7 +227,7 @@ static bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, b
 
 // Milliseconds until the next timer the filter lets through is due, or -1 when
 // there is none: a due timer of another window must not make the wait spin.
-static int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
+int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
     uint64_t now = NowMs();
     uint64_t next = UINT64_MAX;
     for (const TimerRecord& timer : state.timers)
@@ -228,13 +238,15 @@ static int NextTimerTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filt
 }
 
 // How long the queue may wait for X: until the next timer, or the next look at the screen saver.
-static int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
+int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
     int timer = NextTimerTimeout(filter, filterMin, filterMax), saver = ScreenSaverLookIn();
     int wait = timer < 0 ? saver : saver < 0 ? timer : std::min(timer, saver);
     // And no longer than winx's own timers allow.
     int own = OwnTimersIn();
     return own < 0 ? wait : wait < 0 ? own : std::min(wait, own);
 }
+
+}  // namespace
 
 // The queue holds character messages as code points: the A forms give the 1252 byte.
 BOOL GetMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, bool wide) {

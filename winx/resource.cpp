@@ -142,13 +142,15 @@ std::wstring WideOfUnits(const unsigned char* units, size_t length) {
 
 }  // namespace
 
+namespace {
+
 // ---- .ico files --------------------------------------------------------------------
-static uint32_t Read16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-static uint32_t Read32(const unsigned char* p) { return Read16(p) | Read16(p + 2) << 16; }
+uint32_t Read16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+uint32_t Read32(const unsigned char* p) { return Read16(p) | Read16(p + 2) << 16; }
 
 // One image of an icon: a BITMAPINFOHEADER with the doubled height, a palette
 // for 8 bits a pixel and fewer, the colour rows and the AND mask, both bottom-up.
-static bool DecodeIconImage(const unsigned char* data, size_t size, IconImage* image) {
+bool DecodeIconImage(const unsigned char* data, size_t size, IconImage* image) {
     if (size < 40) return false;   // also too short for a PNG signature we could read
     if (memcmp(data, "\x89PNG", 4) == 0) return false;
     uint32_t headerSize = Read32(data);
@@ -200,6 +202,8 @@ static bool DecodeIconImage(const unsigned char* data, size_t size, IconImage* i
     return true;
 }
 
+}  // namespace
+
 std::vector<IconImage> DecodeCursorFile(const unsigned char* data, size_t size, POINT* hotSpot) {
     std::vector<IconImage> images;
     *hotSpot = POINT{0, 0};
@@ -234,7 +238,11 @@ std::vector<IconImage> DecodeIconFile(const unsigned char* data, size_t size) {
     return images;
 }
 
-static IconRecord* LookUpIcon(HICON icon) { return LookUpRecord(state.icons, icon, KIND_PROGRAM_ICON); }
+namespace {
+
+IconRecord* LookUpIcon(HICON icon) { return LookUpRecord(state.icons, icon, KIND_PROGRAM_ICON); }
+
+}  // namespace
 
 std::vector<long> IconProperty(HICON icon) {
     std::vector<long> values;
@@ -257,9 +265,11 @@ const IconImage* ProgramIconImage(HICON icon, int size) {
     return best;
 }
 
+namespace {
+
 // A program icon, loaded once: later calls return the same handle, as Windows
 // shares the icons LoadIconA loads.
-static HICON LoadProgramIcon(LPCSTR name) {
+HICON LoadProgramIcon(LPCSTR name) {
     const WinxResource* resource = FindResourceEntry(WINX_RESOURCE_ICON, name);
     if (!resource) return nullptr;
     for (IconRecord& record : state.icons)
@@ -274,6 +284,8 @@ static HICON LoadProgramIcon(LPCSTR name) {
     record.images = std::move(images);
     return MakeHandle<HICON>(KIND_PROGRAM_ICON, slot, record.generation);
 }
+
+}  // namespace
 
 }  // namespace winx
 

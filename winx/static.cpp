@@ -6,8 +6,10 @@
 
 namespace winx {
 
+namespace {
+
 // The longest start of `word`, one character at least, that fits `width`.
-static size_t FittingStart(const std::string& word, int width) {
+size_t FittingStart(const std::string& word, int width) {
     size_t count = 1;
     for (; count < word.size(); ++count) {
         int w, h;
@@ -16,6 +18,8 @@ static size_t FittingStart(const std::string& word, int width) {
     }
     return count;
 }
+
+}  // namespace
 
 // Splits a text into the lines a control of the given width shows: at line
 // breaks, and between words where a line would grow too wide (SS_LEFT). A word
@@ -61,8 +65,10 @@ std::vector<std::string> WrapText(const std::string& text, int width, bool wrap,
     return lines;
 }
 
+namespace {
+
 // The kinds of static that are a rectangle or a frame, not a text.
-static bool PaintShape(WindowRecord* window, DWORD kind, Colour background) {
+bool PaintShape(WindowRecord* window, DWORD kind, Colour background) {
     int w = window->clientWidth, h = window->clientHeight;
     const Colour black = TEXT_COLOUR, grey = SHADOW_COLOUR, white = LIGHT_COLOUR;
     switch (kind) {
@@ -103,7 +109,7 @@ static bool PaintShape(WindowRecord* window, DWORD kind, Colour background) {
     }
 }
 
-static void PaintStatic(HWND hwnd) {
+void PaintStatic(HWND hwnd) {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
     if (WindowRecord* window = LookUpWindow(hwnd)) {
@@ -133,6 +139,8 @@ static void PaintStatic(HWND hwnd) {
     }
     EndPaint(hwnd, &paint);
 }
+
+}  // namespace
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -49,7 +49,9 @@ void ReleaseControlStates() {
     for (WindowRecord& window : state.windows) window.control.reset();
 }
 
-static void FreeWindowSlot(WindowRecord* window) {
+namespace {
+
+void FreeWindowSlot(WindowRecord* window) {
     uint32_t generation = window->generation;
     *window = WindowRecord();
     window->generation = generation + 1;
@@ -57,7 +59,7 @@ static void FreeWindowSlot(WindowRecord* window) {
 
 // Sends the messages Windows sends while a window is created; false when the
 // window procedure refused the creation.
-static bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
+bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     HWND hwnd = window->handle;
     bool overlapped = !(window->style & (WS_POPUP | WS_CHILD));
     if (overlapped) {
@@ -83,6 +85,8 @@ static bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     }
     return true;
 }
+
+}  // namespace
 
 void ShowRecord(WindowRecord* window) {
     HWND hwnd = window->handle;

@@ -28,12 +28,16 @@ DcRecord* LookUpDc(HDC dc) {
     return record;
 }
 
+namespace {
+
 // The objects a state holds are let go: those deleted while selected go now.
-static void LetGoOfObjects(const DcState& gdi, HFONT font) {
+void LetGoOfObjects(const DcState& gdi, HFONT font) {
     FreePenIfUnused(gdi.pen);
     FreeBrushIfUnused(gdi.brush);
     FreeFontIfUnused(font);
 }
+
+}  // namespace
 
 void ResetDcState(DcRecord* dc) {
     DcState old = std::move(dc->gdi);
@@ -210,13 +214,17 @@ HWND WINAPI WindowFromDC(HDC handle) {
     return dc && dc->window != GetDesktopWindow() ? dc->window : nullptr;
 }
 
+namespace {
+
 // The display's DC: "DISPLAY" as the driver or the device (or no names at all).
-static HDC CreateDisplayDc(const char* driver, const char* device, DcKind kind) {
+HDC CreateDisplayDc(const char* driver, const char* device, DcKind kind) {
     auto isDisplay = [](const char* name) { return name && strcasecmp(name, "DISPLAY") == 0; };
     bool display = isDisplay(driver) || (!driver && (!device || isDisplay(device) || strcmp(device, "\\\\.\\DISPLAY1") == 0));
     if (!display) return nullptr;
     return AllocateDc(nullptr, kind);
 }
+
+}  // namespace
 
 HDC WINAPI CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const void*) {
     return CreateDisplayDc(driver, device, DcKind::Screen);

@@ -208,7 +208,9 @@ BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent) {
     return TRUE;
 }
 
-static BOOL ScaleExtent(HDC dc, bool window, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous) {
+namespace {
+
+BOOL ScaleExtent(HDC dc, bool window, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous) {
     DcState* gdi = StateOf(dc);
     if (!gdi) return FALSE;
     SIZE& extent = window ? gdi->windowExtent : gdi->viewportExtent;
@@ -221,6 +223,8 @@ static BOOL ScaleExtent(HDC dc, bool window, int xNum, int xDenom, int yNum, int
     MakeIsotropic(*gdi);
     return TRUE;
 }
+
+}  // namespace
 
 BOOL WINAPI ScaleWindowExtEx(HDC dc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous) {
     return ScaleExtent(dc, true, xNum, xDenom, yNum, yDenom, previous);

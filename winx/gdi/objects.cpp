@@ -402,12 +402,16 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
     }
 }
 
-static int CopyOut(const void* description, int length, int size, LPVOID buffer) {
+namespace {
+
+int CopyOut(const void* description, int length, int size, LPVOID buffer) {
     if (!buffer) return length;
     if (size < length) return 0;
     memcpy(buffer, description, size_t(length));
     return length;
 }
+
+}  // namespace
 
 int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer) {
     switch (KindOf(object)) {

@@ -4,14 +4,18 @@
 
 namespace winx {
 
-static GlContextRecord* LookUpContext(HGLRC context) { return LookUpRecord(state.glContexts, context, KIND_GLRC); }
+namespace {
 
-static ::Window DrawableOf(HDC dc) {
+GlContextRecord* LookUpContext(HGLRC context) { return LookUpRecord(state.glContexts, context, KIND_GLRC); }
+
+::Window DrawableOf(HDC dc) {
     DcRecord* record = LookUpDc(dc);
     if (!record) return 0;
     WindowRecord* window = LookUpWindow(record->window);
     return window ? window->xwindow : 0;
 }
+
+}  // namespace
 
 }  // namespace winx
 

@@ -21,7 +21,9 @@ void ReportError(const char* format, ...) {
     va_end(args);
 }
 
-static int OnXError(Display* display, XErrorEvent* error) {
+namespace {
+
+int OnXError(Display* display, XErrorEvent* error) {
     if (!state.trappedErrors.empty()) {
         if (!state.trappedErrors.back()) state.trappedErrors.back() = error->error_code;
         return 0;
@@ -44,14 +46,16 @@ static int OnXError(Display* display, XErrorEvent* error) {
 }
 
 // Xlib calls this first when the connection breaks; the exit handler below says so.
-static int OnXIoError(Display*) { return 0; }
+int OnXIoError(Display*) { return 0; }
 
 // NOTE: runs when the display is lost and must not return or send requests.
-static void OnXIoErrorExit(Display*, void*) {
+void OnXIoErrorExit(Display*, void*) {
     ReportError("lost the connection to the X display");
     fflush(nullptr);
     _exit(1);
 }
+
+}  // namespace
 
 void TrapXErrors() {
     XSync(state.display, False);
@@ -70,8 +74,10 @@ void ScreenSize(int* width, int* height) {
     *height = DisplayHeight(state.display, state.screen);
 }
 
+namespace {
+
 // The atoms winx uses, interned in one request: one round trip, not one each.
-static void InternAtoms(Atom* supportingWmCheck) {
+void InternAtoms(Atom* supportingWmCheck) {
     struct {
         const char* name;
         Atom* atom;
@@ -99,7 +105,7 @@ static void InternAtoms(Atom* supportingWmCheck) {
 }
 
 // The window a _NET_SUPPORTING_WM_CHECK property of `window` names, or 0.
-static ::Window SupportingWindow(::Window window, Atom supportingWmCheck) {
+::Window SupportingWindow(::Window window, Atom supportingWmCheck) {
     Atom type;
     int format;
     unsigned long count, after;
@@ -118,7 +124,7 @@ static ::Window SupportingWindow(::Window window, Atom supportingWmCheck) {
 // A manager announces itself with a window whose own property points back at
 // itself; a leftover property of a manager that has gone names a window that
 // no longer exists (or another one), and then nobody manages the windows.
-static bool DetectWindowManager(Atom supportingWmCheck) {
+bool DetectWindowManager(Atom supportingWmCheck) {
     ::Window check = SupportingWindow(state.root, supportingWmCheck);
     return check != 0 && SupportingWindow(check, supportingWmCheck) == check;
 }
@@ -127,7 +133,7 @@ static bool DetectWindowManager(Atom supportingWmCheck) {
 // buffer of at least 16 bits, so that any window can take a GL context later.
 // Any colour depth will do (a 16-bit server offers 5-6-5); 24 bits are best,
 // and 32-bit ARGB visuals, which turn translucent under a compositor, come last.
-static void ChooseVisual() {
+void ChooseVisual() {
     static const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
                                      GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
                                      GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
@@ -166,6 +172,8 @@ static void ChooseVisual() {
     state.gc = XCreateGC(state.display, scratch, 0, nullptr);
     XFreePixmap(state.display, scratch);
 }
+
+}  // namespace
 
 void OpenDisplay() {
     state.display = XOpenDisplay(nullptr);

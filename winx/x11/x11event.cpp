@@ -14,7 +14,9 @@
 
 namespace winx {
 
-static WPARAM MouseKeyState(unsigned int xstate) {
+namespace {
+
+WPARAM MouseKeyState(unsigned int xstate) {
     WPARAM flags = 0;
     if (xstate & Button1Mask) flags |= MK_LBUTTON;
     if (xstate & Button2Mask) flags |= MK_MBUTTON;
@@ -24,7 +26,7 @@ static WPARAM MouseKeyState(unsigned int xstate) {
     return flags;
 }
 
-static void TranslateButton(const XButtonEvent& event) {
+void TranslateButton(const XButtonEvent& event) {
     if (event.button == Button4 || event.button == Button5) {
         // A wheel notch is a press and a release: the press stands for it.
         if (event.type == ButtonPress)
@@ -42,7 +44,7 @@ static void TranslateButton(const XButtonEvent& event) {
     RoutePointerButton(event.x_root, event.y_root, int(event.button), press, flags, event.time);
 }
 
-static void TranslateMotion(XMotionEvent event) {
+void TranslateMotion(XMotionEvent event) {
     // Only consecutive moves of one window are merged, so a move never overtakes a release.
     XEvent next;
     while (XPending(state.display)) {
@@ -54,13 +56,13 @@ static void TranslateMotion(XMotionEvent event) {
     RoutePointerMotion(event.x_root, event.y_root, MouseKeyState(event.state));
 }
 
-static void TranslateCrossing(const XCrossingEvent& event) {
+void TranslateCrossing(const XCrossingEvent& event) {
     if (event.mode != NotifyNormal) return;
     if (event.type == EnterNotify) PointerEntered(event.x_root, event.y_root, MouseKeyState(event.state));
     else if (event.detail != NotifyInferior) PointerLeft();
 }
 
-static LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
+LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
     WORD flags = WORD(scan & 0xFF);
     if (scan & EXTENDED_KEY) flags |= KF_EXTENDED;
     if (alt) flags |= KF_ALTDOWN;
@@ -70,7 +72,7 @@ static LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
 }
 
 // The characters of a key press for TranslateMessage, dead keys composed.
-static void KeepCharacters(KeyCharacters typed, LPARAM lParam) {
+void KeepCharacters(KeyCharacters typed, LPARAM lParam) {
     if (typed.text.empty()) return;
     if (state.pendingDeadKey) {
         unsigned char pending = state.pendingDeadKey;
@@ -83,7 +85,7 @@ static void KeepCharacters(KeyCharacters typed, LPARAM lParam) {
     if (state.keyChars.size() > 64) state.keyChars.pop_front();
 }
 
-static void TranslateKey(XKeyEvent& event) {
+void TranslateKey(XKeyEvent& event) {
     // The queue gives a key to the focus window of the moment the program takes it.
     WindowRecord* top = LookUpWindow(event.window);
     if (!top) return;
@@ -139,12 +141,16 @@ static void TranslateKey(XKeyEvent& event) {
     KeepCharacters(CharactersOf(now, vk, control, alt, event.state & ShiftMask), lParam);
 }
 
+}  // namespace
+
 bool ShiftHeld() {
     const unsigned LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36;
     return state.keyDownAsTaken[LEFT_SHIFT] || state.keyDownAsTaken[RIGHT_SHIFT];
 }
 
-static void HandleClientMessage(const XClientMessageEvent& event) {
+namespace {
+
+void HandleClientMessage(const XClientMessageEvent& event) {
     if (event.message_type != state.wmProtocols || event.format != 32) return;
     Atom protocol = Atom(event.data.l[0]);
     if (protocol == state.netWmPing) {
@@ -164,7 +170,7 @@ static void HandleClientMessage(const XClientMessageEvent& event) {
 // A top-level window's whole X window, when X reports it moved or resized. A
 // real ConfigureNotify under a reparenting manager carries frame-relative
 // coordinates, so the position on the screen is asked for instead.
-static void HandleConfigure(const XConfigureEvent& event) {
+void HandleConfigure(const XConfigureEvent& event) {
     WindowRecord* window = LookUpWindow(event.window);
     if (!window || window->parent || event.window != window->xwhole) return;
     RECT whole{event.x, event.y, event.x + event.width, event.y + event.height};
@@ -188,7 +194,7 @@ static void HandleConfigure(const XConfigureEvent& event) {
     TopLevelMoved(window, WindowRectOfWhole(window, whole));
 }
 
-static void HandleReparent(const XReparentEvent& event) {
+void HandleReparent(const XReparentEvent& event) {
     WindowRecord* window = LookUpWindow(event.window);
     if (!window || window->parent || event.window != window->xwhole) return;
     // A manager takes a window into its frame before it maps it, and places the
@@ -203,7 +209,7 @@ static void HandleReparent(const XReparentEvent& event) {
     TopLevelMoved(window, WindowRectOfWhole(window, whole));
 }
 
-static void HandleMapped(WindowRecord* window, bool mapped) {
+void HandleMapped(WindowRecord* window, bool mapped) {
     window->mapped = mapped;
     if (mapped) {
         if (window->minimized) MinimizedChanged(window, false);
@@ -219,12 +225,12 @@ static void HandleMapped(WindowRecord* window, bool mapped) {
 }
 
 // The top-level window whose whole X window this is, or null.
-static WindowRecord* TopLevelOfWhole(::Window xwindow) {
+WindowRecord* TopLevelOfWhole(::Window xwindow) {
     WindowRecord* window = LookUpWindow(xwindow);
     return window && !window->parent && window->xwhole == xwindow ? window : nullptr;
 }
 
-static void HandleExpose(const XExposeEvent& event) {
+void HandleExpose(const XExposeEvent& event) {
     WindowRecord* window = LookUpWindow(event.window);
     if (!window) return;
     if (event.window == window->xwindow) {
@@ -239,7 +245,7 @@ static void HandleExpose(const XExposeEvent& event) {
 // session ending, a desktop tool): the window goes as DestroyWindow takes it
 // down, owned windows and modal loops with it. The notices of X windows winx
 // destroys itself come after their records are gone and find nothing.
-static void HandleDestroyed(const XDestroyWindowEvent& event) {
+void HandleDestroyed(const XDestroyWindowEvent& event) {
     if (event.event != event.window) return;   // a window's own notice, not its parent's
     WindowRecord* window = LookUpWindow(event.window);
     if (!window || window->parent) return;
@@ -251,7 +257,7 @@ static void HandleDestroyed(const XDestroyWindowEvent& event) {
     UntrapXErrors();
 }
 
-static void HandleEvent(XEvent& event) {
+void HandleEvent(XEvent& event) {
     if (HandleClipboardEvent(event)) return;   // other clients asking for the clipboard, or taking it
     switch (event.type) {
     case DestroyNotify: HandleDestroyed(event.xdestroywindow); break;
@@ -296,6 +302,8 @@ static void HandleEvent(XEvent& event) {
     default: break;
     }
 }
+
+}  // namespace
 
 void ProcessXEvents() {
     // NOTE: any round trip may have pulled events into Xlib's queue: drain it

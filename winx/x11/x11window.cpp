@@ -12,11 +12,15 @@
 
 namespace winx {
 
-static void SetLongProperty(::Window xwindow, Atom property, Atom type, const long* values, int count) {
+namespace {
+
+void SetLongProperty(::Window xwindow, Atom property, Atom type, const long* values, int count) {
     // NOTE: format-32 properties are passed as arrays of long, even where long is 64 bits.
     XChangeProperty(state.display, xwindow, property, type, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(values), count);
 }
+
+}  // namespace
 
 void SetXWindowText(WindowRecord* window) {
     if (!window->xwindow || window->xwindow == state.root) return;
@@ -65,10 +69,12 @@ void UpdateSizeHints(WindowRecord* window) {
     XFree(hints);
 }
 
+namespace {
+
 // A window without a caption that covers the screen is full screen: it asks the
 // window manager for that state, which puts it above the panels, and asks no
 // more once it no longer covers the screen.
-static void UpdateFullScreen(WindowRecord* window) {
+void UpdateFullScreen(WindowRecord* window) {
     int screenWidth, screenHeight;
     ScreenSize(&screenWidth, &screenHeight);
     const RECT& r = window->rect;
@@ -96,13 +102,13 @@ static void UpdateFullScreen(WindowRecord* window) {
 }
 
 // One more state of an unmapped window for the window manager to read when it maps it.
-static void AddNetWmState(::Window xwindow, Atom netState) {
+void AddNetWmState(::Window xwindow, Atom netState) {
     long value = long(netState);
     XChangeProperty(state.display, xwindow, state.netWmState, XA_ATOM, 32, PropModeAppend,
                     reinterpret_cast<const unsigned char*>(&value), 1);
 }
 
-static void SetTopLevelProperties(WindowRecord* window) {
+void SetTopLevelProperties(WindowRecord* window) {
     ::Window xwindow = window->xwhole;
     ClassRecord& cls = ClassOf(window);
     XClassHint classHint;
@@ -160,14 +166,14 @@ static void SetTopLevelProperties(WindowRecord* window) {
 }
 
 // The client X window's place in its whole window.
-static RECT ClientInWhole(const WindowRecord* window) {
+RECT ClientInWhole(const WindowRecord* window) {
     RECT client = ClientRectOf(window);
     RECT whole = WholeRectOf(window, window->rect);
     OffsetRect(&client, window->rect.left - whole.left, window->rect.top - whole.top);
     return client;
 }
 
-static ::Window MakeXWindow(::Window parent, const RECT& area, unsigned border, long events) {
+::Window MakeXWindow(::Window parent, const RECT& area, unsigned border, long events) {
     XSetWindowAttributes attributes{};
     attributes.colormap = state.colormap;
     attributes.border_pixel = PixelOf(DARK_COLOUR);
@@ -178,6 +184,8 @@ static ::Window MakeXWindow(::Window parent, const RECT& area, unsigned border, 
                          unsigned(std::max(1L, long(area.bottom - area.top))), border, state.visual->depth,
                          InputOutput, state.visual->visual, mask, &attributes);
 }
+
+}  // namespace
 
 bool CreateXWindow(WindowRecord* window) {
     // Pointer events are selected on the whole windows only: X passes those
@@ -237,13 +245,17 @@ void ForgetDestroyedXWindow(WindowRecord* window, ::Window destroyed) {
             }
 }
 
+namespace {
+
 // Whether winx draws text in the window's frame at its first exposure: a caption
 // that no manager draws, or a menu bar (as PaintNonClient draws them).
-static bool FrameShowsText(const WindowRecord* window) {
+bool FrameShowsText(const WindowRecord* window) {
     if (window->parent) return false;
     RECT thickness = NonClientThickness(window->style, false);
     return window->menuBar || (!ManagerDrawsFrame(window) && thickness.top > thickness.left);
 }
+
+}  // namespace
 
 void MapXWindow(WindowRecord* window, bool show) {
     if (!window->xwhole || window->xwhole == state.root) return;
@@ -349,9 +361,11 @@ void SetXFocus(WindowRecord* window) {
     UntrapXErrors();
 }
 
+namespace {
+
 // The child of the root window that holds an X window: a window manager's
 // frame around a top-level window, or the window itself; 0 on failure.
-static ::Window RootChildOf(::Window xwindow) {
+::Window RootChildOf(::Window xwindow) {
     for (;;) {
         ::Window root, parent, *children = nullptr;
         unsigned count = 0;
@@ -361,6 +375,8 @@ static ::Window RootChildOf(::Window xwindow) {
         xwindow = parent;
     }
 }
+
+}  // namespace
 
 // Of several top-level windows under the pointer, the one X shows on top. The
 // user or a window manager may have restacked them behind winx's back, so the
