@@ -141,7 +141,7 @@ bool ReadModel(const std::string& path, bool* isMesh) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     // The heap thresholds winx sets where a program starts (winx/entry.cpp says
@@ -171,9 +171,23 @@ int main(int argc, char** argv) {
     }
     // The frame buffer configuration winx picks for every window (winx/x11.cpp):
     // double-buffered RGB, a depth buffer of at least 16 bits, a 24-bit visual first.
-    const int configAttributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                                    GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
-                                    GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+    const int configAttributes[] = {GLX_X_RENDERABLE,
+                                    True,
+                                    GLX_DRAWABLE_TYPE,
+                                    GLX_WINDOW_BIT,
+                                    GLX_RENDER_TYPE,
+                                    GLX_RGBA_BIT,
+                                    GLX_DOUBLEBUFFER,
+                                    True,
+                                    GLX_RED_SIZE,
+                                    1,
+                                    GLX_GREEN_SIZE,
+                                    1,
+                                    GLX_BLUE_SIZE,
+                                    1,
+                                    GLX_DEPTH_SIZE,
+                                    16,
+                                    None};
     int count = 0, bestRank = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), configAttributes, &count);
     GLXFBConfig config = nullptr;
@@ -181,9 +195,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         XVisualInfo* info = glXGetVisualFromFBConfig(display, configs[i]);
         if (info == nullptr) continue;
-        int rank = info->c_class != TrueColor && info->c_class != DirectColor ? 0 : info->depth == 24 ? 3
-                   : info->depth == 32                                         ? 1
-                                                                               : 2;
+        int rank = info->c_class != TrueColor && info->c_class != DirectColor ? 0
+                   : info->depth == 24                                        ? 3
+                   : info->depth == 32                                        ? 1
+                                                                              : 2;
         if (rank > bestRank) {
             bestRank = rank;
             if (visual != nullptr) XFree(visual);
@@ -200,11 +215,11 @@ int main(int argc, char** argv) {
     XSetWindowAttributes attributes{};
     attributes.colormap = XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
     attributes.background_pixmap = None;
-    attributes.event_mask = StructureNotifyMask | ExposureMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask;
-    ::Window window = XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, 0,
-                                    visual->depth, InputOutput, visual->visual,
-                                    CWColormap | CWBackPixmap | CWEventMask, &attributes);
+    attributes.event_mask =
+        StructureNotifyMask | ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    ::Window window =
+        XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, 0, visual->depth,
+                      InputOutput, visual->visual, CWColormap | CWBackPixmap | CWEventMask, &attributes);
     XStoreName(display, window, BARE_TITLE);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteWindow, 1);

@@ -30,8 +30,7 @@ const StlLayout STL_LAYOUTS[] = {
 };
 const int STL_LAYOUT_COUNT = int(sizeof STL_LAYOUTS / sizeof STL_LAYOUTS[0]);
 
-bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
-{
+bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout) {
     FILE* file = fopen(path.c_str(), "w");
     if (file == nullptr) {
         return false;
@@ -111,16 +110,14 @@ bool WriteBenchStl(const std::string& path, int facets, const StlLayout& layout)
     return fclose(file) == 0;
 }
 
-static void Put32(unsigned char* p, unsigned v)
-{
+static void Put32(unsigned char* p, unsigned v) {
     p[0] = v & 0xff;
     p[1] = v >> 8 & 0xff;
     p[2] = v >> 16 & 0xff;
     p[3] = v >> 24 & 0xff;
 }
 
-bool WriteBenchBitmap(const std::string& path, int width, int height)
-{
+bool WriteBenchBitmap(const std::string& path, int width, int height) {
     const unsigned stride = (3u * unsigned(width) + 3) & ~3u;
     const unsigned size = stride * unsigned(height);
     unsigned char header[54] = {'B', 'M'};
@@ -149,8 +146,7 @@ bool WriteBenchBitmap(const std::string& path, int width, int height)
     return fclose(file) == 0;
 }
 
-std::string BenchStlPath(const std::string& folder, int facets, const StlLayout& layout)
-{
+std::string BenchStlPath(const std::string& folder, int facets, const StlLayout& layout) {
     std::filesystem::create_directories(folder);
     std::string path = folder + "/torus-" + layout.name + "-" + std::to_string(facets) + ".stl";
     if (!std::filesystem::exists(path) && WriteBenchStl(path + ".part", facets, layout)) {
@@ -159,8 +155,7 @@ std::string BenchStlPath(const std::string& folder, int facets, const StlLayout&
     return path;
 }
 
-bool WriteBenchMesh(const std::string& path, int elements)
-{
+bool WriteBenchMesh(const std::string& path, int elements) {
     FILE* file = fopen(path.c_str(), "w");
     if (file == nullptr) {
         return false;
@@ -199,8 +194,7 @@ bool WriteBenchMesh(const std::string& path, int elements)
     return fclose(file) == 0;
 }
 
-std::string BenchMeshPath(const std::string& folder, int elements)
-{
+std::string BenchMeshPath(const std::string& folder, int elements) {
     std::filesystem::create_directories(folder);
     std::string path = folder + "/mesh-" + std::to_string(elements) + ".txt";
     if (!std::filesystem::exists(path) && WriteBenchMesh(path + ".part", elements)) {
@@ -209,8 +203,7 @@ std::string BenchMeshPath(const std::string& folder, int elements)
     return path;
 }
 
-std::string BenchBitmapPath(const std::string& folder, int width, int height)
-{
+std::string BenchBitmapPath(const std::string& folder, int width, int height) {
     std::filesystem::create_directories(folder);
     std::string path = folder + "/picture-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp";
     if (!std::filesystem::exists(path) && WriteBenchBitmap(path + ".part", width, height)) {

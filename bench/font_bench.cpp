@@ -31,7 +31,7 @@ LRESULT CALLBACK BenchWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace
+}   // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     WNDCLASSEXA windowClass = {};
@@ -41,8 +41,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "FontBench";
     RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, "FontBench", "font bench", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL,
-                                  instance, NULL);
+    HWND window =
+        CreateWindowExA(0, "FontBench", "font bench", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL, instance, NULL);
     dc = GetDC(window);
     PIXELFORMATDESCRIPTOR request = {};
     request.nSize = sizeof(request);

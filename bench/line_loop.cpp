@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-bool ReadStlWithLineLoop(const char* path)
-{
+bool ReadStlWithLineLoop(const char* path) {
     FILE* file = fopen(path, "r");
     if (file == nullptr) {
         return false;
@@ -19,8 +18,8 @@ bool ReadStlWithLineLoop(const char* path)
     while (fgets(line, 254, file) != nullptr) {
         if (strstr(line, "normal") != nullptr && facet < STL_FACET_SLOTS - 1) {
             ++facet;
-            sscanf(line, "%s %s %lf %lf %lf", word1, word2, &StlModel.normalX[facet],
-                   &StlModel.normalY[facet], &StlModel.normalZ[facet]);
+            sscanf(line, "%s %s %lf %lf %lf", word1, word2, &StlModel.normalX[facet], &StlModel.normalY[facet],
+                   &StlModel.normalZ[facet]);
         }
         if (strstr(line, "vertex") != nullptr && vertex < STL_VERTEX_SLOTS - 1) {
             ++vertex;

@@ -14,8 +14,7 @@
 #include "readers/stl_model.h"
 #include "readers/whole_file.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         fprintf(stderr, "usage: read_loop FILE [FACETS]\n");
         return 2;
@@ -40,8 +39,8 @@ int main(int argc, char** argv)
         for (double* array : {StlModel.normalX, StlModel.normalY, StlModel.normalZ}) {
             for (int i = 1; i <= facets; i += perPage) array[i] = 1;
         }
-        for (double* array : {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ, StlModel.viewX,
-                              StlModel.viewY, StlModel.viewZ}) {
+        for (double* array :
+             {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ, StlModel.viewX, StlModel.viewY, StlModel.viewZ}) {
             for (int i = 1; i <= 3 * facets; i += perPage) array[i] = 1;
         }
     }

@@ -17,28 +17,24 @@ namespace {
 
 const int FACETS = 99999;
 
-const std::string& StlPath()
-{
+const std::string& StlPath() {
     static const std::string path = BenchStlPath(KX_BENCH_DATA, FACETS);
     return path;
 }
 
-const std::string& BitmapFile()
-{
+const std::string& BitmapFile() {
     static const std::string path = BenchBitmapPath(KX_BENCH_DATA, 4096, 4096);
     return path;
 }
 
-void SetBytes(benchmark::State& state, const std::string& path)
-{
+void SetBytes(benchmark::State& state, const std::string& path) {
     FILE* file = fopen(path.c_str(), "rb");
     fseek(file, 0, SEEK_END);
     state.SetBytesProcessed(int64_t(state.iterations()) * ftell(file));
     fclose(file);
 }
 
-void StlReadAndFit(benchmark::State& state)
-{
+void StlReadAndFit(benchmark::State& state) {
     for (auto _ : state) {
         if (!LoadStlModel(StlPath().c_str())) {
             state.SkipWithError("cannot read the file");
@@ -52,8 +48,7 @@ void StlReadAndFit(benchmark::State& state)
 }
 BENCHMARK(StlReadAndFit)->Unit(benchmark::kMillisecond);
 
-void StlParseAndFitFromMemory(benchmark::State& state)
-{
+void StlParseAndFitFromMemory(benchmark::State& state) {
     FILE* file = fopen(StlPath().c_str(), "r");
     size_t size = 0;
     char* text = ReadWholeFile(file, &size);
@@ -68,8 +63,7 @@ void StlParseAndFitFromMemory(benchmark::State& state)
 }
 BENCHMARK(StlParseAndFitFromMemory)->Unit(benchmark::kMillisecond);
 
-void StlLineLoopAndFit(benchmark::State& state)
-{
+void StlLineLoopAndFit(benchmark::State& state) {
     for (auto _ : state) {
         if (!ReadStlWithLineLoop(StlPath().c_str())) {
             state.SkipWithError("cannot read the file");
@@ -83,8 +77,7 @@ void StlLineLoopAndFit(benchmark::State& state)
 }
 BENCHMARK(StlLineLoopAndFit)->Unit(benchmark::kMillisecond);
 
-void BitmapRead4096(benchmark::State& state)
-{
+void BitmapRead4096(benchmark::State& state) {
     infoLog = fopen("/dev/null", "w");
     snprintf(bitmapPath, sizeof bitmapPath, "%s", BitmapFile().c_str());
     for (auto _ : state) {
@@ -103,8 +96,7 @@ void BitmapRead4096(benchmark::State& state)
 BENCHMARK(BitmapRead4096)->Unit(benchmark::kMillisecond);
 
 // The floor for the picture: the same bytes read into a buffer and nothing else.
-void BitmapFileFread(benchmark::State& state)
-{
+void BitmapFileFread(benchmark::State& state) {
     std::vector<unsigned char> buffer(size_t(60) << 20);
     for (auto _ : state) {
         FILE* file = fopen(BitmapFile().c_str(), "rb");
@@ -116,6 +108,6 @@ void BitmapFileFread(benchmark::State& state)
 }
 BENCHMARK(BitmapFileFread)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bool lineLoop = argc == 3 && strcmp(argv[1], "--line-loop") == 0;
     if (argc != 2 && !lineLoop) {
         fprintf(stderr, "usage: stl_fit_cli [--line-loop] FILE\n");

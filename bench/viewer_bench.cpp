@@ -118,7 +118,8 @@ CpuTimes ProcessCpu(pid_t pid) {
     size_t fields = text.rfind(')');   // the name in parentheses may hold blanks
     unsigned long user = 0, system = 0;
     if (fields != std::string::npos &&
-        sscanf(text.c_str() + fields + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) == 2) {
+        sscanf(text.c_str() + fields + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) ==
+            2) {
         const double tick = double(sysconf(_SC_CLK_TCK));
         times = {user / tick, system / tick};
     }
@@ -132,8 +133,8 @@ struct DragFigures {
 // Drags over `window` (its client X window) of the running `process` with the
 // button held, `movesPerSecond` pointer moves on a fixed schedule, and counts the
 // frames drawn there after a warm-up.
-DragFigures Drag(DamageWatch& watch, robot::Window window, robot::Process& process, int button,
-                 double movesPerSecond, double seconds) {
+DragFigures Drag(DamageWatch& watch, robot::Window window, robot::Process& process, int button, double movesPerSecond,
+                 double seconds) {
     robot::moveTo(window, DragPointer(0).x, DragPointer(0).y);
     watch.Watch(window);
     watch.Settle();
@@ -180,8 +181,8 @@ struct Contender {
     std::string title;
     std::vector<std::pair<std::string, std::string>> files;   // copied into its folder: path, name there
     std::vector<std::string> arguments;
-    bool choosesRotateMode;               // click "Rotieren" first
-    int button = 1;                       // held while dragging (kx10 and kx11 turn by the right one)
+    bool choosesRotateMode;   // click "Rotieren" first
+    int button = 1;           // held while dragging (kx10 and kx11 turn by the right one)
 };
 
 DragFigures DragRun(DamageWatch& watch, const Contender& who, double movesPerSecond, double seconds) {
@@ -214,17 +215,18 @@ void CompareDrags(DamageWatch& watch, const Contender& viewer, const Contender& 
         cpuRatios.push_back(v.cpuMsPerFrame / b.cpuMsPerFrame);
         viewerRates.push_back(v.framesPerSecond);
         bareRates.push_back(b.framesPerSecond);
-        printf("  round %d: %s %.1f frames/s (%.0f moves/s, %.1f ms CPU a frame, %.0f %% in the kernel); "
-               "bare %.1f frames/s (%.0f moves/s, %.1f ms, %.0f %%); ratio %.3f\n",
-               round + 1, viewer.name.c_str(), v.framesPerSecond, v.movesPerSecond, v.cpuMsPerFrame,
-               100 * v.systemShare, b.framesPerSecond, b.movesPerSecond, b.cpuMsPerFrame, 100 * b.systemShare,
-               ratios.back());
+        printf(
+            "  round %d: %s %.1f frames/s (%.0f moves/s, %.1f ms CPU a frame, %.0f %% in the kernel); "
+            "bare %.1f frames/s (%.0f moves/s, %.1f ms, %.0f %%); ratio %.3f\n",
+            round + 1, viewer.name.c_str(), v.framesPerSecond, v.movesPerSecond, v.cpuMsPerFrame, 100 * v.systemShare,
+            b.framesPerSecond, b.movesPerSecond, b.cpuMsPerFrame, 100 * b.systemShare, ratios.back());
         fflush(stdout);
     }
-    printf("drag %s at %.0f moves/s, %.0f s a run, median of %d rounds: %s %.1f frames/s, bare %.1f frames/s, "
-           "ratio %.3f; processor time a frame %.3f x the bare program's\n",
-           viewer.name.c_str(), movesPerSecond, seconds, rounds, viewer.name.c_str(), Median(viewerRates),
-           Median(bareRates), Median(ratios), Median(cpuRatios));
+    printf(
+        "drag %s at %.0f moves/s, %.0f s a run, median of %d rounds: %s %.1f frames/s, bare %.1f frames/s, "
+        "ratio %.3f; processor time a frame %.3f x the bare program's\n",
+        viewer.name.c_str(), movesPerSecond, seconds, rounds, viewer.name.c_str(), Median(viewerRates),
+        Median(bareRates), Median(ratios), Median(cpuRatios));
     fflush(stdout);
 }
 
@@ -232,10 +234,11 @@ void CompareDrags(DamageWatch& watch, const Contender& viewer, const Contender& 
 // kernel's share of it.
 void DragAlone(DamageWatch& watch, const Contender& who, double movesPerSecond, double seconds) {
     DragFigures f = DragRun(watch, who, movesPerSecond, seconds);
-    printf("drag %s at %.0f moves/s (%.0f sent), %.0f s: %.1f frames/s, %.1f ms CPU a frame, %.0f %% in the "
-           "kernel\n",
-           who.name.c_str(), movesPerSecond, f.movesPerSecond, seconds, f.framesPerSecond, f.cpuMsPerFrame,
-           100 * f.systemShare);
+    printf(
+        "drag %s at %.0f moves/s (%.0f sent), %.0f s: %.1f frames/s, %.1f ms CPU a frame, %.0f %% in the "
+        "kernel\n",
+        who.name.c_str(), movesPerSecond, f.movesPerSecond, seconds, f.framesPerSecond, f.cpuMsPerFrame,
+        100 * f.systemShare);
     fflush(stdout);
 }
 
@@ -283,14 +286,15 @@ void CompareStartUps(DamageWatch& watch, const std::string& model, int startUps)
         ratios.push_back(kx7bTimes.back() / reference.back());
         wholeRatios.push_back(kx7bTimes.back() / b.seconds);
     }
-    printf("start-up, median of %d: kx7b %.1f ms to its first frame; bare program: read %.1f ms + first frame "
-           "%.1f ms = %.1f ms (its whole start-up %.1f ms); ratio %.3f (%.3f against the bare program's whole "
-           "start-up)\n",
-           startUps, Median(kx7bTimes) * 1000, Median(readMs), Median(frameMs), Median(reference) * 1000,
-           Median(bareTimes) * 1000, Median(ratios), Median(wholeRatios));
+    printf(
+        "start-up, median of %d: kx7b %.1f ms to its first frame; bare program: read %.1f ms + first frame "
+        "%.1f ms = %.1f ms (its whole start-up %.1f ms); ratio %.3f (%.3f against the bare program's whole "
+        "start-up)\n",
+        startUps, Median(kx7bTimes) * 1000, Median(readMs), Median(frameMs), Median(reference) * 1000,
+        Median(bareTimes) * 1000, Median(ratios), Median(wholeRatios));
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     double seconds = argc > 1 ? atof(argv[1]) : 6;
@@ -318,8 +322,13 @@ int main(int argc, char** argv) {
         const std::string data = robot::dataFile("");
         const Contender others[] = {
             {"kx9", "kx9", "Unser OpenGL- Programm KX9", {{model, "kx9.stl"}, {data + "kx9.bmp", "kx9.bmp"}}, {}, true},
-            {"kx10", "kx10", "Unser OpenGL- Programm KX10", {{model, "kx10.stl"}, {data + "kx10.bmp", "kx10.bmp"}}, {},
-             false, 3},
+            {"kx10",
+             "kx10",
+             "Unser OpenGL- Programm KX10",
+             {{model, "kx10.stl"}, {data + "kx10.bmp", "kx10.bmp"}},
+             {},
+             false,
+             3},
             {"kx11", "kx11", "Unser OpenGL- Programm KX11", {{data + "KX11.bmp", "KX11.bmp"}}, {}, false, 3},
         };
         for (double movesPerSecond : {94.0, 350.0})

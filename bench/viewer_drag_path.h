@@ -24,4 +24,4 @@ inline PointerPosition DragPointer(double t) {
     return {int(346 + 200 * std::cos(turn)), int(STRIP + 233 + 150 * std::sin(turn))};
 }
 
-}  // namespace viewer_bench
+}   // namespace viewer_bench

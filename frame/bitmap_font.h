@@ -7,9 +7,9 @@
 #include <stdint.h>
 
 struct BitmapFont {
-    uint32_t listBase;        // list listBase + c draws character code c; never 0
-    int32_t charWidths[256];  // advance of each code in pixels, as GDI reports it
-    int32_t charHeight;       // the height the font was requested with
+    uint32_t listBase;         // list listBase + c draws character code c; never 0
+    int32_t charWidths[256];   // advance of each code in pixels, as GDI reports it
+    int32_t charHeight;        // the height the font was requested with
 };
 
 // Makes the font with CreateFontA, selects it into `dc` (where it stays) and

@@ -7,8 +7,7 @@ void CreateControls(HWND window, const ControlRow rows[], int count, HWND handle
     for (int i = 0; i < count; ++i) {
         const ControlRow& row = rows[i];
         handles[i] = CreateWindowExA(0, row.className, row.text, WS_CHILD | WS_VISIBLE | row.style, row.x, row.y,
-                                     row.width, row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance,
-                                     NULL);
+                                     row.width, row.height, window, (HMENU)(INT_PTR)row.id, FrameState.instance, NULL);
     }
 }
 

@@ -7,7 +7,7 @@
 struct ControlRow {
     const char* className;   // "button" or "static"
     const char* text;
-    DWORD style;             // added to WS_CHILD | WS_VISIBLE
+    DWORD style;   // added to WS_CHILD | WS_VISIBLE
     int x, y, width, height;
     int id;
 };

@@ -12,12 +12,12 @@ enum FileKind { FILE_KIND_STL, FILE_KIND_BMP };
 
 struct FileChooserRecord {
     FileKind kind;
-    const char* defaultName;              // shown in the file-name field the first time
-    char* target;                         // the reader's path buffer, CHOOSER_PATH_LENGTH characters
+    const char* defaultName;   // shown in the file-name field the first time
+    char* target;              // the reader's path buffer, CHOOSER_PATH_LENGTH characters
     OPENFILENAMEA dialog;
-    char file[CHOOSER_PATH_LENGTH];       // the field's content; the last chosen full path
-    char title[CHOOSER_PATH_LENGTH];      // the chosen name without its folder
-    char confirmed[CHOOSER_PATH_LENGTH];  // the last confirmed path (at first the default name)
+    char file[CHOOSER_PATH_LENGTH];        // the field's content; the last chosen full path
+    char title[CHOOSER_PATH_LENGTH];       // the chosen name without its folder
+    char confirmed[CHOOSER_PATH_LENGTH];   // the last confirmed path (at first the default name)
 };
 
 // Fills the dialog record for the chooser's kind and puts the default name in the

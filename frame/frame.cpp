@@ -12,16 +12,30 @@ FrameStateRecord FrameState;
 const PIXELFORMATDESCRIPTOR PIXEL_FORMAT_REQUEST = {
     sizeof(PIXELFORMATDESCRIPTOR),                                // nSize: 40
     1,                                                            // nVersion
-    PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,  // dwFlags: 0x25
+    PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,   // dwFlags: 0x25
     PFD_TYPE_RGBA,
-    32,                       // cColorBits
-    0, 0, 0, 0, 0, 0, 0, 0,   // red, green, blue, alpha bits and shifts
-    0, 0, 0, 0, 0,            // accumulation buffer
-    16,                       // cDepthBits
-    0,                        // cStencilBits
-    0,                        // cAuxBuffers
+    32,   // cColorBits
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,   // red, green, blue, alpha bits and shifts
+    0,
+    0,
+    0,
+    0,
+    0,    // accumulation buffer
+    16,   // cDepthBits
+    0,    // cStencilBits
+    0,    // cAuxBuffers
     PFD_MAIN_PLANE,
-    0, 0, 0, 0,               // bReserved and the layer masks
+    0,
+    0,
+    0,
+    0,   // bReserved and the layer masks
 };
 
 static const char WINDOW_TITLE_PREFIX[] = "Unser OpenGL- Programm ";
@@ -54,9 +68,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
 
     std::string title = std::string(WINDOW_TITLE_PREFIX) + ProgramName;
-    FrameState.mainWindow = CreateWindowExA(0, ProgramName, title.c_str(), ProgramRow.style, ProgramRow.x,
-                                            ProgramRow.y, WindowSize.width, WindowSize.height, NULL, NULL,
-                                            instance, NULL);
+    FrameState.mainWindow = CreateWindowExA(0, ProgramName, title.c_str(), ProgramRow.style, ProgramRow.x, ProgramRow.y,
+                                            WindowSize.width, WindowSize.height, NULL, NULL, instance, NULL);
     if (!FrameState.mainWindow) {
         MessageBoxA(NULL, "Hauptfenster kann nicht erzeugt werden!", ProgramName, MB_ICONINFORMATION);
         return 0;

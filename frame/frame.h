@@ -12,7 +12,7 @@ extern const char ProgramName[];
 struct FrameStateRecord {
     HINSTANCE instance;
     HWND mainWindow;
-    HDC dc;            // the main window's own device context, never released
+    HDC dc;   // the main window's own device context, never released
     HGLRC glContext;
 };
 extern FrameStateRecord FrameState;
@@ -26,10 +26,10 @@ extern WindowSizeRecord WindowSize;   // defined by each program with its initia
 
 // How the frame makes the program's main window and class, defined by each program.
 struct ProgramRowRecord {
-    int x, y;            // position of the main window
-    DWORD style;         // main window style
-    BOOL hasIcon;        // class icon from icon resource 10
-    const char* menuName;  // class menu resource, or NULL
+    int x, y;               // position of the main window
+    DWORD style;            // main window style
+    BOOL hasIcon;           // class icon from icon resource 10
+    const char* menuName;   // class menu resource, or NULL
 };
 extern const ProgramRowRecord ProgramRow;
 

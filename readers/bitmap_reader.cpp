@@ -17,8 +17,7 @@ static const int FILE_HEADER_LENGTH = 14;
 // The info area must hold the fields read: width, height, bits, compression, size.
 static const int INFO_FIELDS_LENGTH = 24;
 
-static void LogLine(const char* format, ...)
-{
+static void LogLine(const char* format, ...) {
     if (infoLog == nullptr) {
         return;
     }
@@ -28,16 +27,14 @@ static void LogLine(const char* format, ...)
     va_end(arguments);
 }
 
-static void FlushLog()
-{
+static void FlushLog() {
     if (infoLog != nullptr) {
         fflush(infoLog);
     }
 }
 
 // Every failure: its reason to the log, the log closed, the image file closed.
-static unsigned char* FailRead(FILE* image, const char* reason)
-{
+static unsigned char* FailRead(FILE* image, const char* reason) {
     LogLine("%s", reason);
     FlushLog();
     if (infoLog != nullptr) {
@@ -50,19 +47,13 @@ static unsigned char* FailRead(FILE* image, const char* reason)
     return nullptr;
 }
 
-static unsigned ReadUnsigned16(const unsigned char* p)
-{
-    return unsigned(p[0]) | unsigned(p[1]) << 8;
+static unsigned ReadUnsigned16(const unsigned char* p) { return unsigned(p[0]) | unsigned(p[1]) << 8; }
+
+static int32_t ReadSigned32(const unsigned char* p) {
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
-static int32_t ReadSigned32(const unsigned char* p)
-{
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                   uint32_t(p[3]) << 24);
-}
-
-static void ReleaseImage()
-{
+static void ReleaseImage() {
     free(BitmapImage.pixels);
     free(BitmapImage.infoArea);
     BitmapImage = BitmapImageRecord{};
@@ -70,8 +61,7 @@ static void ReleaseImage()
 
 // (|height| * bits * width + 7) / 8 in 64 bits; a product beyond them is held at
 // the largest value, which no allocation accepts.
-static long long ComputedSize(int width, int height, unsigned bitsPerPixel)
-{
+static long long ComputedSize(int width, int height, unsigned bitsPerPixel) {
     long long rowsTimesBits = (height < 0 ? -(long long)height : height) * (long long)bitsPerPixel;
     long long w = width;
     const long long LIMIT = LLONG_MAX - 7;
@@ -83,8 +73,7 @@ static long long ComputedSize(int width, int height, unsigned bitsPerPixel)
 
 // The bytes OpenGL reads with its default alignment: |height| rows of 3 * width
 // bytes padded to 4; 0 when that is beyond the int range of pixelBufferLength.
-static long long DrawnLength(int width, int height)
-{
+static long long DrawnLength(int width, int height) {
     if (width <= 0) {
         return 0;
     }
@@ -99,8 +88,7 @@ static long long DrawnLength(int width, int height)
 // row. That takes every computed size (one bit per pixel or more, fill bytes not
 // counted) and every size entry short only by the fill bytes or a lower bit depth,
 // while a few bytes of a hostile file never make a large block.
-static long long BufferLength(long long size, int width, int height, long long fileLength)
-{
+static long long BufferLength(long long size, int width, int height, long long fileLength) {
     const long long drawn = DrawnLength(width, height);
     const long long rows = height < 0 ? -(long long)height : height;
     if (drawn > size && (drawn <= fileLength || drawn <= 24 * size + 3 * rows)) {
@@ -113,8 +101,7 @@ static long long BufferLength(long long size, int width, int height, long long f
 // file, as far as the buffer goes; the fill bytes at row ends are left alone. A
 // top-down file's rows are put bottom row first, so that every buffer is in the
 // order glDrawPixels and glTexImage2D take.
-static void ArrangeRows(unsigned char* pixels, long long length, int width, int height)
-{
+static void ArrangeRows(unsigned char* pixels, long long length, int width, int height) {
     if (width <= 0 || height == 0) {
         return;
     }
@@ -134,14 +121,13 @@ static void ArrangeRows(unsigned char* pixels, long long length, int width, int 
     }
 }
 
-static void LogCompression(uint32_t compression)
-{
+static void LogCompression(uint32_t compression) {
     switch (compression) {
     case 0: LogLine("keine Kompression\n"); break;
     case 1: LogLine("Kompression RLE mit 8 Bits pro Pixel\n"); break;
     case 2: LogLine("Kompression RLE mit 4 Bits pro Pixel\n"); break;
     case 3: LogLine("keine Kompression, 16 oder 32 Bits pro Pixel\n"); break;
-    default: break;    // others are read unchanged, without a line
+    default: break;   // others are read unchanged, without a line
     }
 }
 
@@ -150,8 +136,7 @@ static void LogCompression(uint32_t compression)
 // How the file's pixels become the 24-bit rows the programs draw.
 enum class PixelForm { Direct, Palette, Rle8, Rle4, Masks, Undrawable };
 
-static PixelForm FormOf(unsigned bitsPerPixel, uint32_t compression)
-{
+static PixelForm FormOf(unsigned bitsPerPixel, uint32_t compression) {
     if (compression == 0 && bitsPerPixel == 24) return PixelForm::Direct;
     if (compression == 0 && (bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8)) return PixelForm::Palette;
     if (compression == 1 && bitsPerPixel == 8) return PixelForm::Rle8;
@@ -169,26 +154,24 @@ static const long long SLACK_BYTES = 1 << 20;
 struct Conversion {
     const unsigned char* data;   // the pixel data as read
     long long dataLength;
-    unsigned char* rows;         // 24-bit rows padded to 4, in the file's row order
+    unsigned char* rows;   // 24-bit rows padded to 4, in the file's row order
     long long stride;
     long long rowCount;
     int width;
-    uint32_t palette[256];       // 0x00RRGGBB as the file's table has them; the rest black
+    uint32_t palette[256];   // 0x00RRGGBB as the file's table has them; the rest black
 };
 
-static void PutColour(Conversion* c, long long x, long long y, uint32_t bgr)
-{
+static void PutColour(Conversion* c, long long x, long long y, uint32_t bgr) {
     if (x < c->width && y < c->rowCount) {
         unsigned char* p = c->rows + y * c->stride + 3 * x;
-        p[0] = (unsigned char)bgr;          // blue
-        p[1] = (unsigned char)(bgr >> 8);   // green
-        p[2] = (unsigned char)(bgr >> 16);  // red
+        p[0] = (unsigned char)bgr;           // blue
+        p[1] = (unsigned char)(bgr >> 8);    // green
+        p[2] = (unsigned char)(bgr >> 16);   // red
     }
 }
 
 // Uncompressed rows of 1, 4 or 8 bits, each padded to 4 bytes in the file.
-static void ConvertPalette(Conversion* c, unsigned bits)
-{
+static void ConvertPalette(Conversion* c, unsigned bits) {
     const long long fileStride = ((long long)c->width * bits + 31) / 32 * 4;
     for (long long y = 0; y < c->rowCount; ++y) {
         for (long long x = 0; x < c->width; ++x) {
@@ -204,8 +187,7 @@ static void ConvertPalette(Conversion* c, unsigned bits)
 // RLE8 and RLE4: runs of one index (RLE4: two alternating), literal runs padded
 // to 2 bytes, end of line, end of picture, and a jump right and up. Rows go from
 // the bottom; what no code reaches stays black.
-static void ConvertRle(Conversion* c, bool fourBits)
-{
+static void ConvertRle(Conversion* c, bool fourBits) {
     const unsigned char* p = c->data;
     const unsigned char* const end = c->data + c->dataLength;
     long long x = 0, y = 0;
@@ -243,8 +225,7 @@ struct Channel {
     uint32_t top;   // mask >> shift: the channel's largest value
 };
 
-static Channel MakeChannel(uint32_t mask)
-{
+static Channel MakeChannel(uint32_t mask) {
     Channel channel = {mask, 0, 0};
     while (mask != 0 && (mask & 1) == 0) {
         mask >>= 1;
@@ -254,15 +235,15 @@ static Channel MakeChannel(uint32_t mask)
     return channel;
 }
 
-static unsigned Scaled(const Channel& channel, uint32_t pixel)
-{
-    return channel.top == 0 ? 0 : unsigned(((unsigned long long)((pixel & channel.mask) >> channel.shift) * 255 +
-                                            channel.top / 2) / channel.top);
+static unsigned Scaled(const Channel& channel, uint32_t pixel) {
+    return channel.top == 0
+               ? 0
+               : unsigned(((unsigned long long)((pixel & channel.mask) >> channel.shift) * 255 + channel.top / 2) /
+                          channel.top);
 }
 
 // 16 or 32 bits a pixel, each colour where its mask says, scaled to 8 bits.
-static void ConvertMasks(Conversion* c, unsigned bits, const uint32_t masks[3])
-{
+static void ConvertMasks(Conversion* c, unsigned bits, const uint32_t masks[3]) {
     const Channel red = MakeChannel(masks[0]), green = MakeChannel(masks[1]), blue = MakeChannel(masks[2]);
     const long long bytes = bits / 8;
     const long long fileStride = ((long long)c->width * bits + 31) / 32 * 4;
@@ -278,8 +259,7 @@ static void ConvertMasks(Conversion* c, unsigned bits, const uint32_t masks[3])
 
 // The colour table after the info header: as many entries as the header says
 // (all 2^bits when it says 0) and the info area holds. False when it holds none.
-static bool TakePalette(const unsigned char* info, int infoLength, unsigned bits, uint32_t palette[256])
-{
+static bool TakePalette(const unsigned char* info, int infoLength, unsigned bits, uint32_t palette[256]) {
     const long long headerSize = (uint32_t)ReadSigned32(info);
     if (headerSize < 40 || headerSize > infoLength) return false;   // the count lies at 32
     const uint32_t used = uint32_t(ReadSigned32(info + 32));
@@ -293,8 +273,7 @@ static bool TakePalette(const unsigned char* info, int infoLength, unsigned bits
 
 // Turns BitmapImage's pixels, read in `form`, into 24-bit rows and logs what was
 // converted; null after the reason, when the picture cannot be drawn.
-static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compression, long long dataLength)
-{
+static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compression, long long dataLength) {
     static char reason[128];
     const int width = BitmapImage.imageWidth, height = BitmapImage.imageHeight;
     const bool rle = form == PixelForm::Rle8 || form == PixelForm::Rle4;
@@ -307,8 +286,13 @@ static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compress
     if (drawn == 0 || drawn > MOST_BYTES_PER_DATA_BYTE * dataLength + SLACK_BYTES) {
         return "Kann keinen Bitmap-Speicher anlegen - Stop\n";
     }
-    Conversion c = {BitmapImage.pixels, dataLength, nullptr, (3LL * width + 3) & ~3LL,
-                    height < 0 ? -(long long)height : height, width, {}};
+    Conversion c = {BitmapImage.pixels,
+                    dataLength,
+                    nullptr,
+                    (3LL * width + 3) & ~3LL,
+                    height < 0 ? -(long long)height : height,
+                    width,
+                    {}};
     const unsigned char* info = BitmapImage.infoArea;
     uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};   // 16 bits without masks: 5 bits each
     if (form == PixelForm::Masks && bits == 32) {
@@ -328,10 +312,22 @@ static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compress
     }
     const char* what = "";
     switch (form) {
-    case PixelForm::Palette: ConvertPalette(&c, bits); what = " mit Farbtabelle"; break;
-    case PixelForm::Rle8: ConvertRle(&c, false); what = " mit Farbtabelle, RLE-komprimiert"; break;
-    case PixelForm::Rle4: ConvertRle(&c, true); what = " mit Farbtabelle, RLE-komprimiert"; break;
-    default: ConvertMasks(&c, bits, masks); what = compression == 3 ? " mit Bitmasken" : ""; break;
+    case PixelForm::Palette:
+        ConvertPalette(&c, bits);
+        what = " mit Farbtabelle";
+        break;
+    case PixelForm::Rle8:
+        ConvertRle(&c, false);
+        what = " mit Farbtabelle, RLE-komprimiert";
+        break;
+    case PixelForm::Rle4:
+        ConvertRle(&c, true);
+        what = " mit Farbtabelle, RLE-komprimiert";
+        break;
+    default:
+        ConvertMasks(&c, bits, masks);
+        what = compression == 3 ? " mit Bitmasken" : "";
+        break;
     }
     free(BitmapImage.pixels);
     BitmapImage.pixels = c.rows;
@@ -340,8 +336,7 @@ static const char* ConvertToRgb(PixelForm form, unsigned bits, uint32_t compress
     return nullptr;
 }
 
-unsigned char* ReadBitmapFile()
-{
+unsigned char* ReadBitmapFile() {
     long long length = 0;
     FILE* image = OpenRegularFile(bitmapPath, true, &length);
     if (image == nullptr) {
@@ -350,8 +345,7 @@ unsigned char* ReadBitmapFile()
     return ReadBitmapStream(image);
 }
 
-unsigned char* ReadBitmapStream(FILE* image)
-{
+unsigned char* ReadBitmapStream(FILE* image) {
     LogLine("Filename = %s\n", bitmapPath);
     FlushLog();
     ReleaseImage();
@@ -404,8 +398,7 @@ unsigned char* ReadBitmapStream(FILE* image)
     LogLine("Bitmap-Breite = %d\n", width);
     LogLine("Bitmap-Hoehe  = %d\n", height);
     LogCompression(compression);
-    LogLine("Groesse der Bitmap (Filelaenge - Fileoffset) = %lld\n",
-            (long long)lengthField - offsetField);
+    LogLine("Groesse der Bitmap (Filelaenge - Fileoffset) = %lld\n", (long long)lengthField - offsetField);
     LogLine("Groesse der Bitmap (aus Dateieintrag) = %d\n", sizeEntry);
     long long size = sizeEntry;
     if (sizeEntry == 0) {
@@ -449,9 +442,7 @@ unsigned char* ReadBitmapStream(FILE* image)
     memset(BitmapImage.pixels + size + rest, 0, size_t(bufferLength - size) - rest);
 
     const long long pixelCount = (long long)width * height;
-    BitmapImage.pixelCount = pixelCount > INT_MAX ? INT_MAX
-                             : pixelCount < INT_MIN ? INT_MIN
-                                                    : int(pixelCount);
+    BitmapImage.pixelCount = pixelCount > INT_MAX ? INT_MAX : pixelCount < INT_MIN ? INT_MIN : int(pixelCount);
     if (form != PixelForm::Direct) {
         const char* refusal = ConvertToRgb(form, bitsPerPixel, compression, bufferLength);
         if (refusal != nullptr) {

@@ -13,12 +13,12 @@
 struct BitmapImageRecord {
     unsigned char* infoArea;   // the file's bytes between the file header and the pixels
     int infoAreaLength;
-    unsigned char* pixels;     // bottom row first (a top-down file's rows reversed), RGB
-                               // in each row, rows padded to 4 bytes as in the file
-    int pixelBufferLength;     // bytes in pixels: at least the size read, see below
+    unsigned char* pixels;   // bottom row first (a top-down file's rows reversed), RGB
+                             // in each row, rows padded to 4 bytes as in the file
+    int pixelBufferLength;   // bytes in pixels: at least the size read, see below
     int imageWidth;
-    int imageHeight;           // negative for a top-down file: draw |imageHeight| rows
-    int pixelCount;            // imageWidth * imageHeight (held to the 32-bit range)
+    int imageHeight;   // negative for a top-down file: draw |imageHeight| rows
+    int pixelCount;    // imageWidth * imageHeight (held to the 32-bit range)
 };
 extern BitmapImageRecord BitmapImage;
 

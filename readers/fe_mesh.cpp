@@ -14,8 +14,7 @@ struct LineSourceRecord {
     char line[256];
 };
 
-static bool ReadLine(LineSourceRecord* source)
-{
+static bool ReadLine(LineSourceRecord* source) {
     if (source->next >= source->stop) {
         return false;
     }
@@ -32,26 +31,21 @@ static bool ReadLine(LineSourceRecord* source)
 }
 
 // The file's integers are read as long; the record keeps 32-bit values.
-static int ToInt(long value)
-{
+static int ToInt(long value) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return int(value);
 }
 
-static int CutToCapacity(long count, int slots)
-{
-    return count > slots - 1 ? slots - 1 : ToInt(count);
-}
+static int CutToCapacity(long count, int slots) { return count > slots - 1 ? slots - 1 : ToInt(count); }
 
-static void ReadNodes(LineSourceRecord* source, long announced)
-{
+static void ReadNodes(LineSourceRecord* source, long announced) {
     FeMesh.nodeCount = CutToCapacity(announced, FE_NODE_SLOTS);
     for (long i = 1; i <= announced; ++i) {
         bool gotLine = ReadLine(source);
         if (i >= FE_NODE_SLOTS) {
             if (!gotLine) {
-                break;    // past the slots and the text: nothing is left to change
+                break;   // past the slots and the text: nothing is left to change
             }
             continue;
         }
@@ -65,8 +59,7 @@ static void ReadNodes(LineSourceRecord* source, long announced)
     }
 }
 
-static void ReadElements(LineSourceRecord* source, long announced)
-{
+static void ReadElements(LineSourceRecord* source, long announced) {
     FeMesh.elementCount = CutToCapacity(announced, FE_ELEMENT_SLOTS);
     for (int i = 1; i <= FeMesh.elementCount; ++i) {
         ReadLine(source);
@@ -75,12 +68,12 @@ static void ReadElements(LineSourceRecord* source, long announced)
         sscanf(source->line, "%ld %ld", &number, &type);
         FeMesh.elementType[i] = ToInt(type);
         if (FeMesh.elementType[i] != 16 && FeMesh.elementType[i] != 17) {
-            continue;    // no corner line; the start stays as it was
+            continue;   // no corner line; the start stays as it was
         }
         int start = i == 1 ? 1 : FeMesh.elementStart[i - 1] + FeMesh.lastCornerCount;
         ReadLine(source);
         if (start < 0 || start > FE_CORNER_SLOTS - 4) {
-            continue;    // cannot happen with starts this reader set; never index outside
+            continue;   // cannot happen with starts this reader set; never index outside
         }
         FeMesh.elementStart[i] = start;
         int* corners = &FeMesh.cornerNodes[start];
@@ -93,21 +86,19 @@ static void ReadElements(LineSourceRecord* source, long announced)
     }
 }
 
-void ParseFeMeshText(const char* text, size_t size)
-{
+void ParseFeMeshText(const char* text, size_t size) {
     LineSourceRecord source = {text, text + size, {0}};
     ReadLine(&source);
     long header[6] = {0, FeMesh.nodeCount, FeMesh.elementCount, 0, 0, 0};
-    sscanf(source.line, "%ld %ld %ld %ld %ld %ld", &header[0], &header[1], &header[2],
-           &header[3], &header[4], &header[5]);
+    sscanf(source.line, "%ld %ld %ld %ld %ld %ld", &header[0], &header[1], &header[2], &header[3], &header[4],
+           &header[5]);
     ReadNodes(&source, header[1]);
     ReadElements(&source, header[2]);
     BuildTriangleList();
 }
 
 // Node number n is the n-th node line; numbers without a slot stand for node 0.
-static int NodeSlot(int cornerSlot)
-{
+static int NodeSlot(int cornerSlot) {
     if (cornerSlot < 0 || cornerSlot >= FE_CORNER_SLOTS) {
         return 0;
     }
@@ -115,8 +106,7 @@ static int NodeSlot(int cornerSlot)
     return node >= 0 && node < FE_NODE_SLOTS ? node : 0;
 }
 
-void BuildTriangleList()
-{
+void BuildTriangleList() {
     static const int FACES[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
     FeMesh.triangleCoordCount = 0;
     double* out = FeMesh.triangleCoords;

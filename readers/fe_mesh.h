@@ -16,15 +16,15 @@
 static_assert(FE_NODE_SLOTS >= 2 && FE_ELEMENT_SLOTS >= 2, "at least one usable slot");
 
 struct FeMeshRecord {
-    int nodeCount;       // node lines read, cut to FE_NODE_SLOTS - 1
-    int elementCount;    // elements read, cut to FE_ELEMENT_SLOTS - 1
-    double nodeX[FE_NODE_SLOTS];    // node i from the i-th node line
+    int nodeCount;                 // node lines read, cut to FE_NODE_SLOTS - 1
+    int elementCount;              // elements read, cut to FE_ELEMENT_SLOTS - 1
+    double nodeX[FE_NODE_SLOTS];   // node i from the i-th node line
     double nodeY[FE_NODE_SLOTS];
     double nodeZ[FE_NODE_SLOTS];
     int elementType[FE_ELEMENT_SLOTS];
     int elementStart[FE_ELEMENT_SLOTS];   // first corner of element i in cornerNodes
     int cornerNodes[FE_CORNER_SLOTS];
-    int lastCornerCount;  // 4 once an element of type 16 or 17 was read, 0 before
+    int lastCornerCount;   // 4 once an element of type 16 or 17 was read, 0 before
     // Twelve vertices (x, y, z) per element from index 0 on: the vertex array to draw.
     double triangleCoords[FE_TRIANGLE_COORD_SLOTS];
     int triangleCoordCount;   // doubles filled: 36 per element

@@ -4,8 +4,7 @@
 #include "frame/frame.h"
 #include "whole_file.h"
 
-void ReadFeMesh()
-{
+void ReadFeMesh() {
     FileTextRecord text;
     if (!LoadFileText("q47i1.txt", &text)) {
         FatalStop(NULL, "Kann Q47I1.TXT nicht oeffnen - Stop", MB_ICONERROR);

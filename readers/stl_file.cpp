@@ -3,9 +3,8 @@
 
 #include "frame/frame.h"
 
-void ReadStlModel(const char* path, const char* failText, const char* failCaption)
-{
-    (void)failCaption;    // FatalStop titles every box with ProgramName, which this names
+void ReadStlModel(const char* path, const char* failText, const char* failCaption) {
+    (void)failCaption;   // FatalStop titles every box with ProgramName, which this names
     if (!LoadStlModel(path)) {
         FatalStop(NULL, failText, MB_ICONERROR);
     }

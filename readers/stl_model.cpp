@@ -28,8 +28,7 @@ struct StlReadState {
 // Huge pages for the model arrays pay only for large models: a huge page costs
 // its 2 MB of zero-filling at the first touch, where small pages cost one fault
 // per 4 KB actually used (the break-even is at STL_HUGE_PAGE_FILE_BYTES).
-static void AdviseModelPages(unsigned long long fileSize)
-{
+static void AdviseModelPages(unsigned long long fileSize) {
     static bool asked = false;
     if (!asked && fileSize >= STL_HUGE_PAGE_FILE_BYTES) {
         AdviseHugePages(&StlModel, sizeof StlModel);
@@ -37,28 +36,28 @@ static void AdviseModelPages(unsigned long long fileSize)
     }
 }
 
-static StlReadState StartReading(unsigned long long fileSize)
-{
+static StlReadState StartReading(unsigned long long fileSize) {
     AdviseModelPages(fileSize);
     StartLineCache(&LineCache);
     return StlReadState{0, 0, fegetround() == FE_TONEAREST, false};
 }
 
 // Nothing later in a file can change the model once both kinds of slot are full.
-static bool SlotsAreFull(const StlReadState& state)
-{
+static bool SlotsAreFull(const StlReadState& state) {
     return state.facet == STL_FACET_SLOTS - 1 && state.vertexLine == STL_VERTEX_SLOTS - 1;
 }
 
 // The lines of [p, stop), which ends where a chunk of the whole text ends (after a
 // '\n', or at the end of the text). Bytes from `first` up to `readable` may be loaded.
 static void ParseStlLines(StlReadState* state, const char* first, const char* p, const char* stop,
-                          const char* readable)
-{
+                          const char* readable) {
     const bool fastPath = state->fastPath;
     StlLineSink sink = {{StlModel.normalX, StlModel.normalY, StlModel.normalZ},
                         {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ},
-                        state->facet, STL_FACET_SLOTS - 1, state->vertexLine, STL_VERTEX_SLOTS - 1,
+                        state->facet,
+                        STL_FACET_SLOTS - 1,
+                        state->vertexLine,
+                        STL_VERTEX_SLOTS - 1,
                         state->cut};
     int& facet = sink.facet;
     int& vertexLine = sink.vertexLine;
@@ -89,8 +88,7 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
         }
         if (chunk.hasVertex && vertexLine < STL_VERTEX_SLOTS - 1) {
             ++vertexLine;
-            double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine],
-                           StlModel.vertexZ[vertexLine]};
+            double v[3] = {StlModel.vertexX[vertexLine], StlModel.vertexY[vertexLine], StlModel.vertexZ[vertexLine]};
             ScanStlNumbers(p, seenEnd, readable, 1, v, fastPath);
             StlModel.vertexX[vertexLine] = v[0];
             StlModel.vertexY[vertexLine] = v[1];
@@ -103,16 +101,14 @@ static void ParseStlLines(StlReadState* state, const char* first, const char* p,
     state->cut = sink.facetPassedOver;
 }
 
-static uint32_t LittleEndian32(const unsigned char* p)
-{
+static uint32_t LittleEndian32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 // The facet count of a binary STL whose first 84 bytes are `head`, when the file's
 // size is exactly that of an 80-byte header, the count and 50 bytes per facet;
 // otherwise -1.
-static long long BinaryStlFacets(const unsigned char* head, unsigned long long fileSize)
-{
+static long long BinaryStlFacets(const unsigned char* head, unsigned long long fileSize) {
     if (fileSize < STL_BINARY_HEADER_LENGTH) {
         return -1;
     }
@@ -122,8 +118,7 @@ static long long BinaryStlFacets(const unsigned char* head, unsigned long long f
 
 // Binary records: normal and three corners as little-endian floats, then two
 // attribute bytes that are not used. Facets beyond the slots are not stored.
-static void ParseBinaryRecords(StlReadState* state, const unsigned char* record, long long count)
-{
+static void ParseBinaryRecords(StlReadState* state, const unsigned char* record, long long count) {
     auto value = [](const unsigned char* p) {
         const uint32_t bits = LittleEndian32(p);
         float f;
@@ -147,15 +142,13 @@ static void ParseBinaryRecords(StlReadState* state, const unsigned char* record,
 }
 
 // Vertex k belongs to facet ceil(k / 3) by position; surplus vertex lines are unused.
-static void FinishReading(const StlReadState& state)
-{
+static void FinishReading(const StlReadState& state) {
     StlModel.facetCount = state.facet;
     StlModel.vertexCount = 3 * state.facet;
     FitModel();
 }
 
-void ParseStlText(const char* text, size_t size)
-{
+void ParseStlText(const char* text, size_t size) {
     StlReadState state = StartReading(size);
     ParseStlLines(&state, text, text, text + size, text + size);
     if (state.facet == 0) {
@@ -174,8 +167,7 @@ void ParseStlText(const char* text, size_t size)
 // cut so that everything before the cut is parsed exactly as in the whole file:
 // after the last '\n', plus whole chunks of a long line that has no '\n' yet. The
 // rest (less than one chunk) waits for the next read.
-static const char* WholeChunksEnd(const char* data, size_t used)
-{
+static const char* WholeChunksEnd(const char* data, size_t used) {
     const char* cut = data + used;
     while (cut > data && cut[-1] != '\n') {
         --cut;
@@ -190,8 +182,7 @@ const size_t STL_BLOCK_FRONT_BYTES = 64;
 
 // The binary records of `path`, read again without text translation, when its
 // size is that of a binary STL.
-static void ReadBinaryRecords(const char* path, StlReadState* state, char* block, size_t capacity)
-{
+static void ReadBinaryRecords(const char* path, StlReadState* state, char* block, size_t capacity) {
     long long size = 0;
     FILE* file = OpenRegularFile(path, true, &size);
     if (file == nullptr) {
@@ -216,8 +207,7 @@ static void ReadBinaryRecords(const char* path, StlReadState* state, char* block
     fclose(file);
 }
 
-bool LoadStlModel(const char* path)
-{
+bool LoadStlModel(const char* path) {
     long long size = 0;
     FILE* file = OpenRegularFile(path, false, &size);
     if (file == nullptr) {
@@ -274,8 +264,7 @@ bool LoadStlModel(const char* path)
 // The bounds of v[1 ... count] as the plain loop finds them: both start at v[1],
 // and a value replaces a bound only when it lies strictly beyond it (so a NaN
 // never does, and of -0 and +0 the earlier one stays).
-static void Bounds(const double* v, int count, double* low, double* high)
-{
+static void Bounds(const double* v, int count, double* low, double* high) {
     double lo = v[1], hi = v[1];
     int k = 2;
 #if defined(__SSE2__) || defined(_M_X64)
@@ -310,8 +299,7 @@ static void Bounds(const double* v, int count, double* low, double* high)
     *high = hi;
 }
 
-void FitModel()
-{
+void FitModel() {
     StlModelRecord& m = StlModel;
     Bounds(m.vertexX, m.vertexCount, &m.minX, &m.maxX);
     Bounds(m.vertexY, m.vertexCount, &m.minY, &m.maxY);
@@ -335,8 +323,7 @@ void FitModel()
     m.centreZ = (m.maxZ + m.minZ) * 0.5;
 }
 
-void NormaliseModel()
-{
+void NormaliseModel() {
     StlModelRecord& m = StlModel;
     for (int k = 1; k <= m.vertexCount; ++k) {
         m.viewX[k] = (m.vertexX[k] - m.centreX) * m.scaleX;

@@ -12,8 +12,7 @@
 #define STL_VERTEX_SLOTS 300000
 #endif
 static_assert(STL_FACET_SLOTS >= 2, "at least one usable facet slot");
-static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1,
-              "every usable facet needs its three vertex slots");
+static_assert(3 * (STL_FACET_SLOTS - 1) <= STL_VERTEX_SLOTS - 1, "every usable facet needs its three vertex slots");
 
 // A binary STL: an 80-byte header, the little-endian facet count, then 50 bytes per
 // facet (normal and three corners as little-endian floats, two attribute bytes).
@@ -42,17 +41,17 @@ const double FLAT_EPSILON = 1e-10;
 
 struct StlModelRecord {
     int facetCount;
-    int vertexCount;              // always 3 * facetCount
+    int vertexCount;                   // always 3 * facetCount
     double normalX[STL_FACET_SLOTS];   // as written in the file, not normalised
     double normalY[STL_FACET_SLOTS];
     double normalZ[STL_FACET_SLOTS];
-    double vertexX[STL_VERTEX_SLOTS];  // raw; facet f has slots 3f-2, 3f-1, 3f
+    double vertexX[STL_VERTEX_SLOTS];   // raw; facet f has slots 3f-2, 3f-1, 3f
     double vertexY[STL_VERTEX_SLOTS];
     double vertexZ[STL_VERTEX_SLOTS];
     double minX, maxX, minY, maxY, minZ, maxZ;
-    double scaleX, scaleY, scaleZ;     // one common scale, set by every read (FitModel)
+    double scaleX, scaleY, scaleZ;   // one common scale, set by every read (FitModel)
     double centreX, centreY, centreZ;
-    double viewX[STL_VERTEX_SLOTS];    // fitted: (raw - centre) * scale
+    double viewX[STL_VERTEX_SLOTS];   // fitted: (raw - centre) * scale
     double viewY[STL_VERTEX_SLOTS];
     double viewZ[STL_VERTEX_SLOTS];
 };

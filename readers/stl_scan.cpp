@@ -13,15 +13,9 @@
 #endif
 
 // The white space of sscanf in the "C" locale: blank, \t, \n, \v, \f, \r.
-static inline bool IsScanSpace(unsigned char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+static inline bool IsScanSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-static inline bool IsDigit(unsigned char c)
-{
-    return unsigned(c - '0') < 10;
-}
+static inline bool IsDigit(unsigned char c) { return unsigned(c - '0') < 10; }
 
 static const double POWERS_OF_TEN[] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -44,15 +38,13 @@ const bool WORDS_AT_ONCE = true;
 const bool WORDS_AT_ONCE = false;
 #endif
 
-static inline uint64_t LoadWord(const char* s)
-{
+static inline uint64_t LoadWord(const char* s) {
     uint64_t word;
     memcpy(&word, s, 8);
     return word;
 }
 
-static inline int LowestBit64(uint64_t bits)
-{
+static inline int LowestBit64(uint64_t bits) {
 #if defined(_MSC_VER) && !defined(__clang__)
     unsigned long index;
     _BitScanForward64(&index, bits);
@@ -65,8 +57,7 @@ static inline int LowestBit64(uint64_t bits)
 // How many of the eight bytes of `word`, from the first on, are decimal digits. A
 // byte is a digit when its high half is 3 and adding 6 keeps it so; the carry of
 // that addition only runs into bytes after a non-digit, which do not count.
-static inline int LeadingDigitCount(uint64_t word)
-{
+static inline int LeadingDigitCount(uint64_t word) {
     const uint64_t HIGH = 0xF0F0F0F0F0F0F0F0u, THREES = 0x3030303030303030u;
     uint64_t other = ((word & HIGH) ^ THREES) | (((word + 0x0606060606060606u) & HIGH) ^ THREES);
     return other == 0 ? 8 : LowestBit64(other) / 8;
@@ -74,24 +65,21 @@ static inline int LeadingDigitCount(uint64_t word)
 
 // The value of the first n (1 ... 8) bytes of `word`, which are digits: the digits
 // are moved to the top so that zeros lead, then combined pairwise, by fours, by eights.
-static inline uint64_t DigitsValue(uint64_t word, int n)
-{
+static inline uint64_t DigitsValue(uint64_t word, int n) {
     word -= 0x3030303030303030u;   // borrows run only from bytes after the digits
     word <<= 8 * (8 - n);
     word = word * 10 + (word >> 8);
     return (((word & 0x000000FF000000FFu) * (100 + (uint64_t(1000000) << 32))) +
-            (((word >> 16) & 0x000000FF000000FFu) * (1 + (uint64_t(10000) << 32)))) >> 32;
+            (((word >> 16) & 0x000000FF000000FFu) * (1 + (uint64_t(10000) << 32)))) >>
+           32;
 }
 
-static const uint64_t INTEGER_POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000,
-                                                 10000000, 100000000};
+static const uint64_t INTEGER_POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // Appends the digits at s (up to `end`) to *mantissa, which wraps beyond 19 digits.
 // Eight bytes at a time while `readable` (the end of the memory, which may lie past
 // `end`) allows loading them.
-static inline const char* ReadDigits(const char* s, const char* end, const char* readable,
-                                     uint64_t* mantissa)
-{
+static inline const char* ReadDigits(const char* s, const char* end, const char* readable, uint64_t* mantissa) {
     uint64_t m = *mantissa;
     if (WORDS_AT_ONCE) {
         while (readable - s >= 8) {
@@ -123,9 +111,7 @@ static inline const char* ReadDigits(const char* s, const char* end, const char*
 // which sscanf("%lf") and std::from_chars read alike. Returns false for every other
 // form (hex, inf, nan, a dangling exponent, a word glued to the digits, a value out
 // of range): sscanf has the last word on those.
-static bool ParsePlainNumber(const char* p, const char* end, const char* readable, double* value,
-                             const char** after)
-{
+static bool ParsePlainNumber(const char* p, const char* end, const char* readable, double* value, const char** after) {
     const char* s = p;
     bool negative = false;
     if (*s == '-' || *s == '+') {
@@ -155,7 +141,7 @@ static bool ParsePlainNumber(const char* p, const char* end, const char* readabl
             ++t;
         }
         if (t == end || !IsDigit(*t)) {
-            return false;    // dangling exponent: glibc consumes it, from_chars does not
+            return false;   // dangling exponent: glibc consumes it, from_chars does not
         }
         int written = 0;
         for (; t < end && IsDigit(*t); ++t) {
@@ -169,8 +155,7 @@ static bool ParsePlainNumber(const char* p, const char* end, const char* readabl
     if (s < end && !IsScanSpace(*s)) {
         return false;
     }
-    if (EXACT_SHORT_PRODUCT && digits <= 19 && mantissa <= (uint64_t(1) << 53) &&
-        exponent >= -22 && exponent <= 22) {
+    if (EXACT_SHORT_PRODUCT && digits <= 19 && mantissa <= (uint64_t(1) << 53) && exponent >= -22 && exponent <= 22) {
         double v = double(mantissa);
         v = exponent < 0 ? v / POWERS_OF_TEN[-exponent] : v * POWERS_OF_TEN[exponent];
         *value = negative ? -v : v;
@@ -195,8 +180,7 @@ static bool ParsePlainNumber(const char* p, const char* end, const char* readabl
 // looks at most 21 bytes ahead). Bytes at or past `end` may be looked at, but a
 // number reaching past `end` is refused, so they never decide a result. Returns
 // false for every other form, which ParsePlainNumber then takes.
-static bool ParseShortNumber(const char* p, const char* end, double* value, const char** after)
-{
+static bool ParseShortNumber(const char* p, const char* end, double* value, const char** after) {
     const char* s = p;
     const bool negative = *s == '-';
     s += *s == '-' || *s == '+';
@@ -246,8 +230,7 @@ static bool ParseShortNumber(const char* p, const char* end, double* value, cons
 
 // Skips scan white space from p, stopping at `end`; runs of blanks eight at a time
 // while `readable` allows loading them.
-static inline const char* SkipScanSpace(const char* p, const char* end, const char* readable)
-{
+static inline const char* SkipScanSpace(const char* p, const char* end, const char* readable) {
     if (WORDS_AT_ONCE) {
         while (readable - p >= 8) {
             uint64_t others = LoadWord(p) ^ 0x2020202020202020u;   // zero bytes: blanks
@@ -270,8 +253,7 @@ static inline const char* SkipScanSpace(const char* p, const char* end, const ch
 // Skips a word (a run of anything but scan white space) from p, stopping at `end`.
 // Eight bytes at a time, only bytes below 0x21 are looked at closer: the lowest
 // flag of (w - 0x21...) & ~w & 0x80... marks exactly the first such byte.
-static inline const char* SkipWord(const char* p, const char* end, const char* readable)
-{
+static inline const char* SkipWord(const char* p, const char* end, const char* readable) {
     if (WORDS_AT_ONCE) {
         while (readable - p >= 8) {
             uint64_t word = LoadWord(p);
@@ -299,8 +281,7 @@ static inline const char* SkipWord(const char* p, const char* end, const char* r
     return p;
 }
 
-static int ScanWithSscanf(const char* begin, const char* end, int skipWords, double values[3])
-{
+static int ScanWithSscanf(const char* begin, const char* end, int skipWords, double values[3]) {
     char line[STL_CHUNK_LENGTH + 1];
     size_t length = size_t(end - begin);
     if (length > STL_CHUNK_LENGTH) {
@@ -310,9 +291,8 @@ static int ScanWithSscanf(const char* begin, const char* end, int skipWords, dou
     line[length] = 0;
     double v[3] = {values[0], values[1], values[2]};
     // %*s skips a word of any length; a word buffer could overflow or split it.
-    int converted = skipWords == 2
-                        ? sscanf(line, "%*s %*s %lf %lf %lf", &v[0], &v[1], &v[2])
-                        : sscanf(line, "%*s %lf %lf %lf", &v[0], &v[1], &v[2]);
+    int converted = skipWords == 2 ? sscanf(line, "%*s %*s %lf %lf %lf", &v[0], &v[1], &v[2])
+                                   : sscanf(line, "%*s %lf %lf %lf", &v[0], &v[1], &v[2]);
     if (converted < 0) {
         converted = 0;
     }
@@ -322,9 +302,8 @@ static int ScanWithSscanf(const char* begin, const char* end, int skipWords, dou
     return converted;
 }
 
-int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords,
-                   double values[3], bool fastPath)
-{
+int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords, double values[3],
+                   bool fastPath) {
     if (!fastPath) {
         return ScanWithSscanf(begin, end, skipWords, values);
     }
@@ -344,8 +323,8 @@ int ScanStlNumbers(const char* begin, const char* end, const char* readable, int
         if (p == end) {
             break;
         }
-        const bool isShort = EXACT_SHORT_PRODUCT && WORDS_AT_ONCE && readable - p >= 32 &&
-                             ParseShortNumber(p, end, &values[count], &p);
+        const bool isShort =
+            EXACT_SHORT_PRODUCT && WORDS_AT_ONCE && readable - p >= 32 && ParseShortNumber(p, end, &values[count], &p);
         if (!isShort && !ParsePlainNumber(p, end, readable, &values[count], &p)) {
             return ScanWithSscanf(begin, end, skipWords, values);
         }
@@ -353,8 +332,7 @@ int ScanStlNumbers(const char* begin, const char* end, const char* readable, int
     return count;
 }
 
-bool ContainsWord(const char* begin, const char* end, const char word[6])
-{
+bool ContainsWord(const char* begin, const char* end, const char word[6]) {
     const char* p = begin;
     while (end - p >= 6) {
         const char* hit = static_cast<const char*>(memchr(p, word[0], size_t(end - p) - 5));
@@ -371,8 +349,7 @@ bool ContainsWord(const char* begin, const char* end, const char word[6])
 
 // A keyword starting at q counts when all six letters lie inside the chunk; since
 // they are letters, no '\n' can lie among them.
-static inline void CheckCandidate(const char* q, const char* limit, StlChunkRecord* chunk)
-{
+static inline void CheckCandidate(const char* q, const char* limit, StlChunkRecord* chunk) {
     if (limit - q >= 6) {
         if (*q == 'n') {
             chunk->hasNormal |= memcmp(q, "normal", 6) == 0;
@@ -384,8 +361,7 @@ static inline void CheckCandidate(const char* q, const char* limit, StlChunkReco
 
 #if defined(__SSE2__) || defined(_M_X64)
 
-static inline int LowestBit(unsigned bits)
-{
+static inline int LowestBit(unsigned bits) {
 #if defined(_MSC_VER) && !defined(__clang__)
     unsigned long index;
     _BitScanForward(&index, bits);
@@ -397,8 +373,7 @@ static inline int LowestBit(unsigned bits)
 
 // Sixteen bytes at a time: one compare each for '\n', zero, 'n' and 'v'; only the
 // candidate letters are looked at closer.
-StlChunkRecord ScanStlChunk(const char* p, const char* stop)
-{
+StlChunkRecord ScanStlChunk(const char* p, const char* stop) {
     StlChunkRecord chunk = {nullptr, false, false, false};
     const char* limit = stop - p > ptrdiff_t(STL_CHUNK_LENGTH) ? p + STL_CHUNK_LENGTH : stop;
     const __m128i newline = _mm_set1_epi8('\n');
@@ -411,8 +386,8 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
         unsigned inChunk = limit - q >= 16 ? 0xffffu : (1u << (limit - q)) - 1;
         unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline))) & inChunk;
         unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
-        unsigned letters = unsigned(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(block, letterN), _mm_cmpeq_epi8(block, letterV))));
+        unsigned letters =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, letterN), _mm_cmpeq_epi8(block, letterV))));
         if (ends != 0) {
             int at = LowestBit(ends);
             inChunk = (1u << at) - 1;
@@ -444,8 +419,7 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 
 #else
 
-StlChunkRecord ScanStlChunk(const char* p, const char* stop)
-{
+StlChunkRecord ScanStlChunk(const char* p, const char* stop) {
     size_t room = size_t(stop - p) > STL_CHUNK_LENGTH ? STL_CHUNK_LENGTH : size_t(stop - p);
     const char* newline = static_cast<const char*>(memchr(p, '\n', room));
     StlChunkRecord chunk = {newline != nullptr ? newline + 1 : p + room, false, false, false};
@@ -458,16 +432,12 @@ StlChunkRecord ScanStlChunk(const char* p, const char* stop)
 #endif
 
 // Blank or tab: what exporters put between the words of a line.
-static inline bool IsGap(char c)
-{
-    return c == ' ' || c == '\t';
-}
+static inline bool IsGap(char c) { return c == ' ' || c == '\t'; }
 
 // Skips gaps from s, stopping at `limit` (or a little past it, which the callers
 // check); with SSE2 sixteen bytes at a time, which takes any indentation or gap
 // of an exporter's line in one step. Loads up to 16 bytes past `limit`.
-static inline const char* SkipGaps(const char* s, const char* limit)
-{
+static inline const char* SkipGaps(const char* s, const char* limit) {
 #if KX_SSE2
     while (s < limit) {
         const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
@@ -488,10 +458,7 @@ static inline const char* SkipGaps(const char* s, const char* limit)
 }
 
 // What may follow a number of an exporter's line: a gap, or the line's end.
-static inline bool EndsNumber(char c)
-{
-    return IsGap(c) || c == '\r' || c == '\n';
-}
+static inline bool EndsNumber(char c) { return IsGap(c) || c == '\r' || c == '\n'; }
 
 #if KX_SSE2
 // The digits of "ddd.ddd" (or "ddd") at s, at most 15 bytes in all, as one integer
@@ -503,8 +470,7 @@ static inline bool EndsNumber(char c)
 // and pairs, fours and eights are combined by multiply-add. False when the number
 // is longer (the caller takes it another way) or has no digit. Loads 16 bytes at s
 // and the 16 bytes before the number's end, which must be readable.
-static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fraction, const char** after)
-{
+static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fraction, const char** after) {
     const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     const __m128i values = _mm_sub_epi8(text, _mm_set1_epi8('0'));
     const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
@@ -521,8 +487,7 @@ static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fract
         return false;
     }
     const char* end = s + length;
-    const __m128i tail = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16)),
-                                      _mm_set1_epi8('0'));
+    const __m128i tail = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16)), _mm_set1_epi8('0'));
     const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const int first = 16 - length;
     const __m128i inNumber = _mm_cmpgt_epi8(index, _mm_set1_epi8(char(first - 1)));
@@ -540,8 +505,8 @@ static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fract
     const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(packed, zero), tens),
                                           _mm_madd_epi16(_mm_unpackhi_epi8(packed, zero), tens));
     const __m128i fours = _mm_madd_epi16(pairs, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
-    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours),
-                                          _mm_setr_epi16(10000, 1, 10000, 1, 10000, 1, 10000, 1));
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_setr_epi16(10000, 1, 10000, 1, 10000, 1, 10000, 1));
     *mantissa = uint64_t(uint32_t(_mm_cvtsi128_si32(eights))) * 100000000u +
                 uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
     *fraction = afterPoint;
@@ -559,8 +524,7 @@ static inline bool ParseDigitsWide(const char* s, uint64_t* mantissa, int* fract
 // Anything else, and a value out of range, is refused. Looks at most 32 bytes past
 // s and 16 before it; `end` bounds the longer forms.
 static inline bool ParseLineNumber(const char* s, const char* end, const char* readable, double* value,
-                                   const char** after)
-{
+                                   const char** after) {
     const char* const start = s;
     const bool negative = *s == '-';
     s += *s == '-' || *s == '+';
@@ -598,8 +562,7 @@ static inline bool ParseLineNumber(const char* s, const char* end, const char* r
     if ((*s | 0x20) == 'e') {
         const bool negativeExponent = s[1] == '-';
         const char* t = s + 1 + (s[1] == '-' || s[1] == '+');
-        const unsigned first = unsigned(t[0] - '0'), second = unsigned(t[1] - '0'),
-                       third = unsigned(t[2] - '0');
+        const unsigned first = unsigned(t[0] - '0'), second = unsigned(t[1] - '0'), third = unsigned(t[2] - '0');
         if (first > 9) {
             return false;   // a dangling exponent: the scan consumes it, from_chars does not
         }
@@ -643,8 +606,7 @@ static inline bool ParseLineNumber(const char* s, const char* end, const char* r
 // fixed places, which is cheaper than ParseLineNumber; that one takes every other
 // form. The digits fit in 53 bits, and with a power of ten within 1e22 one
 // multiplication or division rounds correctly. Looks at most 14 bytes past s.
-static inline bool ParseExponentForm(const char* s, double* value, const char** after)
-{
+static inline bool ParseExponentForm(const char* s, double* value, const char** after) {
     const bool negative = *s == '-';
     s += negative;
     const unsigned lead = unsigned(s[0] - '0');
@@ -673,13 +635,9 @@ static inline bool ParseExponentForm(const char* s, double* value, const char** 
     return true;
 }
 
-static inline bool StartsWith(const char* s, const char* word, size_t length)
-{
-    return memcmp(s, word, length) == 0;
-}
+static inline bool StartsWith(const char* s, const char* word, size_t length) { return memcmp(s, word, length) == 0; }
 
-void StartLineCache(StlLineCache* cache)
-{
+void StartLineCache(StlLineCache* cache) {
     if (++cache->generation == 0) {
         memset(cache->slots, 0, sizeof cache->slots);   // no slot may carry over from long ago
         cache->generation = 1;
@@ -689,8 +647,7 @@ void StartLineCache(StlLineCache* cache)
 }
 
 // The '\n' among the STL_CACHED_TEXT_BYTES bytes at s, or null.
-static inline const char* NewlineNear(const char* s)
-{
+static inline const char* NewlineNear(const char* s) {
 #if KX_SSE2
     const __m128i newline = _mm_set1_epi8('\n');
     uint64_t ends = 0;
@@ -706,8 +663,7 @@ static inline const char* NewlineNear(const char* s)
 
 // Whether the first `length` (< STL_CACHED_TEXT_BYTES) bytes at a and b agree;
 // STL_CACHED_TEXT_BYTES bytes are loaded from both.
-static inline bool SameText(const char* a, const char* b, unsigned length)
-{
+static inline bool SameText(const char* a, const char* b, unsigned length) {
 #if KX_SSE2
     uint64_t same = 0;
     for (int i = 0; i < STL_CACHED_TEXT_BYTES / 16; ++i) {
@@ -726,9 +682,9 @@ static inline bool SameText(const char* a, const char* b, unsigned length)
 // on, the four words hashed lie inside the text.
 const unsigned STL_CACHED_TEXT_MIN = 24;
 
-static inline StlCachedLine* CacheSlot(StlLineCache* cache, const char* text, unsigned length)
-{
-    const uint64_t h = (LoadWord(text + 7) * 0x9E3779B97F4A7C15u) ^ (LoadWord(text + length / 2 - 4) * 0xC2B2AE3D27D4EB4Fu) ^
+static inline StlCachedLine* CacheSlot(StlLineCache* cache, const char* text, unsigned length) {
+    const uint64_t h = (LoadWord(text + 7) * 0x9E3779B97F4A7C15u) ^
+                       (LoadWord(text + length / 2 - 4) * 0xC2B2AE3D27D4EB4Fu) ^
                        (LoadWord(text + length - 16) * 0x165667B19E3779F9u) ^ LoadWord(text + length - 8) ^ length;
     static_assert((STL_LINE_CACHE_SLOTS & (STL_LINE_CACHE_SLOTS - 1)) == 0, "a power of two");
     return &cache->slots[(h * 0xD6E8FEB86659FD93u) >> 52 & (STL_LINE_CACHE_SLOTS - 1)];
@@ -740,8 +696,7 @@ static inline StlCachedLine* CacheSlot(StlLineCache* cache, const char* text, un
 const unsigned STL_CACHE_TRIAL_LOOKUPS = 8192;
 
 static inline bool ScanCommonStlLine(const char* first, const char* p, const char* readable, StlCommonLine* line,
-                                     StlLineCache* cache)
-{
+                                     StlLineCache* cache) {
     if (!EXACT_SHORT_PRODUCT || !WORDS_AT_ONCE || readable - p < STL_COMMON_LINE_ROOM || p - first < 16) {
         return false;
     }
@@ -838,8 +793,7 @@ static inline bool ScanCommonStlLine(const char* first, const char* p, const cha
 }
 
 const char* ScanCommonStlLines(const char* first, const char* p, const char* stop, const char* readable,
-                               StlLineCache* cache, StlLineSink* sink)
-{
+                               StlLineCache* cache, StlLineSink* sink) {
     StlCommonLine line;
     while (p < stop && ScanCommonStlLine(first, p, readable, &line, cache)) {
         if (line.kind == StlLineKind::Facet && sink->facet < sink->facetLimit) {

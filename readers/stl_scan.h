@@ -15,8 +15,8 @@ const size_t STL_CHUNK_LENGTH = 253;
 // slots after them are left alone. `fastPath` false sends every line to sscanf
 // (used when the rounding mode is not round-to-nearest). The bytes from `end` up to
 // `readable` may be loaded (never used); nothing at or past `readable` is touched.
-int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords,
-                   double values[3], bool fastPath);
+int ScanStlNumbers(const char* begin, const char* end, const char* readable, int skipWords, double values[3],
+                   bool fastPath);
 
 // Whether the six-letter `word` occurs in [begin, end) (case-sensitive).
 bool ContainsWord(const char* begin, const char* end, const char word[6]);
@@ -25,7 +25,7 @@ struct StlChunkRecord {
     const char* end;   // just after the chunk's '\n', or STL_CHUNK_LENGTH bytes on, or stop
     bool hasNormal;    // found anywhere in the chunk, zero bytes not heeded
     bool hasVertex;
-    bool hasZero;      // a zero byte lies in the chunk
+    bool hasZero;   // a zero byte lies in the chunk
 };
 
 // The chunk that starts at p in the text [p, stop): what fgets(line, 254, file)
@@ -71,7 +71,7 @@ const int STL_CACHED_TEXT_BYTES = 64;   // the text and the bytes after it, as l
 struct StlCachedLine {
     char text[STL_CACHED_TEXT_BYTES];
     double values[3];
-    unsigned length;       // bytes of text that count, up to the '\n'
+    unsigned length;   // bytes of text that count, up to the '\n'
     unsigned generation;
 };
 struct StlLineCache {

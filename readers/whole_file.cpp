@@ -15,8 +15,7 @@
 #include <sys/mman.h>
 #endif
 
-void AdviseHugePages(void* begin, size_t size)
-{
+void AdviseHugePages(void* begin, size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     const uintptr_t HUGE_PAGE = uintptr_t(2) << 20;
     uintptr_t first = (uintptr_t(begin) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
@@ -30,8 +29,7 @@ void AdviseHugePages(void* begin, size_t size)
 #endif
 }
 
-char* AllocateBlock(size_t bytes)
-{
+char* AllocateBlock(size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     const size_t HUGE_PAGE = size_t(2) << 20;
     if (bytes >= 2 * HUGE_PAGE) {
@@ -46,8 +44,7 @@ char* AllocateBlock(size_t bytes)
     return static_cast<char*>(malloc(bytes));
 }
 
-long long RemainingLength(FILE* file)
-{
+long long RemainingLength(FILE* file) {
     long start = ftell(file);
     if (start < 0 || fseek(file, 0, SEEK_END) != 0) {
         return -1;
@@ -57,8 +54,7 @@ long long RemainingLength(FILE* file)
     return end >= start ? (long long)(end - start) : -1;
 }
 
-FILE* OpenRegularFile(const char* path, bool binary, long long* size)
-{
+FILE* OpenRegularFile(const char* path, bool binary, long long* size) {
 #if defined(_WIN32)
     // Windows' fopen refuses folders; devices and pipes open, and are refused here.
     FILE* file = fopen(path, binary ? "rb" : "r");
@@ -90,8 +86,7 @@ FILE* OpenRegularFile(const char* path, bool binary, long long* size)
     return file;
 }
 
-char* ReadWholeFile(FILE* file, size_t* size)
-{
+char* ReadWholeFile(FILE* file, size_t* size) {
     const long long remaining = RemainingLength(file);
     if (remaining < 0 || (unsigned long long)remaining >= SIZE_MAX) {
         return nullptr;
@@ -114,8 +109,7 @@ char* ReadWholeFile(FILE* file, size_t* size)
     return data;
 }
 
-bool LoadFileText(const char* path, FileTextRecord* text)
-{
+bool LoadFileText(const char* path, FileTextRecord* text) {
     *text = FileTextRecord{nullptr, 0};
     long long length = 0;
     FILE* file = OpenRegularFile(path, false, &length);
@@ -129,8 +123,7 @@ bool LoadFileText(const char* path, FileTextRecord* text)
     return text->data != nullptr;
 }
 
-void ReleaseFileText(FileTextRecord* text)
-{
+void ReleaseFileText(FileTextRecord* text) {
     free(text->data);
     *text = FileTextRecord{nullptr, 0};
 }

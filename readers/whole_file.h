@@ -21,7 +21,7 @@ char* ReadWholeFile(FILE* file, size_t* size);
 // The whole content of a file, copied into one heap block of its own: the readers
 // then work on memory that nobody else can change or cut short under them.
 struct FileTextRecord {
-    char* data;      // size bytes and one zero byte after them
+    char* data;   // size bytes and one zero byte after them
     size_t size;
 };
 

@@ -26,6 +26,7 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy   # an X server that offers several screen sizes
   x11-xkb-utils                       # setxkbmap: the tests type on other keyboard layouts
   clang libclang-rt-dev               # the reader fuzz targets (libFuzzer)
+  clang-format                        # the sources' one style (scripts/format.sh --check)
   g++-mingw-w64-x86-64-posix          # the Windows cross build
   wine64                              # the Windows builds run beside the winx builds
 )

@@ -54,8 +54,8 @@ const unsigned MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_CHECKED = 0x0008, MF
                MF_HELP = 0x4000;
 
 // Resource types (RT_ values).
-const unsigned RT_CURSOR_GROUP = 12, RT_BITMAP = 2, RT_MENU = 4, RT_DIALOG = 5, RT_STRING = 6,
-               RT_ACCELERATOR = 9, RT_RCDATA = 10, RT_ICON_GROUP = 14;
+const unsigned RT_CURSOR_GROUP = 12, RT_BITMAP = 2, RT_MENU = 4, RT_DIALOG = 5, RT_STRING = 6, RT_ACCELERATOR = 9,
+               RT_RCDATA = 10, RT_ICON_GROUP = 14;
 
 std::string ReadFile(const fs::path& path, const std::string& where) {
     // Only regular files: a pipe or a device would never end the read.
@@ -86,23 +86,69 @@ public:
         // What the system headers define that scripts use: languages, virtual keys
         // for accelerators, the dialog answers, what the resource compiler defines.
         static const rc::KnownName known[] = {
-            {"LANG_NEUTRAL", 0x00}, {"LANG_GERMAN", 0x07}, {"LANG_ENGLISH", 0x09}, {"LANG_FRENCH", 0x0C},
-            {"SUBLANG_NEUTRAL", 0x00}, {"SUBLANG_DEFAULT", 0x01}, {"SUBLANG_SYS_DEFAULT", 0x02},
-            {"SUBLANG_GERMAN", 0x01}, {"SUBLANG_ENGLISH_US", 0x01}, {"SUBLANG_ENGLISH_UK", 0x02},
+            {"LANG_NEUTRAL", 0x00},
+            {"LANG_GERMAN", 0x07},
+            {"LANG_ENGLISH", 0x09},
+            {"LANG_FRENCH", 0x0C},
+            {"SUBLANG_NEUTRAL", 0x00},
+            {"SUBLANG_DEFAULT", 0x01},
+            {"SUBLANG_SYS_DEFAULT", 0x02},
+            {"SUBLANG_GERMAN", 0x01},
+            {"SUBLANG_ENGLISH_US", 0x01},
+            {"SUBLANG_ENGLISH_UK", 0x02},
             {"SUBLANG_FRENCH", 0x01},
-            {"VK_LBUTTON", 0x01}, {"VK_RBUTTON", 0x02}, {"VK_CANCEL", 0x03}, {"VK_MBUTTON", 0x04},
-            {"VK_BACK", 0x08}, {"VK_TAB", 0x09}, {"VK_CLEAR", 0x0C}, {"VK_RETURN", 0x0D}, {"VK_SHIFT", 0x10},
-            {"VK_CONTROL", 0x11}, {"VK_MENU", 0x12}, {"VK_PAUSE", 0x13}, {"VK_CAPITAL", 0x14},
-            {"VK_ESCAPE", 0x1B}, {"VK_SPACE", 0x20}, {"VK_PRIOR", 0x21}, {"VK_NEXT", 0x22}, {"VK_END", 0x23},
-            {"VK_HOME", 0x24}, {"VK_LEFT", 0x25}, {"VK_UP", 0x26}, {"VK_RIGHT", 0x27}, {"VK_DOWN", 0x28},
-            {"VK_SELECT", 0x29}, {"VK_PRINT", 0x2A}, {"VK_EXECUTE", 0x2B}, {"VK_SNAPSHOT", 0x2C},
-            {"VK_INSERT", 0x2D}, {"VK_DELETE", 0x2E}, {"VK_HELP", 0x2F}, {"VK_LWIN", 0x5B}, {"VK_RWIN", 0x5C},
-            {"VK_APPS", 0x5D}, {"VK_MULTIPLY", 0x6A}, {"VK_ADD", 0x6B}, {"VK_SEPARATOR", 0x6C},
-            {"VK_SUBTRACT", 0x6D}, {"VK_DECIMAL", 0x6E}, {"VK_DIVIDE", 0x6F}, {"VK_NUMLOCK", 0x90},
+            {"VK_LBUTTON", 0x01},
+            {"VK_RBUTTON", 0x02},
+            {"VK_CANCEL", 0x03},
+            {"VK_MBUTTON", 0x04},
+            {"VK_BACK", 0x08},
+            {"VK_TAB", 0x09},
+            {"VK_CLEAR", 0x0C},
+            {"VK_RETURN", 0x0D},
+            {"VK_SHIFT", 0x10},
+            {"VK_CONTROL", 0x11},
+            {"VK_MENU", 0x12},
+            {"VK_PAUSE", 0x13},
+            {"VK_CAPITAL", 0x14},
+            {"VK_ESCAPE", 0x1B},
+            {"VK_SPACE", 0x20},
+            {"VK_PRIOR", 0x21},
+            {"VK_NEXT", 0x22},
+            {"VK_END", 0x23},
+            {"VK_HOME", 0x24},
+            {"VK_LEFT", 0x25},
+            {"VK_UP", 0x26},
+            {"VK_RIGHT", 0x27},
+            {"VK_DOWN", 0x28},
+            {"VK_SELECT", 0x29},
+            {"VK_PRINT", 0x2A},
+            {"VK_EXECUTE", 0x2B},
+            {"VK_SNAPSHOT", 0x2C},
+            {"VK_INSERT", 0x2D},
+            {"VK_DELETE", 0x2E},
+            {"VK_HELP", 0x2F},
+            {"VK_LWIN", 0x5B},
+            {"VK_RWIN", 0x5C},
+            {"VK_APPS", 0x5D},
+            {"VK_MULTIPLY", 0x6A},
+            {"VK_ADD", 0x6B},
+            {"VK_SEPARATOR", 0x6C},
+            {"VK_SUBTRACT", 0x6D},
+            {"VK_DECIMAL", 0x6E},
+            {"VK_DIVIDE", 0x6F},
+            {"VK_NUMLOCK", 0x90},
             {"VK_SCROLL", 0x91},
-            {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6},
-            {"IDNO", 7}, {"IDCLOSE", 8}, {"IDHELP", 9},
-            {"RC_INVOKED", 1}, {"_WIN32", 1},
+            {"IDOK", 1},
+            {"IDCANCEL", 2},
+            {"IDABORT", 3},
+            {"IDRETRY", 4},
+            {"IDIGNORE", 5},
+            {"IDYES", 6},
+            {"IDNO", 7},
+            {"IDCLOSE", 8},
+            {"IDHELP", 9},
+            {"RC_INVOKED", 1},
+            {"_WIN32", 1},
         };
         for (const rc::KnownName& name : known) Know(name);
         for (int i = 0; i <= 9; ++i) Know({nullptr, uint32_t(0x60 + i)}, "VK_NUMPAD" + std::to_string(i));
@@ -124,8 +170,8 @@ public:
             ++number;
             std::string where = path.string() + ":" + std::to_string(number);
             // A backslash at the end continues the line (long #defines).
-            while (!line.empty() && (line.back() == '\\' || (line.back() == '\r' && line.size() > 1 &&
-                                                             line[line.size() - 2] == '\\'))) {
+            while (!line.empty() &&
+                   (line.back() == '\\' || (line.back() == '\r' && line.size() > 1 && line[line.size() - 2] == '\\'))) {
                 line.erase(line.find_last_of('\\'));
                 std::string more;
                 if (!std::getline(lines, more)) break;
@@ -166,8 +212,8 @@ private:
     }
 
     struct Conditional {
-        bool active;        // the lines under it count
-        bool taken;         // one branch of this #if was active already
+        bool active;   // the lines under it count
+        bool taken;    // one branch of this #if was active already
         bool sawElse;
         bool outerActive;   // the level around it counts
         std::string where;
@@ -193,7 +239,9 @@ private:
         if (name == "if" || name == "ifdef" || name == "ifndef") {
             if (conditionals.size() >= 64) throw Error(where + ": #if nested too deeply");
             bool value = false;
-            if (outer) value = name == "if" ? Condition(rest, where) : (defines.count(NameOf(rest, where)) > 0) == (name == "ifdef");
+            if (outer)
+                value = name == "if" ? Condition(rest, where)
+                                     : (defines.count(NameOf(rest, where)) > 0) == (name == "ifdef");
             conditionals.push_back(Conditional{outer && value, value, false, outer, where});
             return;
         }
@@ -262,14 +310,17 @@ private:
                 tokens.push_back(Token{Kind::Number, known ? "1" : "0", known ? 1 : 0, where});
                 i = at;
                 if (parens) {
-                    if (i + 1 >= raw.size() || raw[i + 1].text != ")") throw Error(where + ": ')' expected after defined(");
+                    if (i + 1 >= raw.size() || raw[i + 1].text != ")")
+                        throw Error(where + ": ')' expected after defined(");
                     ++i;
                 }
                 continue;
             }
             const std::vector<Token>* expansion = Expansion(raw[i], 0);
-            if (expansion) tokens.insert(tokens.end(), expansion->begin(), expansion->end());
-            else tokens.push_back(raw[i]);
+            if (expansion)
+                tokens.insert(tokens.end(), expansion->begin(), expansion->end());
+            else
+                tokens.push_back(raw[i]);
         }
         for (Token& token : tokens)
             if (token.kind == Kind::Word) token = Token{Kind::Number, "0", 0, where};
@@ -318,8 +369,10 @@ private:
         for (Token inner : define->second) {
             inner.where = token.where;
             const std::vector<Token>* nested = Expansion(inner, depth + 1);
-            if (nested) result.insert(result.end(), nested->begin(), nested->end());
-            else result.push_back(inner);
+            if (nested)
+                result.insert(result.end(), nested->begin(), nested->end());
+            else
+                result.push_back(inner);
             if (result.size() > MAX_EXPANSION_TOKENS)
                 throw Error(token.where + ": #define " + token.text + " expands to more than " +
                             std::to_string(MAX_EXPANSION_TOKENS) + " tokens");
@@ -349,8 +402,8 @@ private:
                 while (end < line.size() && std::isalnum((unsigned char)line[end])) ++end;
                 std::string digits = line.substr(i, end - i);
                 bool isLong = false;
-                while (!digits.empty() && (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' ||
-                                           digits.back() == 'u'))
+                while (!digits.empty() &&
+                       (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' || digits.back() == 'u'))
                     isLong = isLong || std::toupper((unsigned char)digits.back()) == 'L', digits.pop_back();
                 char* stop = nullptr;
                 long value = std::strtol(digits.c_str(), &stop, 0);
@@ -412,8 +465,8 @@ private:
                 default:
                     if (next >= '0' && next <= '7') {
                         unsigned value = unsigned(next - '0');
-                        for (int digits = 1; digits < 3 && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '7';
-                             ++digits)
+                        for (int digits = 1;
+                             digits < 3 && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '7'; ++digits)
                             value = value * 8 + unsigned(line[++i] - '0');
                         text += char(value & 0xFF);
                         break;
@@ -435,12 +488,12 @@ struct MenuItem {
 };
 
 struct Resource {
-    unsigned type = 0;       // RT_ value, when typeName is empty
-    std::string typeName;    // a user-defined type's name, upper case
-    std::string name;        // upper case; empty for a numeric id
+    unsigned type = 0;      // RT_ value, when typeName is empty
+    std::string typeName;   // a user-defined type's name, upper case
+    std::string name;       // upper case; empty for a numeric id
     unsigned id = 0;
     unsigned language = 0;
-    std::string bytes;       // the resource as Windows stores it
+    std::string bytes;             // the resource as Windows stores it
     std::vector<MenuItem> items;   // menus: the template for LoadMenu as well
     std::string where;
 
@@ -479,11 +532,16 @@ public:
             resource.language = language;
             Token type = Next();
             bool word = type.kind == Kind::Word;
-            if (word && SameWord(type.text, "ICON")) File(resource, RT_ICON_GROUP, 0);
-            else if (word && SameWord(type.text, "CURSOR")) File(resource, RT_CURSOR_GROUP, 0);
-            else if (word && SameWord(type.text, "BITMAP")) File(resource, RT_BITMAP, 14);
-            else if (word && SameWord(type.text, "MENU")) Menu(resource);
-            else if (word && SameWord(type.text, "ACCELERATORS")) Accelerators(resource);
+            if (word && SameWord(type.text, "ICON"))
+                File(resource, RT_ICON_GROUP, 0);
+            else if (word && SameWord(type.text, "CURSOR"))
+                File(resource, RT_CURSOR_GROUP, 0);
+            else if (word && SameWord(type.text, "BITMAP"))
+                File(resource, RT_BITMAP, 14);
+            else if (word && SameWord(type.text, "MENU"))
+                Menu(resource);
+            else if (word && SameWord(type.text, "ACCELERATORS"))
+                Accelerators(resource);
             else if (word && (SameWord(type.text, "DIALOG") || SameWord(type.text, "DIALOGEX"))) {
                 resource.type = RT_DIALOG;
                 resource.bytes = rc::DialogTemplate(*this, SameWord(type.text, "DIALOGEX"), &resource.language);
@@ -494,10 +552,14 @@ public:
                                 SameWord(type.text, "FONT") || SameWord(type.text, "TEXTINCLUDE") ||
                                 SameWord(type.text, "DLGINIT") || SameWord(type.text, "TOOLBAR")))
                 throw Error(type.where + ": resource type '" + type.text + "' is not supported");
-            else if (word && SameWord(type.text, "RCDATA")) Data(resource, RT_RCDATA, "");
-            else if (word) Data(resource, 0, Upper(type.text));
-            else if (type.kind == Kind::Number && type.value > 0 && type.value <= 0xFFFF) Data(resource, unsigned(type.value), "");
-            else throw Error(type.where + ": a resource type expected, not '" + type.text + "'");
+            else if (word && SameWord(type.text, "RCDATA"))
+                Data(resource, RT_RCDATA, "");
+            else if (word)
+                Data(resource, 0, Upper(type.text));
+            else if (type.kind == Kind::Number && type.value > 0 && type.value <= 0xFFFF)
+                Data(resource, unsigned(type.value), "");
+            else
+                throw Error(type.where + ": a resource type expected, not '" + type.text + "'");
             Add(resource);
         }
         for (auto& [key, strings] : stringBlocks) {
@@ -549,8 +611,8 @@ private:
     }
 
     void SkipMemoryOptions() {
-        static const char* const options[] = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE",
-                                              "PURE", "IMPURE", "SHARED", "NONSHARED"};
+        static const char* const options[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
+                                              "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
         for (bool more = true; more;) {
             more = false;
             for (const char* option : options)
@@ -623,8 +685,10 @@ private:
                 bool isLong = Peek().isLong;
                 std::string where = Peek().where;
                 uint32_t value = Expression();
-                if (isLong) Put32(resource.bytes, value);
-                else Put16(resource.bytes, value & 0xFFFF);
+                if (isLong)
+                    Put32(resource.bytes, value);
+                else
+                    Put16(resource.bytes, value & 0xFFFF);
             }
             SkipComma();
         }
@@ -688,13 +752,20 @@ private:
             bool ascii = false;
             while (IsPunct(',')) {
                 Next();
-                if (IsWord("VIRTKEY")) flags |= FVIRTKEY;
-                else if (IsWord("ASCII")) ascii = true;
-                else if (IsWord("NOINVERT")) flags |= FNOINVERT;
-                else if (IsWord("SHIFT")) flags |= FSHIFT;
-                else if (IsWord("CONTROL")) flags |= FCONTROL;
-                else if (IsWord("ALT")) flags |= FALT;
-                else Fail("VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT");
+                if (IsWord("VIRTKEY"))
+                    flags |= FVIRTKEY;
+                else if (IsWord("ASCII"))
+                    ascii = true;
+                else if (IsWord("NOINVERT"))
+                    flags |= FNOINVERT;
+                else if (IsWord("SHIFT"))
+                    flags |= FSHIFT;
+                else if (IsWord("CONTROL"))
+                    flags |= FCONTROL;
+                else if (IsWord("ALT"))
+                    flags |= FALT;
+                else
+                    Fail("VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT");
                 Next();
             }
             if (ascii && (flags & FVIRTKEY)) throw Error(where + ": an accelerator is VIRTKEY or ASCII, not both");
@@ -708,7 +779,9 @@ private:
             ++count;
         }
         Next();
-        if (count) resource.bytes[resource.bytes.size() - 8] = char((unsigned char)resource.bytes[resource.bytes.size() - 8] | LAST);
+        if (count)
+            resource.bytes[resource.bytes.size() - 8] =
+                char((unsigned char)resource.bytes[resource.bytes.size() - 8] | LAST);
     }
 
     // VERSIONINFO: its fixed statements up to BEGIN, then blocks to the matching END.
@@ -720,8 +793,10 @@ private:
         size_t depth = 0;
         do {
             if (Peek().kind == Kind::End) Fail("END");
-            if (IsWord("BEGIN") || IsPunct('{')) ++depth;
-            else if (AtEnd()) --depth;
+            if (IsWord("BEGIN") || IsPunct('{'))
+                ++depth;
+            else if (AtEnd())
+                --depth;
             Next();
         } while (depth > 0);
     }
@@ -746,13 +821,20 @@ private:
         unsigned flags = 0;
         while (true) {
             if (IsPunct(',')) Next();
-            if (IsWord("GRAYED")) flags |= MF_GRAYED;
-            else if (IsWord("INACTIVE")) flags |= MF_DISABLED;
-            else if (IsWord("CHECKED")) flags |= MF_CHECKED;
-            else if (IsWord("MENUBARBREAK")) flags |= MF_MENUBARBREAK;
-            else if (IsWord("MENUBREAK")) flags |= MF_MENUBREAK;
-            else if (IsWord("HELP")) flags |= MF_HELP;
-            else return flags;
+            if (IsWord("GRAYED"))
+                flags |= MF_GRAYED;
+            else if (IsWord("INACTIVE"))
+                flags |= MF_DISABLED;
+            else if (IsWord("CHECKED"))
+                flags |= MF_CHECKED;
+            else if (IsWord("MENUBARBREAK"))
+                flags |= MF_MENUBARBREAK;
+            else if (IsWord("MENUBREAK"))
+                flags |= MF_MENUBREAK;
+            else if (IsWord("HELP"))
+                flags |= MF_HELP;
+            else
+                return flags;
             Next();
         }
     }
@@ -820,8 +902,8 @@ std::string Generate(const std::vector<Resource>& resources, const std::string& 
         if (!resource.items.empty()) {
             out << "static const WinxMenuItemResource items" << r << "[] = {\n";
             for (const MenuItem& item : resource.items)
-                out << "    {0x" << std::hex << item.flags << std::dec << ", " << item.id << ", "
-                    << CString(item.text) << "},\n";
+                out << "    {0x" << std::hex << item.flags << std::dec << ", " << item.id << ", " << CString(item.text)
+                    << "},\n";
             out << "};\n\n";
         }
         if (resource.bytes.empty()) continue;
@@ -843,10 +925,14 @@ std::string Generate(const std::vector<Resource>& resources, const std::string& 
         out << "    {" << resource.type << ", " << (resource.typeName.empty() ? "0" : CString(resource.typeName))
             << ", " << (resource.name.empty() ? "0" : CString(resource.name)) << ", " << resource.id << ", " << hex
             << ", ";
-        if (resource.bytes.empty()) out << "0, 0, ";
-        else out << "data" << r << ", sizeof data" << r << ", ";
-        if (resource.items.empty()) out << "0, 0},\n";
-        else out << "items" << r << ", " << resource.items.size() << "},\n";
+        if (resource.bytes.empty())
+            out << "0, 0, ";
+        else
+            out << "data" << r << ", sizeof data" << r << ", ";
+        if (resource.items.empty())
+            out << "0, 0},\n";
+        else
+            out << "items" << r << ", " << resource.items.size() << "},\n";
     }
     out << "};\n\nextern \"C\" const WinxResourceTable winxProgramResources = {resources, " << resources.size()
         << "};\n";
@@ -881,7 +967,7 @@ std::string ConvertScript(const fs::path& input, std::vector<fs::path>* files) {
     return Generate(parser.resources, input.filename().string());
 }
 
-}  // namespace
+}   // namespace
 
 // The fuzz target includes this file for ConvertScript alone.
 #ifndef EMBED_RESOURCES_WITHOUT_MAIN

@@ -21,9 +21,9 @@ const int SIZE = 32;
 
 // The standard 16-colour palette and the four entries the icons use.
 const uint8_t PALETTE[16][3] = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 const int BLACK = 0, RED = 9, YELLOW = 11, CYAN = 14;
 
@@ -59,9 +59,7 @@ void Add(Glyph& glyph, const Glyph& more, double dx = 0) {
 
 // The letters and digits, each centred on x = 0, from y = 3 to y = 29. Letters
 // side by side keep three pixels apart, room for two outlines and a gap.
-Glyph RomanOne() {
-    return {Box(-2.5, 3, 2.5, 29), Box(-4, 3, 4, 7), Box(-4, 25, 4, 29)};
-}
+Glyph RomanOne() { return {Box(-2.5, 3, 2.5, 29), Box(-4, 3, 4, 7), Box(-4, 25, 4, 29)}; }
 
 Glyph RomanFive(double halfWidth, double stroke) {
     double w = halfWidth, s = stroke;
@@ -75,13 +73,9 @@ Glyph RomanTen() {
     return {falling, rising, Box(-12, 3, -3, 7), Box(3, 3, 12, 7), Box(-12, 25, -3, 29), Box(3, 25, 12, 29)};
 }
 
-Glyph DigitOne() {
-    return {Box(-2.5, 3, 2.5, 29), {{-2.5, 3}, {-2.5, 9}, {-7, 12}, {-7, 7}}, Box(-4.5, 25, 4.5, 29)};
-}
+Glyph DigitOne() { return {Box(-2.5, 3, 2.5, 29), {{-2.5, 3}, {-2.5, 9}, {-7, 12}, {-7, 7}}, Box(-4.5, 25, 4.5, 29)}; }
 
-Glyph DigitSeven() {
-    return {{{-10, 3}, {10, 3}, {10, 8}, {1, 29}, {-5, 29}, {4, 8}, {-10, 8}}};
-}
+Glyph DigitSeven() { return {{{-10, 3}, {10, 3}, {10, 8}, {1, 29}, {-5, 29}, {4, 8}, {-10, 8}}}; }
 
 // A ring for the bowl of the 9, as a polygon with the hole cut along a slit.
 Polygon Ring(double cx, double cy, double outer, double inner) {
@@ -98,9 +92,7 @@ Polygon Ring(double cx, double cy, double outer, double inner) {
     return ring;
 }
 
-Glyph DigitNine() {
-    return {Ring(0, 11.5, 8.5, 3.5), {{3.5, 13}, {8.5, 11.5}, {8, 17}, {-1, 29}, {-7, 29}}};
-}
+Glyph DigitNine() { return {Ring(0, 11.5, 8.5, 3.5), {{3.5, 13}, {8.5, 11.5}, {8, 17}, {-1, 29}, {-7, 29}}}; }
 
 Glyph Numeral(const std::string& name) {
     Glyph glyph;
@@ -174,16 +166,16 @@ std::vector<uint8_t> IconFile(const std::vector<int>& pixels) {
     out.push_back(SIZE);
     out.push_back(16);   // colours
     out.push_back(0);
-    Put16(out, 1);       // planes
-    Put16(out, 4);       // bits a pixel
+    Put16(out, 1);   // planes
+    Put16(out, 4);   // bits a pixel
     Put32(out, imageBytes);
-    Put32(out, 6 + 16);  // offset of the image
+    Put32(out, 6 + 16);   // offset of the image
     Put32(out, headerBytes);
     Put32(out, SIZE);
     Put32(out, SIZE * 2);
     Put16(out, 1);
     Put16(out, 4);
-    Put32(out, 0);       // BI_RGB
+    Put32(out, 0);   // BI_RGB
     Put32(out, colourBytes + maskBytes);
     for (int i = 0; i < 4; ++i) Put32(out, 0);
     for (const auto& colour : PALETTE) {
@@ -199,15 +191,15 @@ std::vector<uint8_t> IconFile(const std::vector<int>& pixels) {
 }
 
 struct IconRow {
-    const char* file;      // relative to the programs folder
+    const char* file;   // relative to the programs folder
     const char* numeral;
 };
 const IconRow ICONS[] = {
-    {"kx2/kx2.ico", "II"},   {"kx4/kx4.ico", "IV"},   {"kx5/kx5.ico", "V"},   {"kx6/kx6.ico", "VI"},
-    {"kx7/kx7.ico", "7"},    {"kx9/kx9.ico", "9"},    {"kx10/kx10.ico", "X"}, {"kx11/kx11.ico", "11"},
+    {"kx2/kx2.ico", "II"}, {"kx4/kx4.ico", "IV"}, {"kx5/kx5.ico", "V"},   {"kx6/kx6.ico", "VI"},
+    {"kx7/kx7.ico", "7"},  {"kx9/kx9.ico", "9"},  {"kx10/kx10.ico", "X"}, {"kx11/kx11.ico", "11"},
 };
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

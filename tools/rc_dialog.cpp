@@ -25,81 +25,221 @@ namespace {
 // Values of the Windows headers that resource scripts name in dialogs.
 const KnownName KNOWN_NAMES[] = {
     // Window styles.
-    {"WS_OVERLAPPED", 0}, {"WS_TILED", 0}, {"WS_POPUP", 0x80000000L}, {"WS_CHILD", 0x40000000L},
-    {"WS_CHILDWINDOW", 0x40000000L}, {"WS_MINIMIZE", 0x20000000L}, {"WS_ICONIC", 0x20000000L},
-    {"WS_VISIBLE", 0x10000000L}, {"WS_DISABLED", 0x08000000L}, {"WS_CLIPSIBLINGS", 0x04000000L},
-    {"WS_CLIPCHILDREN", 0x02000000L}, {"WS_MAXIMIZE", 0x01000000L}, {"WS_CAPTION", 0x00C00000L},
-    {"WS_BORDER", 0x00800000L}, {"WS_DLGFRAME", 0x00400000L}, {"WS_VSCROLL", 0x00200000L},
-    {"WS_HSCROLL", 0x00100000L}, {"WS_SYSMENU", 0x00080000L}, {"WS_THICKFRAME", 0x00040000L},
-    {"WS_SIZEBOX", 0x00040000L}, {"WS_GROUP", 0x00020000L}, {"WS_TABSTOP", 0x00010000L},
-    {"WS_MINIMIZEBOX", 0x00020000L}, {"WS_MAXIMIZEBOX", 0x00010000L}, {"WS_OVERLAPPEDWINDOW", 0x00CF0000L},
-    {"WS_TILEDWINDOW", 0x00CF0000L}, {"WS_POPUPWINDOW", 0x80880000L},
+    {"WS_OVERLAPPED", 0},
+    {"WS_TILED", 0},
+    {"WS_POPUP", 0x80000000L},
+    {"WS_CHILD", 0x40000000L},
+    {"WS_CHILDWINDOW", 0x40000000L},
+    {"WS_MINIMIZE", 0x20000000L},
+    {"WS_ICONIC", 0x20000000L},
+    {"WS_VISIBLE", 0x10000000L},
+    {"WS_DISABLED", 0x08000000L},
+    {"WS_CLIPSIBLINGS", 0x04000000L},
+    {"WS_CLIPCHILDREN", 0x02000000L},
+    {"WS_MAXIMIZE", 0x01000000L},
+    {"WS_CAPTION", 0x00C00000L},
+    {"WS_BORDER", 0x00800000L},
+    {"WS_DLGFRAME", 0x00400000L},
+    {"WS_VSCROLL", 0x00200000L},
+    {"WS_HSCROLL", 0x00100000L},
+    {"WS_SYSMENU", 0x00080000L},
+    {"WS_THICKFRAME", 0x00040000L},
+    {"WS_SIZEBOX", 0x00040000L},
+    {"WS_GROUP", 0x00020000L},
+    {"WS_TABSTOP", 0x00010000L},
+    {"WS_MINIMIZEBOX", 0x00020000L},
+    {"WS_MAXIMIZEBOX", 0x00010000L},
+    {"WS_OVERLAPPEDWINDOW", 0x00CF0000L},
+    {"WS_TILEDWINDOW", 0x00CF0000L},
+    {"WS_POPUPWINDOW", 0x80880000L},
     // Extended styles.
-    {"WS_EX_DLGMODALFRAME", 0x1}, {"WS_EX_NOPARENTNOTIFY", 0x4}, {"WS_EX_TOPMOST", 0x8},
-    {"WS_EX_ACCEPTFILES", 0x10}, {"WS_EX_TRANSPARENT", 0x20}, {"WS_EX_MDICHILD", 0x40},
-    {"WS_EX_TOOLWINDOW", 0x80}, {"WS_EX_WINDOWEDGE", 0x100}, {"WS_EX_CLIENTEDGE", 0x200},
-    {"WS_EX_CONTEXTHELP", 0x400}, {"WS_EX_RIGHT", 0x1000}, {"WS_EX_LEFT", 0}, {"WS_EX_RTLREADING", 0x2000},
-    {"WS_EX_LTRREADING", 0}, {"WS_EX_LEFTSCROLLBAR", 0x4000}, {"WS_EX_RIGHTSCROLLBAR", 0},
-    {"WS_EX_CONTROLPARENT", 0x10000}, {"WS_EX_STATICEDGE", 0x20000}, {"WS_EX_APPWINDOW", 0x40000},
-    {"WS_EX_OVERLAPPEDWINDOW", 0x300}, {"WS_EX_PALETTEWINDOW", 0x188}, {"WS_EX_LAYERED", 0x80000},
-    {"WS_EX_NOINHERITLAYOUT", 0x100000}, {"WS_EX_LAYOUTRTL", 0x400000}, {"WS_EX_COMPOSITED", 0x2000000},
+    {"WS_EX_DLGMODALFRAME", 0x1},
+    {"WS_EX_NOPARENTNOTIFY", 0x4},
+    {"WS_EX_TOPMOST", 0x8},
+    {"WS_EX_ACCEPTFILES", 0x10},
+    {"WS_EX_TRANSPARENT", 0x20},
+    {"WS_EX_MDICHILD", 0x40},
+    {"WS_EX_TOOLWINDOW", 0x80},
+    {"WS_EX_WINDOWEDGE", 0x100},
+    {"WS_EX_CLIENTEDGE", 0x200},
+    {"WS_EX_CONTEXTHELP", 0x400},
+    {"WS_EX_RIGHT", 0x1000},
+    {"WS_EX_LEFT", 0},
+    {"WS_EX_RTLREADING", 0x2000},
+    {"WS_EX_LTRREADING", 0},
+    {"WS_EX_LEFTSCROLLBAR", 0x4000},
+    {"WS_EX_RIGHTSCROLLBAR", 0},
+    {"WS_EX_CONTROLPARENT", 0x10000},
+    {"WS_EX_STATICEDGE", 0x20000},
+    {"WS_EX_APPWINDOW", 0x40000},
+    {"WS_EX_OVERLAPPEDWINDOW", 0x300},
+    {"WS_EX_PALETTEWINDOW", 0x188},
+    {"WS_EX_LAYERED", 0x80000},
+    {"WS_EX_NOINHERITLAYOUT", 0x100000},
+    {"WS_EX_LAYOUTRTL", 0x400000},
+    {"WS_EX_COMPOSITED", 0x2000000},
     {"WS_EX_NOACTIVATE", 0x8000000},
     // Dialog styles.
-    {"DS_ABSALIGN", 0x1}, {"DS_SYSMODAL", 0x2}, {"DS_3DLOOK", 0x4}, {"DS_FIXEDSYS", 0x8},
-    {"DS_NOFAILCREATE", 0x10}, {"DS_LOCALEDIT", 0x20}, {"DS_SETFONT", 0x40}, {"DS_MODALFRAME", 0x80},
-    {"DS_NOIDLEMSG", 0x100}, {"DS_SETFOREGROUND", 0x200}, {"DS_CONTROL", 0x400}, {"DS_CENTER", 0x800},
-    {"DS_CENTERMOUSE", 0x1000}, {"DS_CONTEXTHELP", 0x2000}, {"DS_SHELLFONT", 0x48},
+    {"DS_ABSALIGN", 0x1},
+    {"DS_SYSMODAL", 0x2},
+    {"DS_3DLOOK", 0x4},
+    {"DS_FIXEDSYS", 0x8},
+    {"DS_NOFAILCREATE", 0x10},
+    {"DS_LOCALEDIT", 0x20},
+    {"DS_SETFONT", 0x40},
+    {"DS_MODALFRAME", 0x80},
+    {"DS_NOIDLEMSG", 0x100},
+    {"DS_SETFOREGROUND", 0x200},
+    {"DS_CONTROL", 0x400},
+    {"DS_CENTER", 0x800},
+    {"DS_CENTERMOUSE", 0x1000},
+    {"DS_CONTEXTHELP", 0x2000},
+    {"DS_SHELLFONT", 0x48},
     // Buttons.
-    {"BS_PUSHBUTTON", 0x0}, {"BS_DEFPUSHBUTTON", 0x1}, {"BS_CHECKBOX", 0x2}, {"BS_AUTOCHECKBOX", 0x3},
-    {"BS_RADIOBUTTON", 0x4}, {"BS_3STATE", 0x5}, {"BS_AUTO3STATE", 0x6}, {"BS_GROUPBOX", 0x7},
-    {"BS_USERBUTTON", 0x8}, {"BS_AUTORADIOBUTTON", 0x9}, {"BS_PUSHBOX", 0xA}, {"BS_OWNERDRAW", 0xB},
-    {"BS_TYPEMASK", 0xF}, {"BS_LEFTTEXT", 0x20}, {"BS_RIGHTBUTTON", 0x20}, {"BS_TEXT", 0}, {"BS_ICON", 0x40},
-    {"BS_BITMAP", 0x80}, {"BS_LEFT", 0x100}, {"BS_RIGHT", 0x200}, {"BS_CENTER", 0x300}, {"BS_TOP", 0x400},
-    {"BS_BOTTOM", 0x800}, {"BS_VCENTER", 0xC00}, {"BS_PUSHLIKE", 0x1000}, {"BS_MULTILINE", 0x2000},
-    {"BS_NOTIFY", 0x4000}, {"BS_FLAT", 0x8000},
+    {"BS_PUSHBUTTON", 0x0},
+    {"BS_DEFPUSHBUTTON", 0x1},
+    {"BS_CHECKBOX", 0x2},
+    {"BS_AUTOCHECKBOX", 0x3},
+    {"BS_RADIOBUTTON", 0x4},
+    {"BS_3STATE", 0x5},
+    {"BS_AUTO3STATE", 0x6},
+    {"BS_GROUPBOX", 0x7},
+    {"BS_USERBUTTON", 0x8},
+    {"BS_AUTORADIOBUTTON", 0x9},
+    {"BS_PUSHBOX", 0xA},
+    {"BS_OWNERDRAW", 0xB},
+    {"BS_TYPEMASK", 0xF},
+    {"BS_LEFTTEXT", 0x20},
+    {"BS_RIGHTBUTTON", 0x20},
+    {"BS_TEXT", 0},
+    {"BS_ICON", 0x40},
+    {"BS_BITMAP", 0x80},
+    {"BS_LEFT", 0x100},
+    {"BS_RIGHT", 0x200},
+    {"BS_CENTER", 0x300},
+    {"BS_TOP", 0x400},
+    {"BS_BOTTOM", 0x800},
+    {"BS_VCENTER", 0xC00},
+    {"BS_PUSHLIKE", 0x1000},
+    {"BS_MULTILINE", 0x2000},
+    {"BS_NOTIFY", 0x4000},
+    {"BS_FLAT", 0x8000},
     // Statics.
-    {"SS_LEFT", 0x0}, {"SS_CENTER", 0x1}, {"SS_RIGHT", 0x2}, {"SS_ICON", 0x3}, {"SS_BLACKRECT", 0x4},
-    {"SS_GRAYRECT", 0x5}, {"SS_WHITERECT", 0x6}, {"SS_BLACKFRAME", 0x7}, {"SS_GRAYFRAME", 0x8},
-    {"SS_WHITEFRAME", 0x9}, {"SS_USERITEM", 0xA}, {"SS_SIMPLE", 0xB}, {"SS_LEFTNOWORDWRAP", 0xC},
-    {"SS_OWNERDRAW", 0xD}, {"SS_BITMAP", 0xE}, {"SS_ENHMETAFILE", 0xF}, {"SS_ETCHEDHORZ", 0x10},
-    {"SS_ETCHEDVERT", 0x11}, {"SS_ETCHEDFRAME", 0x12}, {"SS_TYPEMASK", 0x1F}, {"SS_REALSIZECONTROL", 0x40},
-    {"SS_NOPREFIX", 0x80}, {"SS_NOTIFY", 0x100}, {"SS_CENTERIMAGE", 0x200}, {"SS_RIGHTJUST", 0x400},
-    {"SS_REALSIZEIMAGE", 0x800}, {"SS_SUNKEN", 0x1000}, {"SS_EDITCONTROL", 0x2000},
-    {"SS_ENDELLIPSIS", 0x4000}, {"SS_PATHELLIPSIS", 0x8000}, {"SS_WORDELLIPSIS", 0xC000},
+    {"SS_LEFT", 0x0},
+    {"SS_CENTER", 0x1},
+    {"SS_RIGHT", 0x2},
+    {"SS_ICON", 0x3},
+    {"SS_BLACKRECT", 0x4},
+    {"SS_GRAYRECT", 0x5},
+    {"SS_WHITERECT", 0x6},
+    {"SS_BLACKFRAME", 0x7},
+    {"SS_GRAYFRAME", 0x8},
+    {"SS_WHITEFRAME", 0x9},
+    {"SS_USERITEM", 0xA},
+    {"SS_SIMPLE", 0xB},
+    {"SS_LEFTNOWORDWRAP", 0xC},
+    {"SS_OWNERDRAW", 0xD},
+    {"SS_BITMAP", 0xE},
+    {"SS_ENHMETAFILE", 0xF},
+    {"SS_ETCHEDHORZ", 0x10},
+    {"SS_ETCHEDVERT", 0x11},
+    {"SS_ETCHEDFRAME", 0x12},
+    {"SS_TYPEMASK", 0x1F},
+    {"SS_REALSIZECONTROL", 0x40},
+    {"SS_NOPREFIX", 0x80},
+    {"SS_NOTIFY", 0x100},
+    {"SS_CENTERIMAGE", 0x200},
+    {"SS_RIGHTJUST", 0x400},
+    {"SS_REALSIZEIMAGE", 0x800},
+    {"SS_SUNKEN", 0x1000},
+    {"SS_EDITCONTROL", 0x2000},
+    {"SS_ENDELLIPSIS", 0x4000},
+    {"SS_PATHELLIPSIS", 0x8000},
+    {"SS_WORDELLIPSIS", 0xC000},
     // Edit fields.
-    {"ES_LEFT", 0x0}, {"ES_CENTER", 0x1}, {"ES_RIGHT", 0x2}, {"ES_MULTILINE", 0x4}, {"ES_UPPERCASE", 0x8},
-    {"ES_LOWERCASE", 0x10}, {"ES_PASSWORD", 0x20}, {"ES_AUTOVSCROLL", 0x40}, {"ES_AUTOHSCROLL", 0x80},
-    {"ES_NOHIDESEL", 0x100}, {"ES_OEMCONVERT", 0x400}, {"ES_READONLY", 0x800}, {"ES_WANTRETURN", 0x1000},
+    {"ES_LEFT", 0x0},
+    {"ES_CENTER", 0x1},
+    {"ES_RIGHT", 0x2},
+    {"ES_MULTILINE", 0x4},
+    {"ES_UPPERCASE", 0x8},
+    {"ES_LOWERCASE", 0x10},
+    {"ES_PASSWORD", 0x20},
+    {"ES_AUTOVSCROLL", 0x40},
+    {"ES_AUTOHSCROLL", 0x80},
+    {"ES_NOHIDESEL", 0x100},
+    {"ES_OEMCONVERT", 0x400},
+    {"ES_READONLY", 0x800},
+    {"ES_WANTRETURN", 0x1000},
     {"ES_NUMBER", 0x2000},
     // List boxes.
-    {"LBS_NOTIFY", 0x1}, {"LBS_SORT", 0x2}, {"LBS_NOREDRAW", 0x4}, {"LBS_MULTIPLESEL", 0x8},
-    {"LBS_OWNERDRAWFIXED", 0x10}, {"LBS_OWNERDRAWVARIABLE", 0x20}, {"LBS_HASSTRINGS", 0x40},
-    {"LBS_USETABSTOPS", 0x80}, {"LBS_NOINTEGRALHEIGHT", 0x100}, {"LBS_MULTICOLUMN", 0x200},
-    {"LBS_WANTKEYBOARDINPUT", 0x400}, {"LBS_EXTENDEDSEL", 0x800}, {"LBS_DISABLENOSCROLL", 0x1000},
-    {"LBS_NODATA", 0x2000}, {"LBS_NOSEL", 0x4000}, {"LBS_COMBOBOX", 0x8000}, {"LBS_STANDARD", 0xA00003},
+    {"LBS_NOTIFY", 0x1},
+    {"LBS_SORT", 0x2},
+    {"LBS_NOREDRAW", 0x4},
+    {"LBS_MULTIPLESEL", 0x8},
+    {"LBS_OWNERDRAWFIXED", 0x10},
+    {"LBS_OWNERDRAWVARIABLE", 0x20},
+    {"LBS_HASSTRINGS", 0x40},
+    {"LBS_USETABSTOPS", 0x80},
+    {"LBS_NOINTEGRALHEIGHT", 0x100},
+    {"LBS_MULTICOLUMN", 0x200},
+    {"LBS_WANTKEYBOARDINPUT", 0x400},
+    {"LBS_EXTENDEDSEL", 0x800},
+    {"LBS_DISABLENOSCROLL", 0x1000},
+    {"LBS_NODATA", 0x2000},
+    {"LBS_NOSEL", 0x4000},
+    {"LBS_COMBOBOX", 0x8000},
+    {"LBS_STANDARD", 0xA00003},
     // Combo boxes.
-    {"CBS_SIMPLE", 0x1}, {"CBS_DROPDOWN", 0x2}, {"CBS_DROPDOWNLIST", 0x3}, {"CBS_OWNERDRAWFIXED", 0x10},
-    {"CBS_OWNERDRAWVARIABLE", 0x20}, {"CBS_AUTOHSCROLL", 0x40}, {"CBS_OEMCONVERT", 0x80}, {"CBS_SORT", 0x100},
-    {"CBS_HASSTRINGS", 0x200}, {"CBS_NOINTEGRALHEIGHT", 0x400}, {"CBS_DISABLENOSCROLL", 0x800},
-    {"CBS_UPPERCASE", 0x2000}, {"CBS_LOWERCASE", 0x4000},
+    {"CBS_SIMPLE", 0x1},
+    {"CBS_DROPDOWN", 0x2},
+    {"CBS_DROPDOWNLIST", 0x3},
+    {"CBS_OWNERDRAWFIXED", 0x10},
+    {"CBS_OWNERDRAWVARIABLE", 0x20},
+    {"CBS_AUTOHSCROLL", 0x40},
+    {"CBS_OEMCONVERT", 0x80},
+    {"CBS_SORT", 0x100},
+    {"CBS_HASSTRINGS", 0x200},
+    {"CBS_NOINTEGRALHEIGHT", 0x400},
+    {"CBS_DISABLENOSCROLL", 0x800},
+    {"CBS_UPPERCASE", 0x2000},
+    {"CBS_LOWERCASE", 0x4000},
     // Scroll bars.
-    {"SBS_HORZ", 0x0}, {"SBS_VERT", 0x1}, {"SBS_TOPALIGN", 0x2}, {"SBS_LEFTALIGN", 0x2},
-    {"SBS_BOTTOMALIGN", 0x4}, {"SBS_RIGHTALIGN", 0x4}, {"SBS_SIZEBOXTOPLEFTALIGN", 0x2},
-    {"SBS_SIZEBOXBOTTOMRIGHTALIGN", 0x4}, {"SBS_SIZEBOX", 0x8}, {"SBS_SIZEGRIP", 0x10},
+    {"SBS_HORZ", 0x0},
+    {"SBS_VERT", 0x1},
+    {"SBS_TOPALIGN", 0x2},
+    {"SBS_LEFTALIGN", 0x2},
+    {"SBS_BOTTOMALIGN", 0x4},
+    {"SBS_RIGHTALIGN", 0x4},
+    {"SBS_SIZEBOXTOPLEFTALIGN", 0x2},
+    {"SBS_SIZEBOXBOTTOMRIGHTALIGN", 0x4},
+    {"SBS_SIZEBOX", 0x8},
+    {"SBS_SIZEGRIP", 0x10},
     // The identifier resource editors give labels.
     {"IDC_STATIC", 0xFFFFFFFFu},
     // Font weights and character sets of FONT.
-    {"FW_DONTCARE", 0}, {"FW_THIN", 100}, {"FW_EXTRALIGHT", 200}, {"FW_LIGHT", 300}, {"FW_NORMAL", 400},
-    {"FW_REGULAR", 400}, {"FW_MEDIUM", 500}, {"FW_SEMIBOLD", 600}, {"FW_DEMIBOLD", 600}, {"FW_BOLD", 700},
-    {"FW_EXTRABOLD", 800}, {"FW_HEAVY", 900}, {"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1},
-    {"SYMBOL_CHARSET", 2}, {"OEM_CHARSET", 255},
+    {"FW_DONTCARE", 0},
+    {"FW_THIN", 100},
+    {"FW_EXTRALIGHT", 200},
+    {"FW_LIGHT", 300},
+    {"FW_NORMAL", 400},
+    {"FW_REGULAR", 400},
+    {"FW_MEDIUM", 500},
+    {"FW_SEMIBOLD", 600},
+    {"FW_DEMIBOLD", 600},
+    {"FW_BOLD", 700},
+    {"FW_EXTRABOLD", 800},
+    {"FW_HEAVY", 900},
+    {"ANSI_CHARSET", 0},
+    {"DEFAULT_CHARSET", 1},
+    {"SYMBOL_CHARSET", 2},
+    {"OEM_CHARSET", 255},
 };
 
 const uint32_t WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_TABSTOP = 0x00010000, WS_GROUP = 0x00020000,
                WS_BORDER = 0x00800000, WS_CAPTION = 0x00C00000, WS_POPUP = 0x80000000, WS_SYSMENU = 0x00080000,
                DS_SETFONT = 0x40;
-const uint16_t BUTTON_ATOM = 0x80, EDIT_ATOM = 0x81, STATIC_ATOM = 0x82, LISTBOX_ATOM = 0x83,
-               SCROLLBAR_ATOM = 0x84, COMBOBOX_ATOM = 0x85;
+const uint16_t BUTTON_ATOM = 0x80, EDIT_ATOM = 0x81, STATIC_ATOM = 0x82, LISTBOX_ATOM = 0x83, SCROLLBAR_ATOM = 0x84,
+               COMBOBOX_ATOM = 0x85;
 const uint16_t DEFAULT_CHARSET = 1;
 
 // The control statements besides CONTROL: their class, the style bits they
@@ -134,7 +274,7 @@ const ControlKind CONTROL_KINDS[] = {
 
 // The class names CONTROL may give as words (the resource compiler's keywords).
 const std::pair<const char*, uint16_t> CLASS_WORDS[] = {
-    {"BUTTON", BUTTON_ATOM}, {"EDIT", EDIT_ATOM}, {"STATIC", STATIC_ATOM},
+    {"BUTTON", BUTTON_ATOM},   {"EDIT", EDIT_ATOM},           {"STATIC", STATIC_ATOM},
     {"LISTBOX", LISTBOX_ATOM}, {"SCROLLBAR", SCROLLBAR_ATOM}, {"COMBOBOX", COMBOBOX_ATOM},
 };
 
@@ -240,8 +380,10 @@ public:
                 out.DWord(control.exStyle);
             }
             for (long value : {control.x, control.y, control.cx, control.cy}) out.Word(uint32_t(value) & 0xFFFF);
-            if (extended) out.DWord(uint32_t(control.id));
-            else out.Word(uint32_t(control.id) & 0xFFFF);
+            if (extended)
+                out.DWord(uint32_t(control.id));
+            else
+                out.Word(uint32_t(control.id) & 0xFFFF);
             out.NameOrOrdinal(control.cls);
             out.NameOrOrdinal(control.text);
             out.Word(0);   // no creation data
@@ -311,14 +453,15 @@ private:
     uint32_t Unsigned16(const char* what) {
         std::string where = Peek().where;
         long value = Expression();
-        if (value < 0 || value > 0xFFFF) throw Error(where + ": " + what + " " + std::to_string(value) + " is not 0..65535");
+        if (value < 0 || value > 0xFFFF)
+            throw Error(where + ": " + what + " " + std::to_string(value) + " is not 0..65535");
         return uint32_t(value);
     }
     std::string String(const char* what) { return reader.String(what); }
 
     void SkipMemoryOptions() {
-        static const char* const options[] = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE",
-                                              "PURE", "IMPURE", "SHARED", "NONSHARED"};
+        static const char* const options[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
+                                              "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
         for (bool more = true; more;) {
             more = false;
             for (const char* option : options)
@@ -397,8 +540,10 @@ private:
     }
 
     void Begin() {
-        if (IsWord("BEGIN") || IsPunct('{')) Next();
-        else Fail("BEGIN");
+        if (IsWord("BEGIN") || IsPunct('{'))
+            Next();
+        else
+            Fail("BEGIN");
     }
     bool AtEnd() { return IsWord("END") || IsPunct('}'); }
 
@@ -504,7 +649,7 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 const std::vector<KnownName>& DialogNames() {
     static const std::vector<KnownName> names(std::begin(KNOWN_NAMES), std::end(KNOWN_NAMES));
@@ -515,4 +660,4 @@ std::string DialogTemplate(Reader& reader, bool extended, unsigned* language) {
     return DialogParser(reader, extended, language).Run();
 }
 
-}  // namespace rc
+}   // namespace rc

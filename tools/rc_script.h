@@ -25,11 +25,11 @@ enum class Kind { Word, Number, String, Punct, End };
 
 struct Token {
     Kind kind = Kind::End;
-    std::string text;     // the word, the string's characters (bytes of the script) or the punctuation
-    long value = 0;       // numbers: 0..0xFFFFFFFF
-    std::string where;    // "file:line"
-    bool wide = false;    // strings written L"..."
-    bool isLong = false;  // numbers written with an L suffix (a DWORD in RCDATA)
+    std::string text;      // the word, the string's characters (bytes of the script) or the punctuation
+    long value = 0;        // numbers: 0..0xFFFFFFFF
+    std::string where;     // "file:line"
+    bool wide = false;     // strings written L"..."
+    bool isLong = false;   // numbers written with an L suffix (a DWORD in RCDATA)
 };
 
 inline bool SameWord(const std::string& a, const char* b) {
@@ -42,10 +42,10 @@ inline bool SameWord(const std::string& a, const char* b) {
 // The UTF-16 code units of script text: the script's bytes are Windows-1252, the
 // code page the resource compiler reads them in by default.
 inline std::u16string Utf16OfScript(const std::string& text) {
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::u16string out;
     for (unsigned char c : text) out.push_back(c >= 0x80 && c < 0xA0 ? high[c - 0x80] : char16_t(c));
     return out;
@@ -109,8 +109,10 @@ public:
     }
 
     void Begin() {
-        if (IsWord("BEGIN") || IsPunct('{')) Next();
-        else Fail("BEGIN");
+        if (IsWord("BEGIN") || IsPunct('{'))
+            Next();
+        else
+            Fail("BEGIN");
     }
     bool AtEnd() const { return IsWord("END") || IsPunct('}'); }
     void End() {
@@ -154,9 +156,8 @@ private:
         static const struct {
             const char* op;
             int level;
-        } table[] = {{"||", 1}, {"&&", 2}, {"|", 3}, {"^", 4}, {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},
-                     {">", 7}, {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9}, {"*", 10},
-                     {"/", 10}, {"%", 10}};
+        } table[] = {{"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {">", 7},
+                     {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
         for (const auto& entry : table)
             if (Peek().text == entry.op) return entry.level;
         return 0;
@@ -186,24 +187,42 @@ private:
             uint32_t right = Binary(next + 1, depth);
             const std::string& o = op.text;
             if ((o == "/" || o == "%") && right == 0) throw Error(op.where + ": division by zero");
-            if (o == "||") value = value || right;
-            else if (o == "&&") value = value && right;
-            else if (o == "|") value |= right;
-            else if (o == "^") value ^= right;
-            else if (o == "&") value &= right;
-            else if (o == "==") value = value == right;
-            else if (o == "!=") value = value != right;
-            else if (o == "<") value = value < right;
-            else if (o == ">") value = value > right;
-            else if (o == "<=") value = value <= right;
-            else if (o == ">=") value = value >= right;
-            else if (o == "<<") value = right < 32 ? value << right : 0;
-            else if (o == ">>") value = right < 32 ? value >> right : 0;
-            else if (o == "+") value += right;
-            else if (o == "-") value -= right;
-            else if (o == "*") value *= right;
-            else if (o == "/") value /= right;
-            else value %= right;
+            if (o == "||")
+                value = value || right;
+            else if (o == "&&")
+                value = value && right;
+            else if (o == "|")
+                value |= right;
+            else if (o == "^")
+                value ^= right;
+            else if (o == "&")
+                value &= right;
+            else if (o == "==")
+                value = value == right;
+            else if (o == "!=")
+                value = value != right;
+            else if (o == "<")
+                value = value < right;
+            else if (o == ">")
+                value = value > right;
+            else if (o == "<=")
+                value = value <= right;
+            else if (o == ">=")
+                value = value >= right;
+            else if (o == "<<")
+                value = right < 32 ? value << right : 0;
+            else if (o == ">>")
+                value = right < 32 ? value >> right : 0;
+            else if (o == "+")
+                value += right;
+            else if (o == "-")
+                value -= right;
+            else if (o == "*")
+                value *= right;
+            else if (o == "/")
+                value /= right;
+            else
+                value %= right;
         }
         return value;
     }
@@ -228,4 +247,4 @@ const std::vector<KnownName>& DialogNames();
 // untouched otherwise.
 std::string DialogTemplate(Reader& reader, bool extended, unsigned* language);
 
-}  // namespace rc
+}   // namespace rc

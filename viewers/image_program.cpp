@@ -61,9 +61,7 @@ static int RowsHeld() {
     return int(rows < held ? rows : held);
 }
 
-int PictureHeight() {
-    return BitmapImage.imageHeight == INT_MIN ? INT_MAX : std::abs(BitmapImage.imageHeight);
-}
+int PictureHeight() { return BitmapImage.imageHeight == INT_MIN ? INT_MAX : std::abs(BitmapImage.imageHeight); }
 
 void DrawPicture() {
     int rows = RowsHeld();

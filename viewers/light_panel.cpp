@@ -10,7 +10,7 @@
 int MouseMode = MOUSE_ZOOM;
 
 const ControlRow PANEL_BUTTONS[PANEL_BUTTON_COUNT] = {
-    {"button", "Rot -", 0, 20, 10, 60, 30, 150},   {"button", "Rot +", 0, 20, 50, 60, 30, 160},
+    {"button", "Rot -", 0, 20, 10, 60, 30, 150},    {"button", "Rot +", 0, 20, 50, 60, 30, 160},
     {"button", "Gruen -", 0, 100, 10, 60, 30, 170}, {"button", "Gruen +", 0, 100, 50, 60, 30, 180},
     {"button", "Blau -", 0, 180, 10, 60, 30, 190},  {"button", "Blau +", 0, 180, 50, 60, 30, 200},
 };
@@ -49,7 +49,8 @@ LRESULT OnMouseButtonsMove(HWND window, WPARAM keyState, LPARAM position) {
         WPARAM button;
         int mouseMode;
         int viewMode;
-    } RULES[] = {{MK_LBUTTON, MOUSE_ZOOM, MODE_ZOOM}, {MK_MBUTTON, MOUSE_PAN, MODE_PAN},
+    } RULES[] = {{MK_LBUTTON, MOUSE_ZOOM, MODE_ZOOM},
+                 {MK_MBUTTON, MOUSE_PAN, MODE_PAN},
                  {MK_RBUTTON, MOUSE_ROTATE, MODE_ROTATE}};
     // With several buttons held the last test that holds decides.
     for (const auto& rule : RULES) {

@@ -49,13 +49,12 @@ void PlaceLightsAndModel(const LightSetup table[], int count, const BOOL on[]) {
     UpdateNavigation();
     if (MoveMode == MovePart)
         partPose = {ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX};
-    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY,
-                       ViewState.rotationX);
+    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX);
     glPushMatrix();
     if (MoveMode == MovePart)
         glLoadIdentity();   // the lights stay fixed to the viewer
     else
-        glPopMatrix();      // the lights follow the navigation
+        glPopMatrix();   // the lights follow the navigation
     ApplyLights(table, count, on);
     if (MoveMode == MovePart) {
         glPopMatrix();

@@ -20,12 +20,12 @@ const int ID_MODE_PAN = 210;
 const int ID_MODE_ROTATE = 220;
 
 struct ViewStateRecord {
-    int mode;               // MODE_ZOOM, MODE_PAN or MODE_ROTATE
-    double mouseX, mouseY;  // pointer of the last move with the left button held
+    int mode;                // MODE_ZOOM, MODE_PAN or MODE_ROTATE
+    double mouseX, mouseY;   // pointer of the last move with the left button held
     double scale;
-    double shiftX, shiftY;  // view-box units, applied after the scale
-    double rotationY;       // degrees about the y axis
-    double rotationX;       // degrees about the x axis
+    double shiftX, shiftY;   // view-box units, applied after the scale
+    double rotationY;        // degrees about the y axis
+    double rotationX;        // degrees about the x axis
     int viewportWidth, viewportHeight;
 };
 extern ViewStateRecord ViewState;

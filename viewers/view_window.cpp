@@ -35,8 +35,7 @@ LRESULT OnModeCommand(int id) {
         // The button of the mode in effect changes nothing; no mode change repaints.
         if (ViewState.mode == BUTTON_MODES[i]) return 0;
         ViewState.mode = BUTTON_MODES[i];
-        for (int j = 0; j < 3; ++j)
-            SendMessageA(modeButtons[j], BM_SETCHECK, j == i ? BST_CHECKED : BST_UNCHECKED, 0);
+        for (int j = 0; j < 3; ++j) SendMessageA(modeButtons[j], BM_SETCHECK, j == i ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     return 0;
 }
@@ -66,8 +65,7 @@ void ApplyViewTransform(double scale, double shiftX, double shiftY, double rotat
 
 void ApplyNavigation() {
     UpdateNavigation();
-    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY,
-                       ViewState.rotationX);
+    ApplyViewTransform(ViewState.scale, ViewState.shiftX, ViewState.shiftY, ViewState.rotationY, ViewState.rotationX);
 }
 
 void DrawViewFrame() {

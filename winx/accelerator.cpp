@@ -77,7 +77,8 @@ void Deliver(HWND window, WORD command) {
         SendMessageA(window, WM_INITMENU, WPARAM(inSystem ? system : bar), 0);
         if (!IsWindow(window)) return;
         if (popup && popup != bar)
-            SendMessageA(window, WM_INITMENUPOPUP, WPARAM(popup), MAKELPARAM(PopupPlace(inSystem ? system : bar, popup), inSystem));
+            SendMessageA(window, WM_INITMENUPOPUP, WPARAM(popup),
+                         MAKELPARAM(PopupPlace(inSystem ? system : bar, popup), inSystem));
         if (!IsWindow(window)) return;
         UINT flags = GetMenuState(inSystem ? system : bar, command, MF_BYCOMMAND);
         if (flags != UINT(-1) && (flags & (MF_GRAYED | MF_DISABLED))) return;
@@ -85,12 +86,14 @@ void Deliver(HWND window, WORD command) {
         UINT flags = GetMenuState(inSystem ? system : bar, command, MF_BYCOMMAND);
         if (flags != UINT(-1) && (flags & (MF_GRAYED | MF_DISABLED))) return;
     }
-    if (inSystem) SendMessageA(window, WM_SYSCOMMAND, command, 0);
-    else SendMessageA(window, WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    if (inSystem)
+        SendMessageA(window, WM_SYSCOMMAND, command, 0);
+    else
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(command, 1), 0);
 }
 
-}  // namespace
-}  // namespace winx
+}   // namespace
+}   // namespace winx
 
 using namespace winx;
 
@@ -144,6 +147,8 @@ int WINAPI TranslateAcceleratorA(HWND window, HACCEL table, LPMSG msg) {
     return 0;
 }
 
-int WINAPI TranslateAcceleratorW(HWND window, HACCEL table, LPMSG msg) { return TranslateAcceleratorA(window, table, msg); }
+int WINAPI TranslateAcceleratorW(HWND window, HACCEL table, LPMSG msg) {
+    return TranslateAcceleratorA(window, table, msg);
+}
 
-}  // extern "C"
+}   // extern "C"

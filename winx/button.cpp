@@ -26,7 +26,7 @@ bool IsCheckBox(DWORD type) {
 }
 bool IsRadioButton(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 
-}  // namespace
+}   // namespace
 
 std::string ShownText(const std::string& text, size_t* marked) {
     std::string shown;
@@ -150,10 +150,14 @@ void PaintButton(HWND hwnd) {
     ButtonRecord* button = ButtonOf(hwnd);
     if (window && button) {
         DWORD type = ButtonType(window);
-        if (IsCheckBox(type)) PaintCheckOrRadio(window, button, false);
-        else if (IsRadioButton(type)) PaintCheckOrRadio(window, button, true);
-        else if (type == BS_GROUPBOX) PaintGroupBox(window);
-        else PaintPushButton(window, button);
+        if (IsCheckBox(type))
+            PaintCheckOrRadio(window, button, false);
+        else if (IsRadioButton(type))
+            PaintCheckOrRadio(window, button, true);
+        else if (type == BS_GROUPBOX)
+            PaintGroupBox(window);
+        else
+            PaintPushButton(window, button);
     }
     EndPaint(hwnd, &paint);
 }
@@ -192,7 +196,7 @@ bool Inside(HWND hwnd, LPARAM lParam) {
     return window && x >= 0 && y >= 0 && x < window->clientWidth && y < window->clientHeight;
 }
 
-}  // namespace
+}   // namespace
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);
@@ -203,16 +207,13 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         // A group box made after the controls it frames must not hide them.
         if (ButtonType(window) == BS_GROUPBOX) LowerXWindow(window);
         return 0;
-    case WM_PAINT:
-        PaintButton(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: PaintButton(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDBLCLK:
         // Plain radio buttons, owner and user buttons and BS_NOTIFY tell the
         // parent of a double-click; the others take it for a press.
-        if ((window->style & BS_NOTIFY) || ButtonType(window) == BS_RADIOBUTTON || ButtonType(window) == BS_USERBUTTON ||
-            ButtonType(window) == BS_OWNERDRAW) {
+        if ((window->style & BS_NOTIFY) || ButtonType(window) == BS_RADIOBUTTON ||
+            ButtonType(window) == BS_USERBUTTON || ButtonType(window) == BS_OWNERDRAW) {
             SendMessageA(window->parent, WM_COMMAND, MAKEWPARAM(window->id, BN_DOUBLECLICKED), LPARAM(hwnd));
             return 0;
         }
@@ -240,9 +241,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_SETFOCUS:
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && ButtonType(window) != BS_GROUPBOX) SetPushed(hwnd, true);
         return 0;
@@ -271,12 +270,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         window->style = (window->style & ~DWORD(0xFFFF)) | DWORD(wParam & 0xFFFF);
         if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case BM_GETCHECK:
-        return button ? button->check : 0;
+    case BM_GETCHECK: return button ? button->check : 0;
     case BM_SETCHECK:
         if (button && window && (IsCheckBox(ButtonType(window)) || IsRadioButton(ButtonType(window)))) {
-            int check = int(wParam) == BST_INDETERMINATE && (ButtonType(window) == BS_3STATE ||
-                                                              ButtonType(window) == BS_AUTO3STATE)
+            int check = int(wParam) == BST_INDETERMINATE &&
+                                (ButtonType(window) == BS_3STATE || ButtonType(window) == BS_AUTO3STATE)
                             ? BST_INDETERMINATE
                             : (wParam ? BST_CHECKED : BST_UNCHECKED);
             if (check != button->check) {
@@ -286,22 +284,21 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             // A radio button is a tab stop while it is checked, so that Tab into
             // its group lands on the checked one and Tab out of it leaves the group.
             if (IsRadioButton(ButtonType(window))) {
-                if (check == BST_CHECKED) window->style |= WS_TABSTOP;
-                else window->style &= ~DWORD(WS_TABSTOP);
+                if (check == BST_CHECKED)
+                    window->style |= WS_TABSTOP;
+                else
+                    window->style &= ~DWORD(WS_TABSTOP);
             }
         }
         return 0;
     case BM_GETSTATE:
         return button ? (button->check | (button->pushed ? BST_PUSHED : 0) | (state.focus == hwnd ? 8 : 0)) : 0;
-    case BM_SETSTATE:
-        SetPushed(hwnd, wParam != 0);
-        return 0;
+    case BM_SETSTATE: SetPushed(hwnd, wParam != 0); return 0;
     case BM_CLICK:
         if (IsEnabledForInput(hwnd)) Click(hwnd);
         return 0;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -38,7 +38,7 @@ void Restart() {
     });
 }
 
-}  // namespace
+}   // namespace
 
 void CaretPaintStarts(HWND window) {
     CaretState& caret = state.caret;
@@ -63,7 +63,7 @@ void ForgetCaretWindow(HWND window) {
     state.caret.blinkTime = blinkTime;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -140,4 +140,4 @@ BOOL WINAPI SetCaretBlinkTime(UINT milliseconds) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

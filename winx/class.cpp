@@ -12,7 +12,7 @@ namespace {
 
 ATOM AtomOf(const ClassRecord& record) { return ATOM(0xC000 + (&record - state.classes.data())); }
 
-}  // namespace
+}   // namespace
 
 // By name, without regard to case, or by the atom RegisterClass returned (MAKEINTATOM).
 ClassRecord* FindClass(const char* name) {
@@ -20,8 +20,7 @@ ClassRecord* FindClass(const char* name) {
     if (name == WC_DIALOG) name = "#32770";   // the dialog class's atom
     for (ClassRecord& record : state.classes) {
         if (!record.registered) continue;
-        if (IS_INTRESOURCE(name) ? AtomOf(record) == ATOM(uintptr_t(name))
-                                 : strcasecmp(record.name.c_str(), name) == 0)
+        if (IS_INTRESOURCE(name) ? AtomOf(record) == ATOM(uintptr_t(name)) : strcasecmp(record.name.c_str(), name) == 0)
             return &record;
     }
     return nullptr;
@@ -32,7 +31,7 @@ ClassRecord& ClassOf(const WindowRecord* window) { return state.classes[size_t(w
 namespace {
 
 ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCURSOR cursor, HBRUSH background,
-                     const char* menuName, bool builtIn) {
+              const char* menuName, bool builtIn) {
     if (!name || IS_INTRESOURCE(name) || !proc || FindClass(name)) return 0;
     ClassRecord record;
     record.name = name;
@@ -46,12 +45,14 @@ ATOM AddClass(const char* name, UINT style, WNDPROC proc, HICON icon, HCURSOR cu
     // The slot of an unregistered class is taken again, so its windows' index stays put.
     auto free = std::find_if(state.classes.begin(), state.classes.end(),
                              [](const ClassRecord& other) { return !other.registered; });
-    if (free == state.classes.end()) free = state.classes.insert(free, record);
-    else *free = record;
+    if (free == state.classes.end())
+        free = state.classes.insert(free, record);
+    else
+        *free = record;
     return AtomOf(*free);
 }
 
-}  // namespace
+}   // namespace
 
 int RegisterBuiltInClass(const char* name, WNDPROC proc, UINT style) {
     return AddClass(name, style, proc, nullptr, nullptr, nullptr, nullptr, true);
@@ -71,7 +72,7 @@ void RegisterBuiltInClasses() {
     RegisterScrollBarClass();
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -114,4 +115,4 @@ BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

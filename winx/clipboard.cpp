@@ -189,7 +189,7 @@ HANDLE DataOf(ClipboardFormat* entry) {
     return entry->data;
 }
 
-}  // namespace
+}   // namespace
 
 bool ClipboardTextForOthers(std::string* utf8) {
     ClipboardFormat* entry = Find(CF_UNICODETEXT);
@@ -233,7 +233,7 @@ void ClipboardSelectionLost() {
     FreeAll();
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -360,4 +360,4 @@ int WINAPI GetClipboardFormatNameW(UINT format, LPWSTR name, int size) {
     return int(count);
 }
 
-}  // extern "C"
+}   // extern "C"

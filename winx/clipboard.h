@@ -29,4 +29,4 @@ bool ClipboardTextForOthers(std::string* utf8);
 // Another client took CLIPBOARD: the owner hears WM_DESTROYCLIPBOARD, the data goes.
 void ClipboardSelectionLost();
 
-}  // namespace winx
+}   // namespace winx

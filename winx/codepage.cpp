@@ -15,8 +15,11 @@ namespace {
 // U+10FFFF are not valid).
 size_t DecodeUtf8(const unsigned char* at, size_t left, unsigned* codePoint) {
     unsigned lead = at[0];
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                  : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
     if (!length || length > left) return 0;
     unsigned value = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
@@ -29,11 +32,14 @@ size_t DecodeUtf8(const unsigned char* at, size_t left, unsigned* codePoint) {
     return length;
 }
 
-}  // namespace
+}   // namespace
 
 size_t InvalidUtf8Run(const unsigned char* at, size_t left) {
     unsigned lead = at[0];
-    size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
     if (!length) return 1;
     size_t i = 1;
     for (; i < length && i < left; ++i) {
@@ -97,7 +103,7 @@ std::string Utf8OfWide(const std::wstring& wide) {
     return utf8;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -171,7 +177,7 @@ int UnicodeToSingleByte(Page page, unsigned codePoint) {
     return -1;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" {
 
@@ -297,8 +303,7 @@ BOOL WINAPI IsTextUnicode(const VOID* buffer, int size, LPINT result) {
         unsigned c = unit(i), r = reversed(i);
         if (c == 0 || c >= 0x80) ascii16 = false;
         if (r == 0 || r >= 0x80) reverseAscii16 = false;
-        if (c == 0x000D || c == 0x000A || c == 0x0020 || c == 0x0009 || c == 0x3000)
-            found |= IS_TEXT_UNICODE_CONTROLS;
+        if (c == 0x000D || c == 0x000A || c == 0x0020 || c == 0x0009 || c == 0x3000) found |= IS_TEXT_UNICODE_CONTROLS;
         if (r == 0x000D || r == 0x000A || r == 0x0020 || r == 0x0009 || r == 0x3000)
             found |= IS_TEXT_UNICODE_REVERSE_CONTROLS;
         // A reversed mark inside the text, a zero character, CR LF packed into one unit, 0xFFFF.
@@ -325,4 +330,4 @@ BOOL WINAPI IsTextUnicode(const VOID* buffer, int size, LPINT result) {
     return (found & IS_TEXT_UNICODE_UNICODE_MASK) != 0;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -16,4 +16,4 @@ void AppendUtf8(unsigned codePoint, std::string& out);
 // that does not go on (at least the first byte).
 size_t InvalidUtf8Run(const unsigned char* at, size_t left);
 
-}  // namespace winx
+}   // namespace winx

@@ -24,25 +24,23 @@ const int ID_DEFINE = 719, ID_ADD = 712, ID_RED = 706, ID_GREEN = 707, ID_BLUE =
 
 // The basic colours, by rows.
 const COLORREF BASIC[48] = {
-    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),
-    RGB(128, 255, 255), RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255),
-    RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(128, 255, 0),   RGB(0, 255, 64),
-    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192), RGB(255, 0, 255),
-    RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
-    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),
-    RGB(128, 0, 0),     RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),
-    RGB(0, 0, 255),     RGB(0, 0, 160),     RGB(128, 0, 128),   RGB(128, 0, 255),
-    RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),      RGB(0, 64, 64),
-    RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
-    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128),
-    RGB(64, 128, 128),  RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
+    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),   RGB(128, 255, 255),
+    RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255), RGB(255, 0, 0),     RGB(255, 255, 0),
+    RGB(128, 255, 0),   RGB(0, 255, 64),    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192),
+    RGB(255, 0, 255),   RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
+    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),   RGB(128, 0, 0),
+    RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),    RGB(0, 0, 255),     RGB(0, 0, 160),
+    RGB(128, 0, 128),   RGB(128, 0, 255),   RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),
+    RGB(0, 64, 64),     RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
+    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128),
+    RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
 };
 
 struct ColourDialogRecord {
     CHOOSECOLORA* request = nullptr;
     COLORREF custom[16] = {};
     COLORREF chosen = 0;
-    int selected = -1;           // 0..47 basic, 48..63 custom, -1 none
+    int selected = -1;   // 0..47 basic, 48..63 custom, -1 none
     bool full = false;
     bool answered = false;
     BOOL result = FALSE;
@@ -66,9 +64,7 @@ COLORREF SwatchColour(const ColourDialogRecord* dialog, int index) {
     return index < 48 ? BASIC[index] : dialog->custom[index - 48];
 }
 
-Colour ColourOf(COLORREF colour) {
-    return Colour{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
+Colour ColourOf(COLORREF colour) { return Colour{GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
 
 void ShowNumbers(ColourDialogRecord* dialog) {
     if (!dialog->red) return;
@@ -149,11 +145,12 @@ LRESULT CALLBACK ColourDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     ColourDialogRecord* dialog = RecordOf(hwnd);
     switch (message) {
     case WM_PAINT:
-        if (dialog) Paint(hwnd, dialog);
-        else DefWindowProcA(hwnd, message, wParam, lParam);
+        if (dialog)
+            Paint(hwnd, dialog);
+        else
+            DefWindowProcA(hwnd, message, wParam, lParam);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (!dialog) return 0;
@@ -182,12 +179,8 @@ LRESULT CALLBACK ColourDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             dialog->result = TRUE;
             dialog->answered = true;
             break;
-        case IDCANCEL:
-            dialog->answered = true;
-            break;
-        case ID_DEFINE:
-            OpenFull(dialog);
-            break;
+        case IDCANCEL: dialog->answered = true; break;
+        case ID_DEFINE: OpenFull(dialog); break;
         case ID_ADD: {
             // Into the custom colour chosen, or else the first one.
             int slot = dialog->selected >= 48 ? dialog->selected - 48 : 0;
@@ -201,18 +194,16 @@ LRESULT CALLBACK ColourDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_CLOSE:
         if (dialog) dialog->answered = true;
         return 0;
-    case WM_CTLCOLORSTATIC:
-        return LRESULT(COLOR_3DFACE + 1);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CTLCOLORSTATIC: return LRESULT(COLOR_3DFACE + 1);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace
+}   // namespace
 
 void RegisterColourDialogClass() { RegisterBuiltInClass(COLOUR_DIALOG_CLASS, ColourDialogProc, CS_DBLCLKS); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -249,13 +240,15 @@ BOOL WINAPI ChooseColorA(LPCHOOSECOLORA request) {
     int buttonsTop = SMALL_HEIGHT - 40, buttonWidth = (GRID_WIDTH - GAP) / 2;
     HWND defineButton = AddControl(&dialog, "button", "&Farben definieren >>", WS_TABSTOP, MARGIN, buttonsTop - 32,
                                    GRID_WIDTH, 26, ID_DEFINE);
-    HWND ok = AddControl(&dialog, "button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, MARGIN, buttonsTop, buttonWidth, 26, IDOK);
+    HWND ok =
+        AddControl(&dialog, "button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, MARGIN, buttonsTop, buttonWidth, 26, IDOK);
     AddControl(&dialog, "button", "Abbrechen", WS_TABSTOP, MARGIN + buttonWidth + GAP, buttonsTop, buttonWidth, 26,
                IDCANCEL);
     if (request->Flags & CC_PREVENTFULLOPEN) EnableWindow(defineButton, FALSE);
     if (request->Flags & CC_FULLOPEN) OpenFull(&dialog);
 
-    RunModalDialog(dialog.window, owner, [&] { SetFocus(ok); }, [&] { return dialog.answered; });
+    RunModalDialog(
+        dialog.window, owner, [&] { SetFocus(ok); }, [&] { return dialog.answered; });
     if (!dialog.answered || !dialog.result) return FALSE;
     request->rgbResult = dialog.chosen;
     std::copy_n(dialog.custom, 16, request->lpCustColors);
@@ -283,4 +276,4 @@ BOOL WINAPI ChooseColorW(LPCHOOSECOLORW request) {
     return chosen;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -12,15 +12,15 @@ namespace winx {
 
 namespace {
 
-const int EDIT_ID = 1001;            // the ids Windows gives a combo box's parts
+const int EDIT_ID = 1001;   // the ids Windows gives a combo box's parts
 const int LIST_ID = 1000;
 const int BUTTON_WIDTH = 17;
 
 struct ComboRecord : ControlState {
-    HWND edit = nullptr;             // null with CBS_DROPDOWNLIST
+    HWND edit = nullptr;   // null with CBS_DROPDOWNLIST
     HWND list = nullptr;
     bool dropped = false;
-    int fullHeight = 0;              // the height given at creation: with the list dropped
+    int fullHeight = 0;   // the height given at creation: with the list dropped
     int fieldHeight = 0;
     int selectionWhenDropped = CB_ERR;
 };
@@ -161,7 +161,9 @@ void Paint(HWND hwnd) {
             bool focused = state.focus == hwnd && !combo->dropped;
             if (focused) FillRect(window, 3, 3, w - BUTTON_WIDTH - 6, h - 6, SELECTION_COLOUR);
             DrawControlText(window, text, 5, top,
-                            focused ? LIGHT_COLOUR : window->enabled ? TEXT_COLOUR : GREY_TEXT_COLOUR);
+                            focused           ? LIGHT_COLOUR
+                            : window->enabled ? TEXT_COLOUR
+                                              : GREY_TEXT_COLOUR);
             DrawBevel(window, 0, 0, w, h, true);
         }
         // The drop-down button with its arrow.
@@ -183,12 +185,12 @@ void Create(HWND hwnd, WindowRecord* window) {
     combo->fieldHeight = std::min(FieldHeight(), std::max(1, window->clientHeight));
     DWORD kind = Kind(window);
     if (kind != CBS_DROPDOWNLIST)
-        combo->edit = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | ES_LEFT |
-                                      (window->style & CBS_AUTOHSCROLL ? ES_AUTOHSCROLL : 0), 0, 0, 1, 1, hwnd,
-                                      HMENU(intptr_t(EDIT_ID)), nullptr, nullptr);
+        combo->edit = CreateWindowExA(
+            0, "edit", "", WS_CHILD | WS_VISIBLE | ES_LEFT | (window->style & CBS_AUTOHSCROLL ? ES_AUTOHSCROLL : 0), 0,
+            0, 1, 1, hwnd, HMENU(intptr_t(EDIT_ID)), nullptr, nullptr);
     DWORD listStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | (window->style & CBS_SORT ? LBS_SORT : 0);
-    combo->list = CreateWindowExA(0, "listbox", "", listStyle, 0, 0, 1, 1, hwnd, HMENU(intptr_t(LIST_ID)), nullptr,
-                                  nullptr);
+    combo->list =
+        CreateWindowExA(0, "listbox", "", listStyle, 0, 0, 1, 1, hwnd, HMENU(intptr_t(LIST_ID)), nullptr, nullptr);
     if (!(window = LookUpWindow(hwnd)) || !(combo = ComboOf(hwnd))) return;
     Layout(hwnd, window, combo);
     if (kind != CBS_SIMPLE)
@@ -216,7 +218,7 @@ UINT ListMessageOf(UINT message) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool IsComboBox(HWND window) {
     WindowRecord* record = LookUpWindow(window);
@@ -248,16 +250,10 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return result;
     }
     switch (message) {
-    case WM_CREATE:
-        Create(hwnd, window);
-        return 0;
-    case WM_PAINT:
-        Paint(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo && combo->dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_CREATE: Create(hwnd, window); return 0;
+    case WM_PAINT: Paint(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo && combo->dropped ? DLGC_WANTALLKEYS : 0);
     case WM_SETFOCUS:
         if (combo && combo->edit) {
             SetFocus(combo->edit);
@@ -302,8 +298,10 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             // A click in the dropped list chooses and closes it.
             if (combo->dropped && (GetKeyState(VK_LBUTTON) & 0x8000)) DropDown(hwnd, false, true);
         } else if (HWND(lParam) == combo->list && HIWORD(wParam) == LBN_DBLCLK) {
-            if (combo->dropped) DropDown(hwnd, false, true);
-            else Notify(hwnd, CBN_DBLCLK);
+            if (combo->dropped)
+                DropDown(hwnd, false, true);
+            else
+                Notify(hwnd, CBN_DBLCLK);
         } else if (HWND(lParam) == combo->edit && HIWORD(wParam) == EN_CHANGE) {
             Notify(hwnd, CBN_EDITCHANGE);
         } else if (HWND(lParam) == combo->edit && HIWORD(wParam) == EN_UPDATE) {
@@ -360,11 +358,8 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         ShowSelection(hwnd, combo);
         return found;
     }
-    case CB_SHOWDROPDOWN:
-        DropDown(hwnd, wParam != 0, true);
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return combo && combo->dropped;
+    case CB_SHOWDROPDOWN: DropDown(hwnd, wParam != 0, true); return TRUE;
+    case CB_GETDROPPEDSTATE: return combo && combo->dropped;
     case CB_LIMITTEXT:
         if (!combo || !combo->edit) return CB_ERR;
         SendMessageA(combo->edit, EM_LIMITTEXT, wParam, 0);
@@ -380,9 +375,8 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         rect->bottom = rect->top + combo->fullHeight;
         return CB_OKAY;
     }
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace winx
+}   // namespace winx

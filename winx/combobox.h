@@ -13,4 +13,4 @@ bool ComboEditKey(HWND edit, UINT message, WPARAM key);
 // The edit field is a combo box's, and its list is dropped.
 bool ComboDropped(HWND edit);
 
-}  // namespace winx
+}   // namespace winx

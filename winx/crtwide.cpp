@@ -39,7 +39,7 @@ int Write(FILE* file, const std::wstring& text) {
 
 std::string NarrowName(const wchar_t* name) { return name ? Utf8OfWide(name) : std::string(); }
 
-}  // namespace
+}   // namespace
 
 extern "C" {
 
@@ -125,6 +125,8 @@ wchar_t* _wgetenv(const wchar_t* name) {
 }
 
 int _wremove(const wchar_t* name) { return remove(NarrowName(name).c_str()); }
-int _wrename(const wchar_t* from, const wchar_t* to) { return rename(NarrowName(from).c_str(), NarrowName(to).c_str()); }
+int _wrename(const wchar_t* from, const wchar_t* to) {
+    return rename(NarrowName(from).c_str(), NarrowName(to).c_str());
+}
 
-}  // extern "C"
+}   // extern "C"

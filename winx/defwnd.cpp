@@ -84,11 +84,14 @@ void TrackCaptionBox(HWND hwnd, int hit) {
     if (!(window = LookUpWindow(hwnd))) return;
     PaintNonClient(window);
     if (!chosen) return;
-    WPARAM command = hit == HTCLOSE ? SC_CLOSE : hit == HTMINBUTTON ? SC_MINIMIZE : window->maximized ? SC_RESTORE : SC_MAXIMIZE;
+    WPARAM command = hit == HTCLOSE       ? SC_CLOSE
+                     : hit == HTMINBUTTON ? SC_MINIMIZE
+                     : window->maximized  ? SC_RESTORE
+                                          : SC_MAXIMIZE;
     SendMessageA(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -137,8 +140,7 @@ void TrackMoveSize(HWND hwnd, int hit, POINT start) {
 // the arrow elsewhere.
 LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = window->handle;
-    if (window->parent && (window->style & WS_CHILD) &&
-        SendMessageA(window->parent, WM_SETCURSOR, wParam, lParam))
+    if (window->parent && (window->style & WS_CHILD) && SendMessageA(window->parent, WM_SETCURSOR, wParam, lParam))
         return TRUE;
     if (!(window = LookUpWindow(hwnd))) return FALSE;
     int hit = short(LOWORD(lParam));
@@ -165,7 +167,7 @@ LRESULT SetCursorForHit(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 void PaintNonClient(WindowRecord* window) {
     if (!window->xwhole || window->parent || !window->mapped) return;
@@ -194,7 +196,7 @@ void PaintNonClient(WindowRecord* window) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -205,15 +207,10 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (!record) return 0;
     if (MenuKeyOrClick(window, message, wParam, lParam)) return 0;
     switch (message) {
-    case WM_NCCREATE:
-        return TRUE;
-    case WM_NCHITTEST:
-        return HitTestWindow(record, short(LOWORD(lParam)), short(HIWORD(lParam)));
-    case WM_SETCURSOR:
-        return SetCursorForHit(record, wParam, lParam);
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
+    case WM_NCCREATE: return TRUE;
+    case WM_NCHITTEST: return HitTestWindow(record, short(LOWORD(lParam)), short(HIWORD(lParam)));
+    case WM_SETCURSOR: return SetCursorForHit(record, wParam, lParam);
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) TrackCaptionBox(window, int(wParam));
         if (wParam == HTCAPTION)
@@ -228,8 +225,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
             HWND top = TopLevelOf(window);
             WindowRecord* topRecord = LookUpWindow(top);
-            if (topRecord && !(ClassOf(topRecord).style & CS_NOCLOSE))
-                PostMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (topRecord && !(ClassOf(topRecord).style & CS_NOCLOSE)) PostMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
         return 0;
     case WM_SYSCOMMAND:
@@ -300,9 +296,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         CancelMenu(window);
         if (GetCapture() == window) ReleaseCapture();
         return 0;
-    case WM_NCACTIVATE:
-        PaintNonClient(record);
-        return TRUE;
+    case WM_NCACTIVATE: PaintNonClient(record); return TRUE;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !record->minimized) SetFocus(window);
         return 0;
@@ -317,8 +311,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         reinterpret_cast<char*>(lParam)[count] = '\0';
         return LRESULT(count);
     }
-    case WM_GETTEXTLENGTH:
-        return LRESULT(record->text.size());
+    case WM_GETTEXTLENGTH: return LRESULT(record->text.size());
     case WM_RBUTTONUP: {
         // The shortcut menu's request follows the release of the right button.
         POINT at{short(LOWORD(lParam)), short(HIWORD(lParam))};
@@ -326,9 +319,7 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         SendMessageA(window, WM_CONTEXTMENU, WPARAM(window), MAKELPARAM(at.x, at.y));
         return 0;
     }
-    case WM_NCRBUTTONUP:
-        SendMessageA(window, WM_CONTEXTMENU, WPARAM(window), lParam);
-        return 0;
+    case WM_NCRBUTTONUP: SendMessageA(window, WM_CONTEXTMENU, WPARAM(window), lParam); return 0;
     case WM_CONTEXTMENU:
         // A child that shows no menu of its own passes the request to its parent.
         return record->parent ? SendMessageA(record->parent, message, wParam, lParam) : 0;
@@ -336,11 +327,9 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
         // A child that does not use the wheel passes it to its parent.
         return record->parent ? SendMessageA(record->parent, message, wParam, lParam) : 0;
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        return LRESULT(COLOR_3DFACE + 1);
-    default:
-        return 0;
+    case WM_CTLCOLORBTN: return LRESULT(COLOR_3DFACE + 1);
+    default: return 0;
     }
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -46,10 +46,8 @@ bool AnswersItself(UINT message) {
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
     case WM_QUERYDRAGICON:
-    case WM_INITDIALOG:
-        return true;
-    default:
-        return false;
+    case WM_INITDIALOG: return true;
+    default: return false;
     }
 }
 
@@ -99,18 +97,17 @@ LRESULT DefaultDialogProcessing(HWND dialog, DialogState* dialogState, UINT mess
         dialogState->font = HFONT(wParam);
         dialogState->ownFont = false;
         return 0;
-    case WM_GETFONT:
-        return LRESULT(dialogState->font);
+    case WM_GETFONT: return LRESULT(dialogState->font);
     case WM_NEXTDLGCTL: {
         HWND to = LOWORD(lParam) ? HWND(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
         if (to && IsChild(dialog, to)) FocusDialogControl(dialog, to);
         return 0;
     }
-    case DM_GETDEFID:
-        return dialogState->defId ? MAKELONG(dialogState->defId, DC_HASDEFID) : 0;
+    case DM_GETDEFID: return dialogState->defId ? MAKELONG(dialogState->defId, DC_HASDEFID) : 0;
     case DM_SETDEFID:
         dialogState->defId = int(wParam);
-        if (!IsChild(dialog, GetFocus()) || !IsPushButton(GetFocus())) ShowDefaultButton(dialog, GetDlgItem(dialog, int(wParam)));
+        if (!IsChild(dialog, GetFocus()) || !IsPushButton(GetFocus()))
+            ShowDefaultButton(dialog, GetDlgItem(dialog, int(wParam)));
         return TRUE;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -119,15 +116,12 @@ LRESULT DefaultDialogProcessing(HWND dialog, DialogState* dialogState, UINT mess
             RestoreFocus(dialog, dialogState);
         }
         return 0;
-    case WM_SETFOCUS:
-        RestoreFocus(dialog, dialogState);
-        return 0;
+    case WM_SETFOCUS: RestoreFocus(dialog, dialogState); return 0;
     case WM_NCDESTROY:
         if (dialogState->ownFont && dialogState->font) DeleteObject(dialogState->font);
         dialogState->font = nullptr;
         return DefWindowProcA(dialog, message, wParam, lParam);
-    default:
-        return DefWindowProcA(dialog, message, wParam, lParam);
+    default: return DefWindowProcA(dialog, message, wParam, lParam);
     }
 }
 
@@ -245,8 +239,10 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
     for (const DialogItem& item : dialog.items) {
         LPCSTR itemClass = nullptr;
         std::string itemClassName;
-        if (item.className.isOrdinal) itemClass = ClassNameOfAtom(item.className.ordinal);
-        else itemClassName = AnsiOf(item.className.text.c_str());
+        if (item.className.isOrdinal)
+            itemClass = ClassNameOfAtom(item.className.ordinal);
+        else
+            itemClassName = AnsiOf(item.className.text.c_str());
         if (!itemClass) itemClass = itemClassName.c_str();
         // An ordinal text names a resource (an icon's); the control shows no text then.
         std::string text = item.text.isOrdinal ? "" : AnsiOf(item.text.text.c_str());
@@ -261,8 +257,8 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
             return nullptr;
         }
         if (font) SendMessageA(control, WM_SETFONT, WPARAM(font), FALSE);
-        if ((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && IsPushButton(control) && (dialogState = DialogStateOf(window, false)) &&
-            !dialogState->defId)
+        if ((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && IsPushButton(control) &&
+            (dialogState = DialogStateOf(window, false)) && !dialogState->defId)
             dialogState->defId = int(item.id & 0xFFFF);
     }
     if (!IsWindow(window)) return nullptr;
@@ -294,7 +290,8 @@ bool LoadTemplate(LPCSTR name, DialogTemplate* out) {
     return resource && ParseDialogTemplate(resource->data, resource->size, out);
 }
 
-INT_PTR RunDialogBox(HINSTANCE instance, const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param, bool wide) {
+INT_PTR RunDialogBox(HINSTANCE instance, const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param,
+                     bool wide) {
     if (owner && !IsWindow(owner)) return -1;
     HWND top = owner ? TopLevelOf(owner) : nullptr;
     HWND window = CreateDialogFromTemplate(instance, dialog, top, proc, param, wide);
@@ -329,7 +326,7 @@ LPCSTR AnsiTemplateName(LPCWSTR name, std::string* storage) {
     return storage->c_str();
 }
 
-}  // namespace
+}   // namespace
 
 DialogState* DialogStateOf(HWND window, bool make) {
     WindowRecord* record = LookUpWindow(window);
@@ -366,13 +363,11 @@ void FocusDialogControl(HWND dialog, HWND control) {
 
 void RegisterDialogClass() { RegisterBuiltInClass(DIALOG_CLASS, WNDPROC(DefDlgProcA), CS_DBLCLKS); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
-extern "C" {
-
-}  // extern "C"
+extern "C" {}   // extern "C"
 
 namespace winx {
 namespace {
@@ -395,8 +390,8 @@ LRESULT DefaultDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return DefaultDialogProcessing(dialog, dialogState, message, wParam, lParam);
 }
 
-}  // namespace
-}  // namespace winx
+}   // namespace
+}   // namespace winx
 
 extern "C" {
 
@@ -551,8 +546,10 @@ UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) 
 
 BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
     char text[16];
-    if (isSigned) snprintf(text, sizeof text, "%d", int(value));
-    else snprintf(text, sizeof text, "%u", value);
+    if (isSigned)
+        snprintf(text, sizeof text, "%d", int(value));
+    else
+        snprintf(text, sizeof text, "%u", value);
     return SetDlgItemTextA(dialog, id, text);
 }
 
@@ -589,4 +586,4 @@ LRESULT WINAPI SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wPa
     return item ? SendMessageW(item, message, wParam, lParam) : 0;
 }
 
-}  // extern "C"
+}   // extern "C"

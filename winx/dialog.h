@@ -21,22 +21,22 @@ struct DialogItem {
     DWORD style = 0;
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
-    DWORD id = 0;                 // a WORD in DLGTEMPLATE
+    DWORD id = 0;   // a WORD in DLGTEMPLATE
     TemplateName className;
     TemplateName text;
     std::vector<BYTE> creationData;
 };
 
 struct DialogTemplate {
-    bool extended = false;        // DLGTEMPLATEEX
+    bool extended = false;   // DLGTEMPLATEEX
     DWORD helpId = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
-    TemplateName menu;            // empty text and no ordinal: none
-    TemplateName className;       // likewise: the dialog class
+    TemplateName menu;        // empty text and no ordinal: none
+    TemplateName className;   // likewise: the dialog class
     std::wstring title;
-    bool hasFont = false;         // DS_SETFONT (or DS_SHELLFONT)
+    bool hasFont = false;   // DS_SETFONT (or DS_SHELLFONT)
     WORD pointSize = 0;
     WORD weight = 0;
     BYTE italic = 0;
@@ -66,13 +66,13 @@ struct DialogState : ControlState {
     LONG_PTR msgResult = 0;
     LONG_PTR user = 0;
     HFONT font = nullptr;
-    bool ownFont = false;         // made from the template: deleted with the dialog
-    int unitX = 0, unitY = 0;     // base units: dialog units x 4 and y 8 in pixels
-    int defId = 0;                // DM_GETDEFID's answer; 0: none
+    bool ownFont = false;       // made from the template: deleted with the dialog
+    int unitX = 0, unitY = 0;   // base units: dialog units x 4 and y 8 in pixels
+    int defId = 0;              // DM_GETDEFID's answer; 0: none
     HWND focusSaved = nullptr;
-    bool ended = false;           // EndDialog was called
+    bool ended = false;   // EndDialog was called
     INT_PTR result = 0;
-    bool wide = false;            // made by a W form
+    bool wide = false;   // made by a W form
 };
 // The dialog state of a window of the dialog class (or of any class whose
 // procedure calls DefDlgProc); made on first use when `make` holds.
@@ -98,4 +98,4 @@ LRESULT AddDirectoryItems(HWND list, UINT addMessage, UINT type, const char* spe
 // The built-in class name of a control class atom (0x80 "button" ... 0x85 "combobox"); null for others.
 const char* ClassNameOfAtom(WORD atom);
 
-}  // namespace winx
+}   // namespace winx

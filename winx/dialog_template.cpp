@@ -94,7 +94,7 @@ private:
 
 const WORD DLGTEMPLATEEX_SIGNATURE = 0xFFFF;
 
-}  // namespace
+}   // namespace
 
 bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* out) {
     if (!data || !out) return false;
@@ -180,7 +180,9 @@ size_t ReadableTemplateExtent(const void* data, size_t cap) {
     BYTE probe;
     while (readable < cap) {
         uintptr_t at = start + readable;
-        struct iovec local{&probe, 1}, remote{reinterpret_cast<void*>(at), 1};
+        struct iovec local {
+            &probe, 1
+        }, remote{reinterpret_cast<void*>(at), 1};
         if (process_vm_readv(getpid(), &local, 1, &remote, 1, 0) != 1) break;
         size_t toPageEnd = page - at % page;
         readable += toPageEnd;
@@ -200,4 +202,4 @@ const char* ClassNameOfAtom(WORD atom) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -22,9 +22,8 @@ struct Spec {
 
 Spec SplitSpec(const std::string& spec) {
     size_t slash = spec.rfind('/');
-    Spec split = slash == std::string::npos
-                     ? Spec{std::string(1, '.'), spec}
-                     : Spec{spec.substr(0, slash == 0 ? 1 : slash), spec.substr(slash + 1)};
+    Spec split = slash == std::string::npos ? Spec{std::string(1, '.'), spec}
+                                            : Spec{spec.substr(0, slash == 0 ? 1 : slash), spec.substr(slash + 1)};
     if (split.pattern.empty() || split.pattern == "*.*") split.pattern = std::string(1, '*');
     return split;
 }
@@ -85,7 +84,7 @@ BOOL FillFromSpec(HWND dialog, char* pathSpec, int listId, int labelId, UINT typ
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 LRESULT AddDirectoryItems(HWND list, UINT addMessage, UINT type, const char* spec) {
     Spec split = SplitSpec(spec ? spec : "*");
@@ -108,7 +107,7 @@ LRESULT AddDirectoryItems(HWND list, UINT addMessage, UINT type, const char* spe
     return last;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -180,4 +179,4 @@ BOOL WINAPI DlgDirSelectComboBoxExW(HWND dialog, LPWSTR out, int count, int comb
     return folder;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -8,22 +8,20 @@
 
 namespace winx {
 
-const int EDIT_INSET = 3;               // the sunken edge and one pixel of air
+const int EDIT_INSET = 3;   // the sunken edge and one pixel of air
 const size_t DEFAULT_EDIT_LIMIT = 30000;
 
 struct EditRecord : ControlState {
-    size_t caret = 0;                   // the caret and the selection's moving end
-    size_t anchor = 0;                  // the selection's fixed end
-    int scroll = 0;                     // pixels of text hidden at the left
+    size_t caret = 0;    // the caret and the selection's moving end
+    size_t anchor = 0;   // the selection's fixed end
+    int scroll = 0;      // pixels of text hidden at the left
     size_t limit = DEFAULT_EDIT_LIMIT;
-    bool selecting = false;             // the left button is held since a press inside
+    bool selecting = false;   // the left button is held since a press inside
 };
 
 namespace {
 
-EditRecord* EditOf(WindowRecord* window) {
-    return window ? ControlOf<EditRecord>(window) : nullptr;
-}
+EditRecord* EditOf(WindowRecord* window) { return window ? ControlOf<EditRecord>(window) : nullptr; }
 
 int TextWidth(const std::string& text) {
     int width, height;
@@ -124,12 +122,16 @@ void OnKeyDown(HWND hwnd, WindowRecord* window, EditRecord* edit, WPARAM key) {
     size_t length = window->text.size();
     switch (key) {
     case VK_LEFT:
-        if (!shift && edit->caret != edit->anchor) MoveCaret(hwnd, window, edit, SelectionStart(edit), false);
-        else MoveCaret(hwnd, window, edit, edit->caret ? edit->caret - 1 : 0, shift);
+        if (!shift && edit->caret != edit->anchor)
+            MoveCaret(hwnd, window, edit, SelectionStart(edit), false);
+        else
+            MoveCaret(hwnd, window, edit, edit->caret ? edit->caret - 1 : 0, shift);
         break;
     case VK_RIGHT:
-        if (!shift && edit->caret != edit->anchor) MoveCaret(hwnd, window, edit, SelectionEnd(edit), false);
-        else MoveCaret(hwnd, window, edit, std::min(length, edit->caret + 1), shift);
+        if (!shift && edit->caret != edit->anchor)
+            MoveCaret(hwnd, window, edit, SelectionEnd(edit), false);
+        else
+            MoveCaret(hwnd, window, edit, std::min(length, edit->caret + 1), shift);
         break;
     case VK_HOME: MoveCaret(hwnd, window, edit, 0, shift); break;
     case VK_END: MoveCaret(hwnd, window, edit, length, shift); break;
@@ -153,20 +155,15 @@ void OnChar(HWND hwnd, WindowRecord* window, EditRecord* edit, unsigned char cha
     }
 }
 
-}  // namespace
+}   // namespace
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);
     EditRecord* edit = EditOf(window);
     switch (message) {
-    case WM_CREATE:
-        window->control = std::make_unique<EditRecord>();
-        return 0;
-    case WM_PAINT:
-        PaintEdit(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_CREATE: window->control = std::make_unique<EditRecord>(); return 0;
+    case WM_PAINT: PaintEdit(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE:
         // In a combo box with its list dropped, Enter and Esc are the box's.
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (ComboDropped(hwnd) ? DLGC_WANTALLKEYS : 0);
@@ -178,9 +175,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SendMessageA(window->parent, WM_COMMAND,
                      MAKEWPARAM(window->id, message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS), LPARAM(hwnd));
         return 0;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_SETTEXT: {
         LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
         if ((window = LookUpWindow(hwnd)) && (edit = EditOf(window))) {
@@ -244,9 +239,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_LIMITTEXT:
         if (edit) edit->limit = wParam ? size_t(wParam) : DEFAULT_EDIT_LIMIT;
         return 0;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace winx
+}   // namespace winx

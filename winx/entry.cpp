@@ -37,7 +37,7 @@ void SetHeapThresholds() {
 #endif
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     SetHeapThresholds();

@@ -32,15 +32,14 @@ struct FilterEntry {
 
 struct FileDialogRecord {
     OPENFILENAMEA* request = nullptr;
-    std::string folder;                   // absolute, without a trailing '/' (except "/")
-    std::string patterns;                 // those of the chosen filter, or typed ones
+    std::string folder;     // absolute, without a trailing '/' (except "/")
+    std::string patterns;   // those of the chosen filter, or typed ones
     std::vector<FilterEntry> filters;
-    std::vector<FolderEntry> entries;     // what the list shows, in its order
-    HWND window = nullptr, list = nullptr, name = nullptr, types = nullptr, folderText = nullptr,
-         readOnly = nullptr;
+    std::vector<FolderEntry> entries;   // what the list shows, in its order
+    HWND window = nullptr, list = nullptr, name = nullptr, types = nullptr, folderText = nullptr, readOnly = nullptr;
     bool answered = false;
     BOOL result = FALSE;
-    bool save = false;                    // GetSaveFileNameA's dialog
+    bool save = false;   // GetSaveFileNameA's dialog
 };
 
 void SetCommonDialogError(DWORD error) { state.commonDialogError = error; }
@@ -222,8 +221,10 @@ void OnCommand(FileDialogRecord* dialog, int id, int code) {
         if (!entry) break;
         if (code == LBN_SELCHANGE && !entry->folder) SetWindowTextA(dialog->name, Shown(entry->name).c_str());
         if (code != LBN_DBLCLK) break;
-        if (entry->folder) EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
-        else Open(dialog, entry->name);
+        if (entry->folder)
+            EnterFolder(dialog, ResolvePath(dialog->folder, entry->name));
+        else
+            Open(dialog, entry->name);
         break;
     }
     case ID_TYPES:
@@ -256,15 +257,13 @@ LRESULT CALLBACK FileDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE:
         if (dialog) Finish(dialog, FALSE);
         return 0;
-    case WM_CTLCOLORSTATIC:
-        return LRESULT(COLOR_3DFACE + 1);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CTLCOLORSTATIC: return LRESULT(COLOR_3DFACE + 1);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x,
-                       int y, int width, int height, int id) {
+HWND AddControl(FileDialogRecord* dialog, const char* className, const char* text, DWORD style, int x, int y, int width,
+                int height, int id) {
     // Tab walks the controls in the order they are made here (IsDialogMessageA).
     return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog->window,
                            HMENU(intptr_t(id)), nullptr, nullptr);
@@ -281,8 +280,8 @@ void CreateControls(FileDialogRecord* dialog, const std::string& name) {
     AddControl(dialog, "static", "Dateiname:", label, 12, 256, 76, 18, ID_NAME_LABEL);
     AddControl(dialog, "static", "Dateityp:", label, 12, 288, 76, 18, ID_TYPE_LABEL);
     dialog->types = AddControl(dialog, "listbox", "", list, 92, 286, 220, 42, ID_TYPES);
-    dialog->readOnly = AddControl(dialog, "button", "Schreibgeschuetzt oeffnen", WS_TABSTOP | BS_AUTOCHECKBOX, 92,
-                                  334, 220, 20, ID_READ_ONLY);
+    dialog->readOnly = AddControl(dialog, "button", "Schreibgeschuetzt oeffnen", WS_TABSTOP | BS_AUTOCHECKBOX, 92, 334,
+                                  220, 20, ID_READ_ONLY);
     AddControl(dialog, "button", save ? "Speichern" : "Oeffnen", WS_TABSTOP | BS_DEFPUSHBUTTON, 326, 252, 90, 24, IDOK);
     AddControl(dialog, "button", "Abbrechen", WS_TABSTOP, 326, 286, 90, 24, IDCANCEL);
 }
@@ -292,8 +291,8 @@ void CreateControls(FileDialogRecord* dialog, const std::string& name) {
 void ChooseStart(FileDialogRecord* dialog, std::string* name) {
     const OPENFILENAMEA* request = dialog->request;
     std::string initial(request->lpstrFile, strnlen(request->lpstrFile, request->nMaxFile));
-    std::string base = request->lpstrInitialDir && IsFolder(request->lpstrInitialDir) ? request->lpstrInitialDir
-                                                                                     : CurrentFolder();
+    std::string base =
+        request->lpstrInitialDir && IsFolder(request->lpstrInitialDir) ? request->lpstrInitialDir : CurrentFolder();
     dialog->folder = ResolvePath(CurrentFolder(), base);
     *name = initial;
     if (initial.find('/') == std::string::npos) return;
@@ -307,11 +306,11 @@ void ChooseStart(FileDialogRecord* dialog, std::string* name) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void RegisterFileDialogClass() { RegisterBuiltInClass(FILE_DIALOG_CLASS, FileDialogProc, 0); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -319,7 +318,7 @@ extern "C" {
 
 DWORD WINAPI CommDlgExtendedError(void) { return state.commonDialogError; }
 
-}  // extern "C"
+}   // extern "C"
 
 namespace winx {
 
@@ -327,8 +326,8 @@ namespace {
 
 BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     state.commonDialogError = 0;
-    if (!request || (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A &&
-                     request->lStructSize != sizeof(OPENFILENAMEA))) {
+    if (!request ||
+        (request->lStructSize != OPENFILENAME_SIZE_VERSION_400A && request->lStructSize != sizeof(OPENFILENAMEA))) {
         state.commonDialogError = CDERR_STRUCTSIZE;
         return FALSE;
     }
@@ -342,9 +341,8 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     dialog.request = request;
     dialog.save = save;
     dialog.filters = ParseFilters(request->lpstrFilter);
-    size_t filterIndex = request->nFilterIndex >= 1 && request->nFilterIndex <= dialog.filters.size()
-                             ? request->nFilterIndex - 1
-                             : 0;
+    size_t filterIndex =
+        request->nFilterIndex >= 1 && request->nFilterIndex <= dialog.filters.size() ? request->nFilterIndex - 1 : 0;
     dialog.patterns = dialog.filters.empty() ? "*" : dialog.filters[filterIndex].patterns;
     std::string name;
     ChooseStart(&dialog, &name);
@@ -366,13 +364,14 @@ BOOL RunFileDialog(LPOPENFILENAMEA request, bool save) {
     if ((request->Flags & OFN_HIDEREADONLY) || save) ShowWindow(dialog.readOnly, SW_HIDE);
     FillList(&dialog);
 
-    RunModalDialog(dialog.window, owner, [&] { FocusName(&dialog); }, [&] { return dialog.answered; });
+    RunModalDialog(
+        dialog.window, owner, [&] { FocusName(&dialog); }, [&] { return dialog.answered; });
     return dialog.answered ? dialog.result : FALSE;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 extern "C" {
 
@@ -380,4 +379,4 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA request) { return RunFileDialog(req
 
 BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA request) { return RunFileDialog(request, true); }
 
-}  // extern "C"
+}   // extern "C"

@@ -18,10 +18,10 @@ const WORD BUTTON_CLASS = 0x80, EDIT_CLASS = 0x81, STATIC_CLASS = 0x82;
 
 // The dialog's own state, made with it and deleted when it goes.
 struct FindDialogRecord {
-    void* request = nullptr;     // the program's FINDREPLACEA or FINDREPLACEW
+    void* request = nullptr;   // the program's FINDREPLACEA or FINDREPLACEW
     bool wide = false;
     bool replace = false;
-    UINT message = 0;            // FINDMSGSTRING's number
+    UINT message = 0;   // FINDMSGSTRING's number
 };
 
 // A dialog template built in memory, as a resource compiler lays it out.
@@ -50,8 +50,8 @@ struct TemplateWriter {
         words.push_back(0xFFFF);
         words.push_back(classAtom);
         Text(text);
-        words.push_back(0);      // no creation data
-        ++words[4];              // the template's item count
+        words.push_back(0);   // no creation data
+        ++words[4];           // the template's item count
     }
 };
 
@@ -59,13 +59,13 @@ std::vector<WORD> BuildTemplate(bool replace) {
     TemplateWriter out;
     out.Dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK);
     out.Dword(0);
-    out.words.push_back(0);      // the item count, raised by each item
+    out.words.push_back(0);   // the item count, raised by each item
     out.words.push_back(WORD(short(30)));
     out.words.push_back(WORD(short(73)));
     out.words.push_back(WORD(short(236)));
     out.words.push_back(WORD(short(replace ? 94 : 62)));
-    out.words.push_back(0);      // no menu
-    out.words.push_back(0);      // the dialog class
+    out.words.push_back(0);   // no menu
+    out.words.push_back(0);   // the dialog class
     out.Text(replace ? L"Ersetzen" : L"Suchen");
     out.words.push_back(8);
     out.Text(L"MS Shell Dlg");
@@ -95,7 +95,9 @@ std::vector<WORD> BuildTemplate(bool replace) {
     return out.words;
 }
 
-FindDialogRecord* RecordOf(HWND dialog) { return reinterpret_cast<FindDialogRecord*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
+FindDialogRecord* RecordOf(HWND dialog) {
+    return reinterpret_cast<FindDialogRecord*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
 
 // The record's Flags: what the narrow and the wide record share lies at the same place.
 DWORD* FlagsOf(FindDialogRecord* record) {
@@ -141,8 +143,10 @@ void Preset(HWND dialog, FindDialogRecord* record) {
         for (int id : option.ids) {
             HWND control = id ? GetDlgItem(dialog, id) : nullptr;
             if (!control) continue;
-            if (flags & option.hide) ShowWindow(control, SW_HIDE);
-            else if (flags & option.disable) EnableWindow(control, FALSE);
+            if (flags & option.hide)
+                ShowWindow(control, SW_HIDE);
+            else if (flags & option.disable)
+                EnableWindow(control, FALSE);
         }
     EnableFindButtons(dialog);
 }
@@ -207,8 +211,7 @@ INT_PTR CALLBACK FindDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         SetWindowLongPtrW(dialog, DWLP_USER, 0);
         delete record;
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -255,9 +258,9 @@ HWND FindOrReplace(Record* request, bool wide, bool replace) {
     return OpenFindDialog(request, wide, replace);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -268,4 +271,4 @@ HWND WINAPI FindTextW(LPFINDREPLACEW request) { return FindOrReplace(request, tr
 HWND WINAPI ReplaceTextA(LPFINDREPLACEA request) { return FindOrReplace(request, false, true); }
 HWND WINAPI ReplaceTextW(LPFINDREPLACEW request) { return FindOrReplace(request, true, true); }
 
-}  // extern "C"
+}   // extern "C"

@@ -20,7 +20,7 @@ void DropFocus() {
     if (LookUpWindow(previous)) SendMessageA(previous, WM_KILLFOCUS, 0, 0);
 }
 
-}  // namespace
+}   // namespace
 
 // Makes a top-level window the active one (null: none of the program's), with
 // the messages Windows sends.
@@ -55,8 +55,7 @@ void ActivateWindow(HWND window) {
 // take input, otherwise the topmost visible enabled top-level window.
 HWND NextActiveWindow(HWND leaving) {
     WindowRecord* record = LookUpWindow(leaving);
-    if (record && LookUpWindow(record->owner) && IsEnabledForInput(record->owner) &&
-        IsWindowVisible(record->owner))
+    if (record && LookUpWindow(record->owner) && IsEnabledForInput(record->owner) && IsWindowVisible(record->owner))
         return record->owner;
     for (HWND candidate : state.zOrder) {
         WindowRecord* other = LookUpWindow(candidate);
@@ -78,7 +77,7 @@ void FocusLeavesWindow(HWND window) {
     DropFocus();
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -124,4 +123,4 @@ HWND WINAPI SetActiveWindow(HWND window) {
     return previous;
 }
 
-}  // extern "C"
+}   // extern "C"

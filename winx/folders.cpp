@@ -60,7 +60,7 @@ bool NameLess(const std::string& a, const std::string& b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& patterns) {
     std::vector<FolderEntry> folders, files;
@@ -71,8 +71,10 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
         std::string name = entry->d_name;
         // Hidden names (and ".") stay out of the list; ".." leads up, except at the root.
         if (name == ".." ? folder == "/" : name[0] == '.') continue;
-        if (IsFolder(folder + "/" + name)) folders.push_back(FolderEntry{name, true});
-        else if (MatchesPatterns(name, patterns)) files.push_back(FolderEntry{name, false});
+        if (IsFolder(folder + "/" + name))
+            folders.push_back(FolderEntry{name, true});
+        else if (MatchesPatterns(name, patterns))
+            files.push_back(FolderEntry{name, false});
     }
     closedir(directory);
     auto byName = [](const FolderEntry& a, const FolderEntry& b) {
@@ -124,9 +126,12 @@ namespace {
 std::string FoldCase(std::string text) {
     for (char& c : text) {
         unsigned char u = (unsigned char)c;
-        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = char(u + 0x20);
-        else if (u == 0x8A || u == 0x8C || u == 0x8E) c = char(u + 0x10);
-        else if (u == 0x9F) c = char(0xFF);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+            c = char(u + 0x20);
+        else if (u == 0x8A || u == 0x8C || u == 0x8E)
+            c = char(u + 0x10);
+        else if (u == 0x9F)
+            c = char(0xFF);
     }
     return text;
 }
@@ -152,7 +157,7 @@ std::string EntryNamed(const std::string& folder, const std::string& typed) {
     return found;
 }
 
-}  // namespace
+}   // namespace
 
 // An absolute path as typed (Windows-1252) turned into the path on disk; a
 // name that names nothing yet is written in UTF-8, as the disk has names.
@@ -177,4 +182,4 @@ std::string CurrentFolder() {
     return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -38,11 +38,11 @@ struct NamedColour {
     COLORREF colour;
 };
 const NamedColour COLOURS[16] = {
-    {"Schwarz", RGB(0, 0, 0)},        {"Dunkelrot", RGB(128, 0, 0)},   {"Gruen", RGB(0, 128, 0)},
-    {"Oliv", RGB(128, 128, 0)},       {"Marineblau", RGB(0, 0, 128)},  {"Violett", RGB(128, 0, 128)},
-    {"Blaugruen", RGB(0, 128, 128)},  {"Grau", RGB(128, 128, 128)},    {"Silber", RGB(192, 192, 192)},
-    {"Rot", RGB(255, 0, 0)},          {"Hellgruen", RGB(0, 255, 0)},   {"Gelb", RGB(255, 255, 0)},
-    {"Blau", RGB(0, 0, 255)},         {"Fuchsie", RGB(255, 0, 255)},   {"Aquamarin", RGB(0, 255, 255)},
+    {"Schwarz", RGB(0, 0, 0)},       {"Dunkelrot", RGB(128, 0, 0)},  {"Gruen", RGB(0, 128, 0)},
+    {"Oliv", RGB(128, 128, 0)},      {"Marineblau", RGB(0, 0, 128)}, {"Violett", RGB(128, 0, 128)},
+    {"Blaugruen", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)},   {"Silber", RGB(192, 192, 192)},
+    {"Rot", RGB(255, 0, 0)},         {"Hellgruen", RGB(0, 255, 0)},  {"Gelb", RGB(255, 255, 0)},
+    {"Blau", RGB(0, 0, 255)},        {"Fuchsie", RGB(255, 0, 255)},  {"Aquamarin", RGB(0, 255, 255)},
     {"Weiss", RGB(255, 255, 255)},
 };
 
@@ -84,8 +84,8 @@ std::vector<LOGFONTA> ScreenFamilies() {
     return families;
 }
 
-HWND AddControl(FontDialogRecord* dialog, const char* className, const char* text, DWORD style, int x, int y,
-                int width, int height, int id) {
+HWND AddControl(FontDialogRecord* dialog, const char* className, const char* text, DWORD style, int x, int y, int width,
+                int height, int id) {
     return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog->window,
                            HMENU(intptr_t(id)), nullptr, nullptr);
 }
@@ -157,7 +157,8 @@ void PaintSample(HWND hwnd, FontDialogRecord* dialog) {
     HDC dc = BeginPaint(hwnd, &paint);
     WindowRecord* window = LookUpWindow(hwnd);
     FillRect(window, 0, 0, window->clientWidth, window->clientHeight, FACE_COLOUR);
-    DrawBevel(window, SAMPLE_AREA.left, SAMPLE_AREA.top, SAMPLE_AREA.right - SAMPLE_AREA.left, SAMPLE_AREA.bottom - SAMPLE_AREA.top, true);
+    DrawBevel(window, SAMPLE_AREA.left, SAMPLE_AREA.top, SAMPLE_AREA.right - SAMPLE_AREA.left,
+              SAMPLE_AREA.bottom - SAMPLE_AREA.top, true);
     int tenths = TenthsTyped(hwnd);
     if (tenths > 0 && !TextOf(hwnd, ID_FACE).empty()) {
         LOGFONTA logical = FontOfFields(dialog, std::min(tenths, 480));
@@ -173,9 +174,7 @@ void PaintSample(HWND hwnd, FontDialogRecord* dialog) {
     EndPaint(hwnd, &paint);
 }
 
-void RedrawSample(HWND hwnd) {
-    InvalidateRect(hwnd, &SAMPLE_AREA, FALSE);
-}
+void RedrawSample(HWND hwnd) { InvalidateRect(hwnd, &SAMPLE_AREA, FALSE); }
 
 // Puts a list's item into its field, as picking it does.
 void TakeFromList(HWND hwnd, int listId, int fieldId) {
@@ -233,11 +232,12 @@ LRESULT CALLBACK FontDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     FontDialogRecord* dialog = RecordOf(hwnd);
     switch (message) {
     case WM_PAINT:
-        if (dialog) PaintSample(hwnd, dialog);
-        else DefWindowProcA(hwnd, message, wParam, lParam);
+        if (dialog)
+            PaintSample(hwnd, dialog);
+        else
+            DefWindowProcA(hwnd, message, wParam, lParam);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_COMMAND: {
         if (!dialog) return 0;
         int id = LOWORD(wParam), code = HIWORD(wParam);
@@ -260,18 +260,19 @@ LRESULT CALLBACK FontDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         if (code != BN_CLICKED) return 0;
-        if (id == IDOK) Accept(hwnd, dialog);
-        else if (id == IDCANCEL) dialog->answered = true;
-        else if (id == ID_UNDERLINE || id == ID_STRIKEOUT) RedrawSample(hwnd);
+        if (id == IDOK)
+            Accept(hwnd, dialog);
+        else if (id == IDCANCEL)
+            dialog->answered = true;
+        else if (id == ID_UNDERLINE || id == ID_STRIKEOUT)
+            RedrawSample(hwnd);
         return 0;
     }
     case WM_CLOSE:
         if (dialog) dialog->answered = true;
         return 0;
-    case WM_CTLCOLORSTATIC:
-        return LRESULT(COLOR_3DFACE + 1);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CTLCOLORSTATIC: return LRESULT(COLOR_3DFACE + 1);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
@@ -324,7 +325,8 @@ void Populate(FontDialogRecord* dialog) {
     int style = 0;
     const LOGFONTA* start = (request->Flags & CF_INITTOLOGFONTSTRUCT) ? request->lpLogFont : nullptr;
     if (start) {
-        SetDlgItemTextA(window, ID_FACE, std::string(start->lfFaceName, strnlen(start->lfFaceName, LF_FACESIZE)).c_str());
+        SetDlgItemTextA(window, ID_FACE,
+                        std::string(start->lfFaceName, strnlen(start->lfFaceName, LF_FACESIZE)).c_str());
         style = (start->lfWeight >= FW_SEMIBOLD ? 2 : 0) + (start->lfItalic ? 1 : 0);
         if (start->lfHeight != 0) {
             // A negative height is the em, a positive one the cell: both taken as the size here.
@@ -341,11 +343,11 @@ void Populate(FontDialogRecord* dialog) {
     SetDlgItemTextA(window, ID_STYLE, STYLES[style]);
 }
 
-}  // namespace
+}   // namespace
 
 void RegisterFontDialogClass() { RegisterBuiltInClass(FONT_DIALOG_CLASS, FontDialogProc, CS_DBLCLKS); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -382,8 +384,8 @@ BOOL WINAPI ChooseFontA(LPCHOOSEFONTA request) {
     Populate(&dialog);
     HWND face = GetDlgItem(dialog.window, ID_FACE);
 
-    RunModalDialog(dialog.window, owner, [&] { FocusDialogControl(dialog.window, face); },
-                   [&] { return dialog.answered; });
+    RunModalDialog(
+        dialog.window, owner, [&] { FocusDialogControl(dialog.window, face); }, [&] { return dialog.answered; });
     if (!dialog.answered || !dialog.result) return FALSE;
     *request->lpLogFont = dialog.chosen;
     request->iPointSize = dialog.tenths;
@@ -433,4 +435,4 @@ BOOL WINAPI ChooseFontW(LPCHOOSEFONTW request) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

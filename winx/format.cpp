@@ -24,16 +24,20 @@ struct Spec {
 template <typename Char>
 void AppendNarrow(std::basic_string<Char>& out, const char* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
-        if constexpr (sizeof(Char) == 1) out.push_back(text[i]);
-        else out.push_back(Char(Windows1252ToUnicode((unsigned char)text[i])));
+        if constexpr (sizeof(Char) == 1)
+            out.push_back(text[i]);
+        else
+            out.push_back(Char(Windows1252ToUnicode((unsigned char)text[i])));
     }
 }
 
 template <typename Char>
 void AppendWide(std::basic_string<Char>& out, const WCHAR* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
-        if constexpr (sizeof(Char) == 1) out.push_back(char(Windows1252Of(unsigned(text[i]))));
-        else out.push_back(Char(text[i]));
+        if constexpr (sizeof(Char) == 1)
+            out.push_back(char(Windows1252Of(unsigned(text[i]))));
+        else
+            out.push_back(Char(text[i]));
     }
 }
 
@@ -59,16 +63,20 @@ void AppendInteger(std::basic_string<Char>& out, unsigned long long magnitude, b
     int base = spec.type == 'o' ? 8 : (spec.type == 'x' || spec.type == 'X' || spec.type == 'p') ? 16 : 10;
     const char* digits = spec.type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
     std::string number;
-    for (unsigned long long v = magnitude; v; v /= unsigned(base)) number.insert(number.begin(), digits[v % unsigned(base)]);
+    for (unsigned long long v = magnitude; v; v /= unsigned(base))
+        number.insert(number.begin(), digits[v % unsigned(base)]);
     // wsprintf: a precision of 0, or none, is 1; the C runtime prints no digit for 0 at precision 0.
     int precision = spec.precision;
     if (windowsUser && precision <= 0) precision = 1;
     if (precision < 0) precision = 1;
     if (int(number.size()) < precision) number.insert(0, size_t(precision) - number.size(), '0');
     const char* prefix = "";
-    if (negative) prefix = "-";
-    else if (spec.plus && (spec.type == 'd' || spec.type == 'i')) prefix = "+";
-    else if (spec.space && (spec.type == 'd' || spec.type == 'i')) prefix = " ";
+    if (negative)
+        prefix = "-";
+    else if (spec.plus && (spec.type == 'd' || spec.type == 'i'))
+        prefix = "+";
+    else if (spec.space && (spec.type == 'd' || spec.type == 'i'))
+        prefix = " ";
     // The C runtime writes no prefix for 0; wsprintf does, and leaves it out of the width.
     const char* hex = spec.type == 'x' ? "0x" : spec.type == 'X' ? "0X" : nullptr;
     if (spec.alternate && hex && windowsUser) {
@@ -84,8 +92,10 @@ void AppendInteger(std::basic_string<Char>& out, unsigned long long magnitude, b
         return;
     }
     if (spec.alternate && magnitude) {
-        if (hex) prefix = hex;
-        else if (spec.type == 'o' && number[0] != '0') prefix = "0";
+        if (hex)
+            prefix = hex;
+        else if (spec.type == 'o' && number[0] != '0')
+            prefix = "0";
     }
     size_t length = strlen(prefix) + number.size();
     // Zeros fill the width unless the field is left-aligned (or, in C, a precision is given).
@@ -106,8 +116,8 @@ bool AppendArgument(std::basic_string<Char>& out, const Spec& spec, va_list* arg
     case 'c':
     case 'C': {
         bool wide = spec.size == Spec::WIDE || spec.size == Spec::LONG ? true
-                    : spec.size == Spec::SHORT                     ? false
-                                                                   : (spec.type == 'c') == wideOutput;
+                    : spec.size == Spec::SHORT                         ? false
+                                                                       : (spec.type == 'c') == wideOutput;
         int value = va_arg(*arguments, int);
         std::basic_string<Char> field;
         if (wide) {
@@ -123,8 +133,8 @@ bool AppendArgument(std::basic_string<Char>& out, const Spec& spec, va_list* arg
     case 's':
     case 'S': {
         bool wide = spec.size == Spec::WIDE || spec.size == Spec::LONG ? true
-                    : spec.size == Spec::SHORT                     ? false
-                                                                   : (spec.type == 's') == wideOutput;
+                    : spec.size == Spec::SHORT                         ? false
+                                                                       : (spec.type == 's') == wideOutput;
         std::basic_string<Char> field;
         size_t most = spec.precision >= 0 ? size_t(spec.precision) : size_t(-1);
         if (wide) {
@@ -146,10 +156,14 @@ bool AppendArgument(std::basic_string<Char>& out, const Spec& spec, va_list* arg
     case 'd':
     case 'i': {
         long long value;
-        if (spec.size == Spec::LONG_LONG || spec.size == Spec::POINTER) value = va_arg(*arguments, long long);
-        else if (spec.size == Spec::SHORT && !windowsUser) value = short(va_arg(*arguments, int));
-        else if (spec.size == Spec::CHAR) value = (signed char)(va_arg(*arguments, int));
-        else value = va_arg(*arguments, int);
+        if (spec.size == Spec::LONG_LONG || spec.size == Spec::POINTER)
+            value = va_arg(*arguments, long long);
+        else if (spec.size == Spec::SHORT && !windowsUser)
+            value = short(va_arg(*arguments, int));
+        else if (spec.size == Spec::CHAR)
+            value = (signed char)(va_arg(*arguments, int));
+        else
+            value = va_arg(*arguments, int);
         unsigned long long magnitude = value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
         AppendInteger(out, magnitude, value < 0, spec, windowsUser);
         return true;
@@ -160,10 +174,14 @@ bool AppendArgument(std::basic_string<Char>& out, const Spec& spec, va_list* arg
     case 'o': {
         if (windowsUser && spec.type == 'o') return false;
         unsigned long long value;
-        if (spec.size == Spec::LONG_LONG || spec.size == Spec::POINTER) value = va_arg(*arguments, unsigned long long);
-        else if (spec.size == Spec::SHORT && !windowsUser) value = (unsigned short)(va_arg(*arguments, unsigned));
-        else if (spec.size == Spec::CHAR) value = (unsigned char)(va_arg(*arguments, unsigned));
-        else value = va_arg(*arguments, unsigned);
+        if (spec.size == Spec::LONG_LONG || spec.size == Spec::POINTER)
+            value = va_arg(*arguments, unsigned long long);
+        else if (spec.size == Spec::SHORT && !windowsUser)
+            value = (unsigned short)(va_arg(*arguments, unsigned));
+        else if (spec.size == Spec::CHAR)
+            value = (unsigned char)(va_arg(*arguments, unsigned));
+        else
+            value = va_arg(*arguments, unsigned);
         AppendInteger(out, value, false, spec, windowsUser);
         return true;
     }
@@ -203,12 +221,11 @@ bool AppendArgument(std::basic_string<Char>& out, const Spec& spec, va_list* arg
         // Microsoft's runtime refuses %n; nothing is written through it.
         (void)va_arg(*arguments, void*);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-}  // namespace
+}   // namespace
 
 template <typename Char>
 std::basic_string<Char> FormatText(const Char* format, va_list arguments, FormatDialect dialect) {
@@ -231,12 +248,18 @@ std::basic_string<Char> FormatText(const Char* format, va_list arguments, Format
             if (*at == '0') spec.zero = *at++ == '0';
         } else {
             for (;; ++at) {
-                if (*at == '-') spec.left = true;
-                else if (*at == '#') spec.alternate = true;
-                else if (*at == '0') spec.zero = true;
-                else if (*at == '+') spec.plus = true;
-                else if (*at == ' ') spec.space = true;
-                else break;
+                if (*at == '-')
+                    spec.left = true;
+                else if (*at == '#')
+                    spec.alternate = true;
+                else if (*at == '0')
+                    spec.zero = true;
+                else if (*at == '+')
+                    spec.plus = true;
+                else if (*at == ' ')
+                    spec.space = true;
+                else
+                    break;
             }
         }
         // Width and precision: digits, or (in the C runtime) '*' for an argument.
@@ -306,4 +329,4 @@ std::basic_string<Char> FormatText(const Char* format, va_list arguments, Format
 template std::basic_string<char> FormatText(const char*, va_list, FormatDialect);
 template std::basic_string<WCHAR> FormatText(const WCHAR*, va_list, FormatDialect);
 
-}  // namespace winx
+}   // namespace winx

@@ -16,4 +16,4 @@ enum class FormatDialect {
 template <typename Char>
 std::basic_string<Char> FormatText(const Char* format, va_list arguments, FormatDialect dialect);
 
-}  // namespace winx
+}   // namespace winx

@@ -33,8 +33,8 @@ void Release(GlobalRecord* record) {
     *record = GlobalRecord{false, record->generation + 1};
 }
 
-}  // namespace
-}  // namespace winx
+}   // namespace
+}   // namespace winx
 
 using namespace winx;
 
@@ -136,7 +136,8 @@ HGLOBAL WINAPI GlobalHandle(LPCVOID pointer) {
 UINT WINAPI GlobalFlags(HGLOBAL memory) {
     GlobalRecord* record = LookUpGlobal(memory);
     if (!record) return GMEM_INVALID_HANDLE;
-    return (record->locks & GMEM_LOCKCOUNT) | (record->flags & GMEM_DISCARDABLE) | (record->discarded ? GMEM_DISCARDED : 0);
+    return (record->locks & GMEM_LOCKCOUNT) | (record->flags & GMEM_DISCARDABLE) |
+           (record->discarded ? GMEM_DISCARDED : 0);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -46,8 +46,8 @@ bool DecodeBmp(const std::vector<BYTE>& file, BitmapRecord& bitmap) {
     uint32_t planes = ReadLittle(file, 26, 2);
     uint32_t bitCount = ReadLittle(file, 28, 2);
     uint32_t compression = ReadLittle(file, 30, 4);
-    bool depthKnown = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
-                      bitCount == 32;
+    bool depthKnown =
+        bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
     bool plain = compression == BI_RGB || (compression == BI_BITFIELDS && (bitCount == 16 || bitCount == 32));
     if (planes != 1 || !depthKnown || !plain || width <= 0 || height == 0 || height == INT32_MIN) return false;
     uint64_t rows = uint64_t(height < 0 ? -int64_t(height) : height);
@@ -73,7 +73,7 @@ bool DecodeBmp(const std::vector<BYTE>& file, BitmapRecord& bitmap) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 BitmapRecord* LookUpBitmap(HGDIOBJ object) { return LookUpRecord(state.bitmaps, object, KIND_BITMAP); }
 
@@ -131,7 +131,7 @@ int GetBitmapObject(HANDLE object, int size, LPVOID buffer) {
     return int(sizeof(DIBSECTION));
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -173,4 +173,4 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, 
     return MakeHandle<HBITMAP>(KIND_BITMAP, slot, bitmap.generation);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -37,7 +37,7 @@ WindowRecord* ChildAt(HWND parent, int x, int y) {
     return found;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -58,7 +58,7 @@ int SizingHit(const WindowRecord* window, int x, int y) {
     return top ? HTTOP : HTBOTTOM;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -90,7 +90,7 @@ int NonClientHit(const WindowRecord* window, int x, int y) {
     return HTBORDER;
 }
 
-}  // namespace
+}   // namespace
 
 int HitTestWindow(const WindowRecord* window, int screenX, int screenY) {
     RECT onScreen = WindowRectOnScreen(window);
@@ -155,7 +155,7 @@ void ActivateOnClick(HWND window) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -183,7 +183,7 @@ int AskHitCode(HWND* window, int screenX, int screenY) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -206,7 +206,7 @@ HWND PointerTarget(int screenX, int screenY, int* hitCode, UINT) {
     return under;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -226,7 +226,7 @@ const MousePair MOUSE_PAIRS[] = {
     {WM_MBUTTONDBLCLK, WM_NCMBUTTONDBLCLK},
 };
 
-}  // namespace
+}   // namespace
 
 bool PrepareMouseMessage(MSG* msg) {
     const MousePair* pair = nullptr;
@@ -276,7 +276,7 @@ bool IsDoubleClick(HWND window, int button, unsigned long time, int x, int y) {
            std::abs(y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
-}  // namespace
+}   // namespace
 
 void RoutePointerButton(int screenX, int screenY, int button, bool press, WPARAM keyState, unsigned long time) {
     static const UINT downMessages[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
@@ -314,7 +314,8 @@ void RoutePointerWheel(int screenX, int screenY, int delta, WPARAM keyState) {
     int hit;
     HWND target = PointerTarget(screenX, screenY, &hit, 0);
     if (!target || !IsEnabledForInput(target)) return;
-    PostInput(target, WM_MOUSEWHEEL, MAKEWPARAM(keyState, WORD(short(delta))), MAKELPARAM(short(screenX), short(screenY)));
+    PostInput(target, WM_MOUSEWHEEL, MAKEWPARAM(keyState, WORD(short(delta))),
+              MAKELPARAM(short(screenX), short(screenY)));
 }
 
 void RoutePointerMotion(int screenX, int screenY, WPARAM keyState) {
@@ -322,8 +323,10 @@ void RoutePointerMotion(int screenX, int screenY, WPARAM keyState) {
     HWND target = PointerTarget(screenX, screenY, &hit, WM_MOUSEMOVE);
     if (!target || !IsEnabledForInput(target) || hit == HTERROR) return;
     NoteHoverMove(target, screenX, screenY, keyState);
-    if (hit == HTCLIENT) PostMouse(target, WM_MOUSEMOVE, keyState, ClientPosition(target, screenX, screenY), screenX, screenY);
-    else PostMouse(target, WM_NCMOUSEMOVE, WPARAM(hit), MAKELPARAM(screenX, screenY), screenX, screenY);
+    if (hit == HTCLIENT)
+        PostMouse(target, WM_MOUSEMOVE, keyState, ClientPosition(target, screenX, screenY), screenX, screenY);
+    else
+        PostMouse(target, WM_NCMOUSEMOVE, WPARAM(hit), MAKELPARAM(screenX, screenY), screenX, screenY);
 }
 
 void PointerEntered(int screenX, int screenY, WPARAM keyState) {
@@ -369,7 +372,7 @@ void ForgetInputWindow(HWND window) {
     ForgetCaretWindow(window);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -507,4 +510,4 @@ BOOL WINAPI GetClipCursor(LPRECT rect) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -27,13 +27,15 @@ bool GermanLayout() {
 // The keys whose names do not come from their character: English as Windows'
 // US layout names them, German as its German layout does.
 struct KeyName {
-    unsigned scan;            // with EXTENDED_KEY for the extended keys
+    unsigned scan;   // with EXTENDED_KEY for the extended keys
     const char* english;
-    const char* german;       // Windows-1252
+    const char* german;   // Windows-1252
 };
 const KeyName KEY_NAMES[] = {
     {0x01, "Esc", "ESC"},
-    {0x0E, "Backspace", "R\xDC" "CKTASTE"},
+    {0x0E, "Backspace",
+     "R\xDC"
+     "CKTASTE"},
     {0x0F, "Tab", "TABULATOR"},
     {0x1C, "Enter", "EINGABE"},
     {0x1D, "Ctrl", "STRG"},
@@ -92,12 +94,9 @@ const struct {
     unsigned scan;
     UINT generic, sided;
 } SIDED_KEYS[] = {
-    {0x2A, VK_SHIFT, VK_LSHIFT},
-    {0x36, VK_SHIFT, VK_RSHIFT},
-    {0x1D, VK_CONTROL, VK_LCONTROL},
-    {EXTENDED_KEY | 0x1D, VK_CONTROL, VK_RCONTROL},
-    {0x38, VK_MENU, VK_LMENU},
-    {EXTENDED_KEY | 0x38, VK_MENU, VK_RMENU},
+    {0x2A, VK_SHIFT, VK_LSHIFT},     {0x36, VK_SHIFT, VK_RSHIFT},
+    {0x1D, VK_CONTROL, VK_LCONTROL}, {EXTENDED_KEY | 0x1D, VK_CONTROL, VK_RCONTROL},
+    {0x38, VK_MENU, VK_LMENU},       {EXTENDED_KEY | 0x38, VK_MENU, VK_RMENU},
 };
 
 // The keypad's digit keys, which the number keys' virtual keys name with NumLock on.
@@ -231,7 +230,8 @@ std::string NameOfKey(LONG lParam) {
             if (name.accent == character) return name.german;
     unsigned char code = Windows1252Of(character);
     // Letters in upper case, as they show on the key (ß has none).
-    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) code = (unsigned char)(code - 0x20);
+    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+        code = (unsigned char)(code - 0x20);
     return std::string(1, char(code));
 }
 
@@ -249,8 +249,10 @@ int TranslateKey(UINT vk, UINT scanCode, const BYTE* keys, std::wstring* out) {
     // Caps Lock turns letters to the other case.
     if (caps && !(control && !alt)) {
         KeySym lower = XK_a, upper = XK_A;
-        if (keysym >= lower && keysym <= XK_z) keysym -= lower - upper;
-        else if (keysym >= upper && keysym <= XK_Z) keysym += lower - upper;
+        if (keysym >= lower && keysym <= XK_z)
+            keysym -= lower - upper;
+        else if (keysym >= upper && keysym <= XK_Z)
+            keysym += lower - upper;
     }
     KeyCharacters typed = CharactersOf(keysym, vk, control, alt, shift);
     out->clear();
@@ -259,9 +261,9 @@ int TranslateKey(UINT vk, UINT scanCode, const BYTE* keys, std::wstring* out) {
     return int(out->size());
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -334,4 +336,4 @@ HKL WINAPI GetKeyboardLayout(DWORD) {
     return reinterpret_cast<HKL>(language | (language << 16));
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -8,8 +8,8 @@ namespace winx {
 namespace {
 
 const BYTE DOWN = 0x80;
-const BYTE TOGGLED = 0x01;        // GetKeyState: toggled by each press (Caps Lock's light)
-const BYTE PRESSED_SINCE = 0x01;  // GetAsyncKeyState: pressed since the last call
+const BYTE TOGGLED = 0x01;         // GetKeyState: toggled by each press (Caps Lock's light)
+const BYTE PRESSED_SINCE = 0x01;   // GetAsyncKeyState: pressed since the last call
 
 // Key messages change their key; mouse messages of the client area carry the buttons held.
 void NoteInput(BYTE* keys, BYTE pressMark, const MSG& msg) {
@@ -52,12 +52,12 @@ UINT GenericKey(int vk) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void NoteInputReceived(const MSG& msg) { NoteInput(state.keyStateReceived, PRESSED_SINCE, msg); }
 void NoteInputTaken(const MSG& msg) { NoteInput(state.keyStateTaken, TOGGLED, msg); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -75,4 +75,4 @@ SHORT WINAPI GetAsyncKeyState(int virtualKey) {
     return result;
 }
 
-}  // extern "C"
+}   // extern "C"

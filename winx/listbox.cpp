@@ -10,22 +10,20 @@
 
 namespace winx {
 
-const int LIST_INSET = 2;           // the sunken edge
+const int LIST_INSET = 2;   // the sunken edge
 const int SCROLL_BAR_WIDTH = 16;
-const int WHEEL_LINES = 3;          // lines one notch of the wheel scrolls
+const int WHEEL_LINES = 3;   // lines one notch of the wheel scrolls
 
 struct ListBoxRecord : ControlState {
     std::vector<std::string> items;
-    std::vector<LONG_PTR> itemData;  // beside each item: LB_SETITEMDATA's value
+    std::vector<LONG_PTR> itemData;   // beside each item: LB_SETITEMDATA's value
     int selected = LB_ERR;
-    int top = 0;                    // first visible item
+    int top = 0;   // first visible item
 };
 
 namespace {
 
-ListBoxRecord* ListOf(WindowRecord* window) {
-    return window ? ControlOf<ListBoxRecord>(window) : nullptr;
-}
+ListBoxRecord* ListOf(WindowRecord* window) { return window ? ControlOf<ListBoxRecord>(window) : nullptr; }
 
 int ItemHeight() {
     int width, height;
@@ -34,9 +32,7 @@ int ItemHeight() {
 }
 
 // Whole rows that fit (at least one).
-int VisibleRows(WindowRecord* window) {
-    return std::max(1, (window->clientHeight - 2 * LIST_INSET) / ItemHeight());
-}
+int VisibleRows(WindowRecord* window) { return std::max(1, (window->clientHeight - 2 * LIST_INSET) / ItemHeight()); }
 
 bool HasScrollBar(WindowRecord* window, ListBoxRecord* list) {
     return (window->style & WS_VSCROLL) && int(list->items.size()) > VisibleRows(window);
@@ -56,8 +52,10 @@ void SetTop(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int top) {
 void ScrollIntoView(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index) {
     if (index < 0) return;
     int rows = VisibleRows(window);
-    if (index < list->top) SetTop(hwnd, window, list, index);
-    else if (index >= list->top + rows) SetTop(hwnd, window, list, index - rows + 1);
+    if (index < list->top)
+        SetTop(hwnd, window, list, index);
+    else if (index >= list->top + rows)
+        SetTop(hwnd, window, list, index - rows + 1);
 }
 
 void Notify(WindowRecord* window, WORD code) {
@@ -144,10 +142,14 @@ void ScrollBarPress(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int y)
     int track = height - 2 * arrow;
     int thumb = std::max(8, track * rows / std::max(1, count));
     int thumbTop = LIST_INSET + arrow + (track - thumb) * list->top / std::max(1, count - rows);
-    if (y < LIST_INSET + arrow) SetTop(hwnd, window, list, list->top - 1);
-    else if (y >= LIST_INSET + height - arrow) SetTop(hwnd, window, list, list->top + 1);
-    else if (y < thumbTop) SetTop(hwnd, window, list, list->top - rows);
-    else if (y >= thumbTop + thumb) SetTop(hwnd, window, list, list->top + rows);
+    if (y < LIST_INSET + arrow)
+        SetTop(hwnd, window, list, list->top - 1);
+    else if (y >= LIST_INSET + height - arrow)
+        SetTop(hwnd, window, list, list->top + 1);
+    else if (y < thumbTop)
+        SetTop(hwnd, window, list, list->top - rows);
+    else if (y >= thumbTop + thumb)
+        SetTop(hwnd, window, list, list->top + rows);
 }
 
 // The item under a point of the client area, or LB_ERR.
@@ -220,7 +222,7 @@ LRESULT Insert(HWND hwnd, WindowRecord* window, ListBoxRecord* list, int index, 
     return index;
 }
 
-}  // namespace
+}   // namespace
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* window = LookUpWindow(hwnd);
@@ -229,16 +231,10 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     int count = list ? int(list->items.size()) : 0;
     auto valid = [&](WPARAM index) { return int(index) >= 0 && int(index) < count; };
     switch (message) {
-    case WM_CREATE:
-        window->control = std::make_unique<ListBoxRecord>();
-        return 0;
-    case WM_PAINT:
-        PaintList(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CREATE: window->control = std::make_unique<ListBoxRecord>(); return 0;
+    case WM_PAINT: PaintList(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
@@ -246,12 +242,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         SetTop(hwnd, window, list, list->top);
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(hwnd, window, list, wParam);
-        return 0;
-    case WM_CHAR:
-        OnChar(hwnd, window, list, static_cast<unsigned char>(wParam));
-        return 0;
+    case WM_KEYDOWN: OnKeyDown(hwnd, window, list, wParam); return 0;
+    case WM_CHAR: OnChar(hwnd, window, list, static_cast<unsigned char>(wParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         SetFocus(hwnd);
@@ -272,8 +264,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         SetTop(hwnd, window, list, list->top - notches * WHEEL_LINES);
         return 0;
     }
-    case LB_ADDSTRING:
-        return Insert(hwnd, window, list, -1, reinterpret_cast<const char*>(lParam));
+    case LB_ADDSTRING: return Insert(hwnd, window, list, -1, reinterpret_cast<const char*>(lParam));
     case LB_INSERTSTRING:
         return Insert(hwnd, window, list, int(wParam) < 0 ? count : std::min(int(wParam), count),
                       reinterpret_cast<const char*>(lParam));
@@ -281,8 +272,10 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (!valid(wParam)) return LB_ERR;
         list->items.erase(list->items.begin() + int(wParam));
         list->itemData.erase(list->itemData.begin() + int(wParam));
-        if (list->selected == int(wParam)) list->selected = LB_ERR;
-        else if (list->selected > int(wParam)) list->selected--;
+        if (list->selected == int(wParam))
+            list->selected = LB_ERR;
+        else if (list->selected > int(wParam))
+            list->selected--;
         SetTop(hwnd, window, list, list->top);
         InvalidateRect(hwnd, nullptr, FALSE);
         return LRESULT(list->items.size());
@@ -293,10 +286,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         list->top = 0;
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
-    case LB_GETCOUNT:
-        return count;
-    case LB_GETCURSEL:
-        return list->selected;
+    case LB_GETCOUNT: return count;
+    case LB_GETCURSEL: return list->selected;
     case LB_SETCURSEL:
         // -1 clears the selection and, as on Windows, answers LB_ERR.
         if (!valid(wParam)) {
@@ -311,20 +302,15 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         memcpy(reinterpret_cast<char*>(lParam), item.c_str(), item.size() + 1);
         return LRESULT(item.size());
     }
-    case LB_GETTEXTLEN:
-        return valid(wParam) ? LRESULT(list->items[wParam].size()) : LB_ERR;
-    case LB_GETTOPINDEX:
-        return list->top;
+    case LB_GETTEXTLEN: return valid(wParam) ? LRESULT(list->items[wParam].size()) : LB_ERR;
+    case LB_GETTOPINDEX: return list->top;
     case LB_SETTOPINDEX:
         if (!valid(wParam)) return LB_ERR;
         SetTop(hwnd, window, list, int(wParam));
         return LB_OKAY;
-    case LB_GETITEMHEIGHT:
-        return ItemHeight();
-    case LB_DIR:
-        return AddDirectoryItems(hwnd, LB_ADDSTRING, UINT(wParam), reinterpret_cast<const char*>(lParam));
-    case LB_GETITEMDATA:
-        return valid(wParam) ? list->itemData[wParam] : LB_ERR;
+    case LB_GETITEMHEIGHT: return ItemHeight();
+    case LB_DIR: return AddDirectoryItems(hwnd, LB_ADDSTRING, UINT(wParam), reinterpret_cast<const char*>(lParam));
+    case LB_GETITEMDATA: return valid(wParam) ? list->itemData[wParam] : LB_ERR;
     case LB_SETITEMDATA:
         if (!valid(wParam)) return LB_ERR;
         list->itemData[wParam] = lParam;
@@ -332,9 +318,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
         return Find(list, wParam, reinterpret_cast<const char*>(lParam), message == LB_FINDSTRINGEXACT);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -13,14 +13,14 @@ namespace winx {
 namespace {
 
 const char POPUP_CLASS[] = "#32768";
-const int BAR_PADDING = 7;         // left and right of a bar item's caption
-const int ITEM_HEIGHT = 20;        // a popup item
+const int BAR_PADDING = 7;    // left and right of a bar item's caption
+const int ITEM_HEIGHT = 20;   // a popup item
 const int SEPARATOR_HEIGHT = 8;
-const int POPUP_BORDER = 3;        // the popup's raised edge and a pixel inside it
-const int TEXT_LEFT = 20;          // room for a check mark
-const int TEXT_RIGHT = 24;         // room for a submenu's arrow
-const int KEYS_GAP = 16;           // between an item's caption and its keys
-const int SUBMENU_OVERLAP = 3;     // a submenu covers this much of its parent's edge
+const int POPUP_BORDER = 3;      // the popup's raised edge and a pixel inside it
+const int TEXT_LEFT = 20;        // room for a check mark
+const int TEXT_RIGHT = 24;       // room for a submenu's arrow
+const int KEYS_GAP = 16;         // between an item's caption and its keys
+const int SUBMENU_OVERLAP = 3;   // a submenu covers this much of its parent's edge
 
 // One level of a template: items up to the one marked WINX_MENU_END, each popup
 // followed by its own level. A template cut short ends where it ends.
@@ -381,8 +381,10 @@ void PointerPressed(POINT screen) {
     int bar = t.fromBar ? BarItemAt(t.owner, screen) : -1;
     if (bar >= 0) {
         // A second click on the open item closes the menu.
-        if (bar == t.barItem && !t.levels.empty()) End(0);
-        else SelectBarItem(bar, true);
+        if (bar == t.barItem && !t.levels.empty())
+            End(0);
+        else
+            SelectBarItem(bar, true);
         return;
     }
     if (LevelAt(screen) >= 0) return;
@@ -525,9 +527,7 @@ bool FilterMenuMessage(MSG& msg) {
     case WM_MBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        ClientToScreen(msg.hwnd, &screen);
-        break;
+    case WM_MBUTTONUP: ClientToScreen(msg.hwnd, &screen); break;
     case WM_NCMOUSEMOVE:
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
@@ -620,16 +620,19 @@ UINT TrackPopup(HMENU menu, UINT flags, int x, int y, HWND owner, bool system) {
     UINT chosen = 0;
     if (IsWindow(owner) && (popup = LookUpMenu(menu))) {
         PopupLayout layout = LayoutPopup(popup);
-        if (flags & TPM_CENTERALIGN) x -= layout.width / 2;
-        else if (flags & TPM_RIGHTALIGN) x -= layout.width;
-        if (flags & TPM_VCENTERALIGN) y -= layout.height / 2;
-        else if (flags & TPM_BOTTOMALIGN) y -= layout.height;
+        if (flags & TPM_CENTERALIGN)
+            x -= layout.width / 2;
+        else if (flags & TPM_RIGHTALIGN)
+            x -= layout.width;
+        if (flags & TPM_VCENTERALIGN)
+            y -= layout.height / 2;
+        else if (flags & TPM_BOTTOMALIGN)
+            y -= layout.height;
         SetCapture(owner);
         t.grabbed = GrabPointer(LookUpWindow(owner));
         KeepContentsUnderMenus(owner, true);
         OpenLevel(menu, x, y, 0, -1);
-        if (!t.levels.empty())
-            RunModalLoop([&] { return Tracking().done || !IsWindow(owner); }, FilterMenuMessage);
+        if (!t.levels.empty()) RunModalLoop([&] { return Tracking().done || !IsWindow(owner); }, FilterMenuMessage);
         chosen = t.done ? t.chosen : 0;
         ReleaseMenuHolds(owner);
     }
@@ -731,7 +734,7 @@ LRESULT CALLBACK MenuPopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace
+}   // namespace
 
 void PaintMenuBarItems(WindowRecord* window, const RECT& strip) {
     FillWholeRect(window, strip, FACE_COLOUR);
@@ -757,13 +760,16 @@ void PaintMenuBarItems(WindowRecord* window, const RECT& strip) {
         DrawMarkedText(
             bar->items[i].text, item.left + BAR_PADDING, y,
             [&](const std::string& text, int x, int ty) { DrawWholeText(window, text, x, ty, colour); },
-            [&](int x, int ly, int w) { FillWholeRect(window, RECT{x, ly, x + w, ly + 1}, colour); });
+            [&](int x, int ly, int w) {
+                FillWholeRect(window, RECT{x, ly, x + w, ly + 1}, colour);
+            });
     }
 }
 
 void AttachCreationMenu(WindowRecord* window, const ClassRecord& cls, HMENU menu) {
     if (window->style & WS_CHILD) return;
-    if (!LookUpMenu(menu)) menu = cls.menuName.empty() ? nullptr : LoadMenuA(GetModuleHandleA(nullptr), cls.menuName.c_str());
+    if (!LookUpMenu(menu))
+        menu = cls.menuName.empty() ? nullptr : LoadMenuA(GetModuleHandleA(nullptr), cls.menuName.c_str());
     window->menu = menu;
     window->menuBar = menu != nullptr;
 }
@@ -809,11 +815,15 @@ HMENU MakeSystemMenu() {
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, SC_RESTORE, "&Wiederherstellen");
     AppendMenuA(menu, MF_STRING, SC_MOVE, "&Verschieben");
-    AppendMenuA(menu, MF_STRING, SC_SIZE, "&Gr\xf6\xdf" "e");
+    AppendMenuA(menu, MF_STRING, SC_SIZE,
+                "&Gr\xf6\xdf"
+                "e");
     AppendMenuA(menu, MF_STRING, SC_MINIMIZE, "Mi&nimieren");
     AppendMenuA(menu, MF_STRING, SC_MAXIMIZE, "Ma&ximieren");
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, SC_CLOSE, "&Schlie\xdf" "en\tAlt+F4");
+    AppendMenuA(menu, MF_STRING, SC_CLOSE,
+                "&Schlie\xdf"
+                "en\tAlt+F4");
     SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
     return menu;
 }
@@ -825,7 +835,9 @@ void UpdateSystemMenu(HWND window, HMENU menu) {
     if (!record) return;
     bool maximized = record->maximized, minimized = record->minimized;
     DWORD style = record->style;
-    auto enable = [&](UINT command, bool on) { EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
+    auto enable = [&](UINT command, bool on) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
     enable(SC_RESTORE, maximized || minimized);
     enable(SC_MOVE, !maximized);
     enable(SC_SIZE, !maximized && !minimized && (style & WS_THICKFRAME));
@@ -847,7 +859,7 @@ void TrackSystemMenu(HWND top) {
     if (chosen && IsWindow(top)) PostMessageA(top, WM_SYSCOMMAND, chosen, 0);
 }
 
-}  // namespace
+}   // namespace
 
 void StartMenuFromKey(HWND window, char letter) {
     HWND top = TopLevelOf(window);
@@ -873,7 +885,7 @@ void CancelMenu(HWND window) {
     PostMessageA(t.owner, WM_NULL, 0, 0);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -948,4 +960,4 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

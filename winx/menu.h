@@ -24,4 +24,4 @@ int PopupPlace(HMENU menu, HMENU popup);
 // `keep` (x11/x11menu.cpp).
 void KeepContentsUnderMenus(HWND owner, bool keep);
 
-}  // namespace winx
+}   // namespace winx

@@ -145,7 +145,8 @@ bool InfoSizeOk(const Info* info) {
 template <typename Info>
 bool ItemFromInfo(const Info* info, MenuItemRecord* item, const std::string* text) {
     UINT mask = info->fMask;
-    if (mask & MIIM_TYPE) mask |= MIIM_FTYPE | ((info->fType & (MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR)) ? 0 : MIIM_STRING);
+    if (mask & MIIM_TYPE)
+        mask |= MIIM_FTYPE | ((info->fType & (MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR)) ? 0 : MIIM_STRING);
     if (mask & MIIM_FTYPE) item->flags = (item->flags & ~TYPE_FLAGS) | (info->fType & TYPE_FLAGS);
     if (mask & MIIM_STATE) item->flags = (item->flags & ~STATE_FLAGS) | (info->fState & STATE_FLAGS);
     if (mask & MIIM_ID) item->id = info->wID & 0xFFFF;
@@ -204,12 +205,14 @@ BOOL GetItem(HMENU menu, UINT position, BOOL byPosition, Info* info, const Conve
     UINT mask = info->fMask;
     if (mask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = item->flags & TYPE_FLAGS;
     if (mask & MIIM_STATE) info->fState = item->flags & STATE_FLAGS;
-    if (mask & MIIM_ID) info->wID = item->popup && !item->id ? UINT(reinterpret_cast<uintptr_t>(item->popup)) : item->id;
+    if (mask & MIIM_ID)
+        info->wID = item->popup && !item->id ? UINT(reinterpret_cast<uintptr_t>(item->popup)) : item->id;
     if (mask & MIIM_SUBMENU) info->hSubMenu = item->popup;
     if (mask & MIIM_CHECKMARKS) info->hbmpChecked = info->hbmpUnchecked = nullptr;
     if (mask & MIIM_DATA) info->dwItemData = item->data;
     if (mask & MIIM_BITMAP && info->cbSize == sizeof(Info)) info->hbmpItem = nullptr;
-    bool wantsText = (mask & MIIM_STRING) || ((mask & MIIM_TYPE) && !(item->flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)));
+    bool wantsText =
+        (mask & MIIM_STRING) || ((mask & MIIM_TYPE) && !(item->flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)));
     if (wantsText) {
         std::basic_string<Char> text = convert(item->text);
         if (info->dwTypeData && info->cch > 0) {
@@ -236,7 +239,7 @@ int GetString(HMENU menu, UINT position, Char* buffer, int size, UINT flags, con
     return int(count);
 }
 
-}  // namespace
+}   // namespace
 
 bool FindMenuItem(HMENU menu, UINT item, UINT flags, HMENU* inMenu, int* position) {
     MenuRecord* record = LookUpMenu(menu);
@@ -271,7 +274,7 @@ int PopupPlace(HMENU menu, HMENU popup) {
     return 0;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -369,8 +372,10 @@ BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UI
     MenuRecord* record = LookUpMenu(firstMenu);
     for (int i = from; i <= to; ++i) {
         MenuItemRecord& item = record->items[size_t(i)];
-        if (i == chosen) item.flags |= MF_CHECKED | MFT_RADIOCHECK;
-        else item.flags &= ~MF_CHECKED;
+        if (i == chosen)
+            item.flags |= MF_CHECKED | MFT_RADIOCHECK;
+        else
+            item.flags &= ~MF_CHECKED;
     }
     return chosen >= 0;
 }
@@ -402,8 +407,8 @@ BOOL WINAPI SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition) {
         if (chosen < 0) return FALSE;
     }
     for (size_t i = 0; i < record->items.size(); ++i)
-        record->items[i].flags = int(i) == chosen ? record->items[i].flags | MF_DEFAULT
-                                                  : record->items[i].flags & ~MF_DEFAULT;
+        record->items[i].flags =
+            int(i) == chosen ? record->items[i].flags | MF_DEFAULT : record->items[i].flags & ~MF_DEFAULT;
     return TRUE;
 }
 
@@ -459,5 +464,4 @@ BOOL WINAPI DrawMenuBar(HWND window) {
     return TRUE;
 }
 
-
-}  // extern "C"
+}   // extern "C"

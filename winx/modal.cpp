@@ -160,9 +160,9 @@ bool PressAccessKey(HWND dialog, char letter) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -196,9 +196,7 @@ extern "C" BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
                 Command(dialog, pushButton ? control->id : DefaultButtonId(dialog));
                 return TRUE;
             }
-            case VK_ESCAPE:
-                Command(dialog, IDCANCEL);
-                return TRUE;
+            case VK_ESCAPE: Command(dialog, IDCANCEL); return TRUE;
             default: break;
             }
         }

@@ -76,7 +76,8 @@ void DrawIcon(WindowRecord* window, UINT icon, int x, int y) {
         DrawSymbol(window, "?", x, y, ICON_SIZE, white);
         break;
     case MB_ICONWARNING: {
-        XPoint triangle[3] = {{short(x + ICON_SIZE / 2), short(y + 1)}, {short(x + ICON_SIZE - 1), short(y + ICON_SIZE - 2)},
+        XPoint triangle[3] = {{short(x + ICON_SIZE / 2), short(y + 1)},
+                              {short(x + ICON_SIZE - 1), short(y + ICON_SIZE - 2)},
                               {short(x), short(y + ICON_SIZE - 2)}};
         FillPolygon(window, triangle, 3, yellow);
         DrawSymbol(window, "!", x, y + 3, ICON_SIZE, TEXT_COLOUR);
@@ -111,16 +112,14 @@ INT_PTR CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) 
     case WM_CLOSE:
         if (box) Answer(box, CancelAnswer(box));
         return TRUE;
-    case WM_CTLCOLORSTATIC:
-        return INT_PTR(COLOR_3DFACE + 1);
-    default:
-        return FALSE;
+    case WM_CTLCOLORSTATIC: return INT_PTR(COLOR_3DFACE + 1);
+    default: return FALSE;
     }
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -176,13 +175,13 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     if (!box) return 0;
     SetWindowLongPtrA(box, GWLP_USERDATA, LONG_PTR(&record));
     SetWindowLongPtrA(box, DWLP_DLGPROC, LONG_PTR(MessageBoxProc));
-    CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, textLeft, textTop,
-                    textWidth + MARGIN, textHeight, box, HMENU(intptr_t(TEXT_ID)), nullptr, nullptr);
+    CreateWindowExA(0, "static", message.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
+                    textLeft, textTop, textWidth + MARGIN, textHeight, box, HMENU(intptr_t(TEXT_ID)), nullptr, nullptr);
     int buttonX = (clientWidth - rowWidth) / 2, buttonY = clientHeight - MARGIN - BUTTON_HEIGHT;
     HWND defaultButton = nullptr;
     for (const ButtonLabel& label : labels) {
-        DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                            (label.id == record.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        DWORD buttonStyle =
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | (label.id == record.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         HWND button = CreateWindowExA(0, "button", label.text, buttonStyle, buttonX, buttonY, buttonWidth,
                                       BUTTON_HEIGHT, box, HMENU(intptr_t(label.id)), nullptr, nullptr);
         if (label.id == record.defaultId) defaultButton = button;
@@ -190,6 +189,7 @@ extern "C" int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     }
 
     SendMessageA(box, DM_SETDEFID, WPARAM(record.defaultId), 0);
-    RunModalDialog(box, top, [&] { FocusDialogControl(box, defaultButton); }, [&] { return record.answered; });
+    RunModalDialog(
+        box, top, [&] { FocusDialogControl(box, defaultButton); }, [&] { return record.answered; });
     return record.answered ? record.result : 0;
 }

@@ -40,4 +40,4 @@ int OwnTimersIn() {
     return next <= now ? 0 : int(std::min<uint64_t>(next - now, 0x7FFFFFFF));
 }
 
-}  // namespace winx
+}   // namespace winx

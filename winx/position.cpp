@@ -16,9 +16,12 @@ RECT NonClientThickness(DWORD style, bool menuBar, DWORD exStyle) {
     // As Windows adds them up: a sizing frame, or else a dialog frame (which a
     // caption brings), or else a border; the extended edges; the caption.
     int frame = 0;
-    if (style & WS_THICKFRAME) frame = FRAME_WIDTH;
-    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = FIXED_FRAME_WIDTH;
-    else if (style & WS_BORDER) frame = BORDER_WIDTH;
+    if (style & WS_THICKFRAME)
+        frame = FRAME_WIDTH;
+    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+        frame = FIXED_FRAME_WIDTH;
+    else if (style & WS_BORDER)
+        frame = BORDER_WIDTH;
     if (exStyle & WS_EX_CLIENTEDGE) frame += CLIENT_EDGE_WIDTH;
     if (exStyle & WS_EX_STATICEDGE) frame += BORDER_WIDTH;
     RECT thickness{frame, frame, frame, frame};
@@ -102,7 +105,7 @@ void UpdateClientSize(WindowRecord* window) {
     window->clientHeight = client.bottom - client.top;
 }
 
-}  // namespace
+}   // namespace
 
 WINDOWPOS PositionOf(WindowRecord* window, UINT flags) {
     WINDOWPOS pos{};
@@ -165,8 +168,8 @@ void ChangePosition(WindowRecord* window, const RECT& rect, UINT flags, bool fro
     RECT old = window->rect;
     RECT oldClient = ClientRectOf(window);
     OffsetRect(&oldClient, old.left, old.top);
-    WINDOWPOS pos{hwnd, nullptr, int(rect.left), int(rect.top), int(rect.right - rect.left),
-                  int(rect.bottom - rect.top), flags};
+    WINDOWPOS pos{
+        hwnd, nullptr, int(rect.left), int(rect.top), int(rect.right - rect.left), int(rect.bottom - rect.top), flags};
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!(window = LookUpWindow(hwnd))) return;
     RECT wanted = old;
@@ -176,7 +179,8 @@ void ChangePosition(WindowRecord* window, const RECT& rect, UINT flags, bool fro
         wanted.bottom = wanted.top + std::max(0, pos.cy);
     }
     bool moved = wanted.left != old.left || wanted.top != old.top;
-    bool sized = wanted.right - wanted.left != old.right - old.left || wanted.bottom - wanted.top != old.bottom - old.top;
+    bool sized =
+        wanted.right - wanted.left != old.right - old.left || wanted.bottom - wanted.top != old.bottom - old.top;
     SetWindowRectangle(window, wanted);
     if (sized) {
         NCCALCSIZE_PARAMS calc{};
@@ -190,16 +194,18 @@ void ChangePosition(WindowRecord* window, const RECT& rect, UINT flags, bool fro
     // X is asked for the place unless it has the window there already.
     bool asX = fromX && wanted.left == rect.left && wanted.top == rect.top && wanted.right == rect.right &&
                wanted.bottom == rect.bottom;
-    if (!asX) MoveXWindow(window);
-    else if (sized) FitClientXWindow(window);
+    if (!asX)
+        MoveXWindow(window);
+    else if (sized)
+        FitClientXWindow(window);
     if (sized && ((ClassOf(window).style & (CS_HREDRAW | CS_VREDRAW)) || window->parent)) {
         InvalidateWhole(window, true);
         EraseNow(window);
         if (!(window = LookUpWindow(hwnd))) return;
     }
     const UINT SAME = SWP_NOMOVE | SWP_NOCLIENTMOVE | SWP_NOSIZE | SWP_NOCLIENTSIZE;
-    pos.flags = (pos.flags & ~SAME) | (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) |
-                (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
+    pos.flags =
+        (pos.flags & ~SAME) | (moved ? 0 : SWP_NOMOVE | SWP_NOCLIENTMOVE) | (sized ? 0 : SWP_NOSIZE | SWP_NOCLIENTSIZE);
     pos.x = wanted.left;
     pos.y = wanted.top;
     pos.cx = wanted.right - wanted.left;
@@ -239,8 +245,8 @@ void FrameChanged(WindowRecord* window, UINT clientUnchanged) {
     InvalidateWhole(window, true);
     // As SetWindowPos(SWP_FRAMECHANGED) does it: the frame is asked again for
     // the client area, which has moved or changed its size.
-    WINDOWPOS pos = PositionOf(window, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
-                                           clientUnchanged);
+    WINDOWPOS pos = PositionOf(
+        window, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | clientUnchanged);
     SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!(window = LookUpWindow(hwnd))) return;
     NCCALCSIZE_PARAMS calc{};
@@ -273,7 +279,7 @@ void SetWindowRectangle(WindowRecord* window, const RECT& rect) {
     UpdateClientSize(window);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -347,14 +353,17 @@ BOOL WINAPI SetWindowPos(HWND window, HWND, int x, int y, int width, int height,
         if (!(record = LookUpWindow(window))) return TRUE;
     }
     if (!(flags & SWP_NOZORDER)) {
-        if (record->parent) record->stackOrder = state.nextStackOrder++;
-        else BringToTop(window);
+        if (record->parent)
+            record->stackOrder = state.nextStackOrder++;
+        else
+            BringToTop(window);
         RaiseXWindow(record);
     }
     if ((flags & SWP_SHOWWINDOW) && !record->visible) {
         ShowRecord(record);
         AwaitExposure(window);
-    } else if ((flags & SWP_HIDEWINDOW) && record->visible) HideRecord(record);
+    } else if ((flags & SWP_HIDEWINDOW) && record->visible)
+        HideRecord(record);
     return TRUE;
 }
 
@@ -397,4 +406,4 @@ int WINAPI GetSystemMetrics(int index) {
     }
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -29,7 +29,7 @@ MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return msg;
 }
 
-}  // namespace
+}   // namespace
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // A move that waits behind another move of the same window replaces it: a slow
@@ -55,7 +55,7 @@ void UpdateBounds(WindowRecord* window) {
     if (!window->updatePending) window->erasePending = false;
 }
 
-}  // namespace
+}   // namespace
 
 void InvalidateArea(WindowRecord* window, const Area& area, bool erase) {
     if (!window->visible) return;
@@ -68,8 +68,10 @@ void InvalidateArea(WindowRecord* window, const Area& area, bool erase) {
 
 void ValidateArea(WindowRecord* window, const Area* area) {
     // What is left of the region stays to be painted, erased if it was to be.
-    if (area) window->updateRegion = CombineRegions(window->updateRegion, *area, RGN_DIFF);
-    else window->updateRegion = Area{};
+    if (area)
+        window->updateRegion = CombineRegions(window->updateRegion, *area, RGN_DIFF);
+    else
+        window->updateRegion = Area{};
     UpdateBounds(window);
 }
 
@@ -246,7 +248,7 @@ int WaitTimeout(HWND filter = nullptr, UINT filterMin = 0, UINT filterMax = 0) {
     return own < 0 ? wait : wait < 0 ? own : std::min(wait, own);
 }
 
-}  // namespace
+}   // namespace
 
 // The queue holds character messages as code points: the A forms give the 1252 byte.
 BOOL GetMessageInForm(LPMSG message, HWND window, UINT filterMin, UINT filterMax, bool wide) {
@@ -289,7 +291,7 @@ BOOL PostMessageInForm(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     return TRUE;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -343,7 +345,6 @@ LRESULT WINAPI DispatchMessageA(const MSG* message) {
     if (!LookUpWindow(message->hwnd)) return 0;
     return SendMessageA(message->hwnd, message->message, message->wParam, message->lParam);
 }
-
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostMessageInForm(window, message, wParam, lParam, false);
@@ -461,4 +462,4 @@ BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
     return state.timers.size() != before;
 }
 
-}  // extern "C"
+}   // extern "C"

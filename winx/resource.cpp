@@ -59,7 +59,7 @@ unsigned UserLanguage() {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 const WinxResource* FindResourceOf(const ResourceKey& type, const ResourceKey& name, int language) {
     if (!&winxProgramResources || !type.valid || !name.valid) return nullptr;
@@ -140,7 +140,7 @@ std::wstring WideOfUnits(const unsigned char* units, size_t length) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -202,7 +202,7 @@ bool DecodeIconImage(const unsigned char* data, size_t size, IconImage* image) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<IconImage> DecodeCursorFile(const unsigned char* data, size_t size, POINT* hotSpot) {
     std::vector<IconImage> images;
@@ -242,7 +242,7 @@ namespace {
 
 IconRecord* LookUpIcon(HICON icon) { return LookUpRecord(state.icons, icon, KIND_PROGRAM_ICON); }
 
-}  // namespace
+}   // namespace
 
 std::vector<long> IconProperty(HICON icon) {
     std::vector<long> values;
@@ -285,9 +285,9 @@ HICON LoadProgramIcon(LPCSTR name) {
     return MakeHandle<HICON>(KIND_PROGRAM_ICON, slot, record.generation);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -368,4 +368,4 @@ int WINAPI LoadStringA(HINSTANCE, UINT id, LPSTR buffer, int size) {
     return int(count);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -56,14 +56,14 @@ struct ClipboardFormat {
 
 struct ClipboardState {
     bool open = false;
-    HWND openWindow = nullptr;       // OpenClipboard's window (may be null)
-    HWND owner = nullptr;            // EmptyClipboard's caller's window
-    bool ownsSelection = false;      // the program holds the X CLIPBOARD selection
-    bool changed = false;            // EmptyClipboard or SetClipboardData since OpenClipboard
-    std::vector<ClipboardFormat> formats;   // in the order set
+    HWND openWindow = nullptr;                  // OpenClipboard's window (may be null)
+    HWND owner = nullptr;                       // EmptyClipboard's caller's window
+    bool ownsSelection = false;                 // the program holds the X CLIPBOARD selection
+    bool changed = false;                       // EmptyClipboard or SetClipboardData since OpenClipboard
+    std::vector<ClipboardFormat> formats;       // in the order set
     std::vector<std::string> registeredNames;   // RegisterClipboardFormat's, by format - 0xC000
-    unsigned long xwindow = 0;       // the X window that holds the selection for the program
-    unsigned long requestTime = 0;   // the time of the event that led to the claim
+    unsigned long xwindow = 0;                  // the X window that holds the selection for the program
+    unsigned long requestTime = 0;              // the time of the event that led to the claim
 };
 
 // What the resource, accelerator, memory and clipboard code keeps.
@@ -114,4 +114,4 @@ std::vector<long> IconProperty(HICON icon);
 // The image of a program icon nearest to `size` pixels (DrawIcon's); null for none.
 const IconImage* ProgramIconImage(HICON icon, int size);
 
-}  // namespace winx
+}   // namespace winx

@@ -26,9 +26,9 @@ enum Part { NO_PART, ARROW_BACK, PAGE_BACK, THUMB, PAGE_FORWARD, ARROW_FORWARD }
 // One bar as the code below sees it, a window's own or a control.
 struct Bar {
     HWND hwnd = nullptr;
-    int bar = SB_VERT;             // SB_HORZ, SB_VERT, SB_CTL
+    int bar = SB_VERT;   // SB_HORZ, SB_VERT, SB_CTL
     bool vertical = true;
-    RECT area{};                   // window coordinates for a window's own bar, client ones for a control
+    RECT area{};   // window coordinates for a window's own bar, client ones for a control
 };
 
 int MulDivRounded(int number, int numerator, int denominator) {
@@ -50,9 +50,7 @@ ScrollBarState& NumbersOf(WindowRecord* window, int bar) {
 }
 
 // The highest position the thumb can take: the page's end at the range's end.
-int MaxPosition(const ScrollBarState& numbers) {
-    return numbers.max - std::max(int(numbers.page) - 1, 0);
-}
+int MaxPosition(const ScrollBarState& numbers) { return numbers.max - std::max(int(numbers.page) - 1, 0); }
 
 bool RangeEmpty(const ScrollBarState& numbers) { return MaxPosition(numbers) <= numbers.min; }
 
@@ -76,10 +74,10 @@ bool BarOf(HWND hwnd, int bar, Bar* out) {
 
 // The lengths along a bar: its arrows, the track between them, the thumb in it.
 struct Layout {
-    int start, length;             // along the bar, in the bar's coordinates
-    int arrow;                     // each arrow's length
+    int start, length;   // along the bar, in the bar's coordinates
+    int arrow;           // each arrow's length
     int trackStart, trackLength;
-    bool thumb;                    // whether a thumb shows
+    bool thumb;   // whether a thumb shows
     int thumbStart, thumbLength;
 };
 
@@ -94,8 +92,8 @@ Layout LayoutOf(const Bar& bar, const ScrollBarState& numbers, bool enabled) {
     layout.trackLength = std::max(0, layout.length - 2 * layout.arrow);
     int span = MaxPosition(numbers) - numbers.min;
     bool bothDisabled = (numbers.arrowsDisabled & ESB_DISABLE_BOTH) == ESB_DISABLE_BOTH;
-    int size = numbers.page ? MulDivRounded(layout.trackLength, int(numbers.page), numbers.max - numbers.min + 1)
-                            : thickness;
+    int size =
+        numbers.page ? MulDivRounded(layout.trackLength, int(numbers.page), numbers.max - numbers.min + 1) : thickness;
     size = std::max(size, MIN_THUMB);
     layout.thumb = enabled && !bothDisabled && span > 0 && size <= layout.trackLength;
     if (!layout.thumb) return layout;
@@ -110,9 +108,7 @@ RECT Stretch(const Bar& bar, int from, int to) {
     return bar.vertical ? RECT{bar.area.left, from, bar.area.right, to} : RECT{from, bar.area.top, to, bar.area.bottom};
 }
 
-bool BarEnabled(const Bar& bar) {
-    return IsEnabledForInput(bar.hwnd);
-}
+bool BarEnabled(const Bar& bar) { return IsEnabledForInput(bar.hwnd); }
 
 Part PartAt(const Bar& bar, const Layout& layout, POINT at, int thumbStart) {
     if (at.x < bar.area.left || at.x >= bar.area.right || at.y < bar.area.top || at.y >= bar.area.bottom)
@@ -157,8 +153,7 @@ void Paint(const Bar& bar) {
     bool forwardEnabled = enabled && !(numbers.arrowsDisabled & ESB_DISABLE_RTDN) && !(RangeEmpty(numbers) && both);
     DrawScrollArrow(window, whole, Stretch(drawn, layout.start, layout.trackStart),
                     bar.vertical ? ScrollGlyph::Up : ScrollGlyph::Left, pushed(ARROW_BACK), backEnabled);
-    DrawScrollArrow(window, whole,
-                    Stretch(drawn, layout.trackStart + layout.trackLength, layout.start + layout.length),
+    DrawScrollArrow(window, whole, Stretch(drawn, layout.trackStart + layout.trackLength, layout.start + layout.length),
                     bar.vertical ? ScrollGlyph::Down : ScrollGlyph::Right, pushed(ARROW_FORWARD), forwardEnabled);
     // The control asks its parent for the track's brush; without one (DefWindowProcA's
     // answer) the track is the classic checkered one.
@@ -166,14 +161,16 @@ void Paint(const Bar& bar) {
     HBRUSH brush = nullptr;
     if (bar.bar == SB_CTL && window->parent) {
         dc = GetDC(bar.hwnd);
-        brush = reinterpret_cast<HBRUSH>(SendMessageA(window->parent, WM_CTLCOLORSCROLLBAR, WPARAM(dc), LPARAM(bar.hwnd)));
+        brush =
+            reinterpret_cast<HBRUSH>(SendMessageA(window->parent, WM_CTLCOLORSCROLLBAR, WPARAM(dc), LPARAM(bar.hwnd)));
         if (!(window = LookUpWindow(bar.hwnd))) return;
     }
     auto track = [&](int from, int to, bool held) {
         RECT stretch = Stretch(drawn, from, to);
         if (brush && !held && stretch.right > stretch.left && stretch.bottom > stretch.top)
             ::FillRect(dc, &stretch, brush);
-        else DrawScrollTrack(window, whole, stretch, held, nullptr);
+        else
+            DrawScrollTrack(window, whole, stretch, held, nullptr);
     };
     int trackEnd = layout.trackStart + layout.trackLength;
     if (!layout.thumb) {
@@ -189,8 +186,10 @@ void Paint(const Bar& bar) {
 void Repaint(HWND hwnd, int bar) {
     Bar view;
     if (!BarOf(hwnd, bar, &view)) return;
-    if (bar == SB_CTL) InvalidateRect(hwnd, nullptr, FALSE);
-    else Paint(view);
+    if (bar == SB_CTL)
+        InvalidateRect(hwnd, nullptr, FALSE);
+    else
+        Paint(view);
 }
 
 // Sets what `mask` names, keeps the position within the range, and for a
@@ -277,8 +276,8 @@ void RunTracking(const Bar& start, POINT screen) {
         return;
     HWND hwnd = bar.hwnd;
     int along = bar.vertical ? at.y : at.x;
-    state.scrollTracking = ScrollTracking{hwnd, bar.bar, part, true, along - layout.thumbStart,
-                                          layout.thumbStart - layout.start};
+    state.scrollTracking =
+        ScrollTracking{hwnd, bar.bar, part, true, along - layout.thumbStart, layout.thumbStart - layout.start};
     numbers.trackPos = numbers.pos;
     SetCapture(hwnd);
     Repaint(hwnd, bar.bar);
@@ -314,8 +313,8 @@ void RunTracking(const Bar& start, POINT screen) {
             return;
         }
         bool over = PartAt(bar, now, at, now.thumbStart) == part ||
-                    ((part == PAGE_BACK || part == PAGE_FORWARD) && at.x >= bar.area.left &&
-                     at.x < bar.area.right && at.y >= bar.area.top && at.y < bar.area.bottom);
+                    ((part == PAGE_BACK || part == PAGE_FORWARD) && at.x >= bar.area.left && at.x < bar.area.right &&
+                     at.y >= bar.area.top && at.y < bar.area.bottom);
         if (over != t.pressed) {
             t.pressed = over;
             Repaint(hwnd, bar.bar);
@@ -353,9 +352,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     WindowRecord* window = LookUpWindow(hwnd);
     if (!window) return 0;
     switch (message) {
-    case WM_NCCREATE:
-        window->control = std::make_unique<ScrollBarControl>();
-        return TRUE;
+    case WM_NCCREATE: window->control = std::make_unique<ScrollBarControl>(); return TRUE;
     case WM_CREATE: {
         // As the control's styles ask: a fixed thickness at the top or left,
         // or the bottom or right of the rectangle given (SBS_SIZEBOX draws nothing of its own).
@@ -366,10 +363,14 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         bool vertical = style & SBS_VERT;
         RECT rect = window->rect;
         int width = rect.right - rect.left, height = rect.bottom - rect.top;
-        if (vertical && (style & SBS_LEFTALIGN)) width = BAR_WIDTH;
-        else if (vertical && (style & SBS_RIGHTALIGN)) rect.left = rect.right - BAR_WIDTH, width = BAR_WIDTH;
-        else if (!vertical && (style & SBS_TOPALIGN)) height = BAR_WIDTH;
-        else if (!vertical && (style & SBS_BOTTOMALIGN)) rect.top = rect.bottom - BAR_WIDTH, height = BAR_WIDTH;
+        if (vertical && (style & SBS_LEFTALIGN))
+            width = BAR_WIDTH;
+        else if (vertical && (style & SBS_RIGHTALIGN))
+            rect.left = rect.right - BAR_WIDTH, width = BAR_WIDTH;
+        else if (!vertical && (style & SBS_TOPALIGN))
+            height = BAR_WIDTH;
+        else if (!vertical && (style & SBS_BOTTOMALIGN))
+            rect.top = rect.bottom - BAR_WIDTH, height = BAR_WIDTH;
         if (width != rect.right - rect.left || height != rect.bottom - rect.top || rect.left != window->rect.left ||
             rect.top != window->rect.top)
             MoveWindow(hwnd, rect.left, rect.top, width, height, FALSE);
@@ -383,11 +384,8 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         EndPaint(hwnd, &paint);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (window->style & WS_TABSTOP) SetFocus(hwnd);
@@ -416,16 +414,14 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         Notify(bar, SB_ENDSCROLL, 0);
         return 0;
     }
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case SBM_SETPOS: {
         int previous = NumbersOf(window, SB_CTL).pos;
         SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, int(wParam), 0};
         SetNumbers(hwnd, SB_CTL, info, lParam != 0);
         return previous;
     }
-    case SBM_GETPOS:
-        return NumbersOf(window, SB_CTL).pos;
+    case SBM_GETPOS: return NumbersOf(window, SB_CTL).pos;
     case SBM_SETRANGE:
     case SBM_SETRANGEREDRAW: {
         int previous = NumbersOf(window, SB_CTL).pos;
@@ -449,14 +445,12 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case SBM_SETSCROLLINFO:
         if (!lParam) return 0;
         return SetNumbers(hwnd, SB_CTL, *reinterpret_cast<const SCROLLINFO*>(lParam), wParam != 0);
-    case SBM_GETSCROLLINFO:
-        return GetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPSCROLLINFO>(lParam));
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case SBM_GETSCROLLINFO: return GetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPSCROLLINFO>(lParam));
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace
+}   // namespace
 
 RECT ScrollBarRectOf(const WindowRecord* window, int bar) {
     DWORD flag = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
@@ -474,8 +468,7 @@ void PaintScrollBars(WindowRecord* window) {
     }
     // The corner between two bars, in the face colour.
     window = LookUpWindow(hwnd);
-    if (!window || (window->style & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL) || !window->xwhole)
-        return;
+    if (!window || (window->style & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL) || !window->xwhole) return;
     RECT client = ClientRectOf(window);
     RECT corner{client.right, client.bottom, client.right + BAR_WIDTH, client.bottom + BAR_WIDTH};
     RECT onWhole = WholeRectOf(window, window->rect);
@@ -490,7 +483,7 @@ void TrackScrollBar(HWND hwnd, int which, POINT screen) {
 
 void RegisterScrollBarClass() { RegisterBuiltInClass("scrollbar", ScrollBarProc, CS_DBLCLKS); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -573,7 +566,10 @@ BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show) {
         ShowWindow(window, show ? SW_SHOW : SW_HIDE);
         return TRUE;
     }
-    DWORD flags = bar == SB_VERT ? WS_VSCROLL : bar == SB_HORZ ? WS_HSCROLL : bar == SB_BOTH ? WS_VSCROLL | WS_HSCROLL : 0;
+    DWORD flags = bar == SB_VERT   ? WS_VSCROLL
+                  : bar == SB_HORZ ? WS_HSCROLL
+                  : bar == SB_BOTH ? WS_VSCROLL | WS_HSCROLL
+                                   : 0;
     if (!flags) return FALSE;
     for (int which : {SB_HORZ, SB_VERT})
         if (flags & (which == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) NumbersOf(record, which);
@@ -600,4 +596,4 @@ BOOL WINAPI EnableScrollBar(HWND window, int bar, UINT arrows) {
     return changed;
 }
 
-}  // extern "C"
+}   // extern "C"

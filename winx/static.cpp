@@ -19,7 +19,7 @@ size_t FittingStart(const std::string& word, int width) {
     return count;
 }
 
-}  // namespace
+}   // namespace
 
 // Splits a text into the lines a control of the given width shows: at line
 // breaks, and between words where a line would grow too wide (SS_LEFT). A word
@@ -104,8 +104,7 @@ bool PaintShape(WindowRecord* window, DWORD kind, Colour background) {
         // The icon's image is the window manager's to show: the control keeps its place.
         FillRect(window, 0, 0, w, h, background);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -140,28 +139,21 @@ void PaintStatic(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
-}  // namespace
+}   // namespace
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        PaintStatic(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: PaintStatic(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: {
         LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return result;
     }
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+    case WM_GETDLGCODE: return DLGC_STATIC;
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -52,24 +52,29 @@ char AnsiCase(char c, unsigned (*convert)(unsigned)) {
 
 template <typename Char>
 unsigned CodeOf(Char c) {
-    if constexpr (sizeof(Char) == 1) return Windows1252ToUnicode((unsigned char)c);
-    else return unsigned(c);
+    if constexpr (sizeof(Char) == 1)
+        return Windows1252ToUnicode((unsigned char)c);
+    else
+        return unsigned(c);
 }
 
 // ---- Comparison as a word sort -------------------------------------------------------
 // The base letters of the Latin letters with accents (lower case), for the first level.
 const char* BaseLetters(unsigned c) {
     static const char* const LATIN1[64] = {
-        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // U+00C0
-        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "ss",  // U+00D0
-        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // U+00E0
-        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y",   // U+00F0
+        "a", "a", "a", "a", "a", "a", "ae", "c",     "e", "e", "e", "e", "i", "i", "i",  "i",    // U+00C0
+        "d", "n", "o", "o", "o", "o", "o",  nullptr, "o", "u", "u", "u", "u", "y", "th", "ss",   // U+00D0
+        "a", "a", "a", "a", "a", "a", "ae", "c",     "e", "e", "e", "e", "i", "i", "i",  "i",    // U+00E0
+        "d", "n", "o", "o", "o", "o", "o",  nullptr, "o", "u", "u", "u", "u", "y", "th", "y",    // U+00F0
     };
     if (c >= 0xC0 && c <= 0xFF) return LATIN1[c - 0xC0];
     switch (c) {
-    case 0x0160: case 0x0161: return "s";
-    case 0x017D: case 0x017E: return "z";
-    case 0x0152: case 0x0153: return "oe";
+    case 0x0160:
+    case 0x0161: return "s";
+    case 0x017D:
+    case 0x017E: return "z";
+    case 0x0152:
+    case 0x0153: return "oe";
     case 0x0178: return "y";
     case 0x0192: return "f";
     default: return nullptr;
@@ -77,10 +82,10 @@ const char* BaseLetters(unsigned c) {
 }
 
 struct SortKey {
-    std::vector<unsigned> primary;     // class and base letter
-    std::vector<unsigned> accents;     // the character without its case
-    std::vector<unsigned> cases;       // 0 lower (or none), 1 upper
-    std::vector<unsigned> ignored;     // hyphens and apostrophes, with their places
+    std::vector<unsigned> primary;   // class and base letter
+    std::vector<unsigned> accents;   // the character without its case
+    std::vector<unsigned> cases;     // 0 lower (or none), 1 upper
+    std::vector<unsigned> ignored;   // hyphens and apostrophes, with their places
 };
 
 bool Ignorable(unsigned c) { return c == '-' || c == '\'' || c == 0xAD || c == 0x2019; }
@@ -103,7 +108,8 @@ SortKey KeyOf(const Char* text) {
             const char* base = BaseLetters(lower);
             if (base)
                 for (const char* b = base; *b; ++b) key.primary.push_back(LETTER | unsigned((unsigned char)*b));
-            else key.primary.push_back(LETTER | lower);
+            else
+                key.primary.push_back(LETTER | lower);
         } else {
             key.primary.push_back(SYMBOL | c);
         }
@@ -151,8 +157,10 @@ Char* CopyAtMost(Char* to, const Char* from, int count) {
 
 template <typename Char>
 Char ConvertCase(Char c, bool upper) {
-    if constexpr (sizeof(Char) == 1) return AnsiCase(c, upper ? ToUpper : ToLower);
-    else return Char(upper ? ToUpper(unsigned(c)) : ToLower(unsigned(c)));
+    if constexpr (sizeof(Char) == 1)
+        return AnsiCase(c, upper ? ToUpper : ToLower);
+    else
+        return Char(upper ? ToUpper(unsigned(c)) : ToLower(unsigned(c)));
 }
 
 // A text, or (a pointer whose high word is zero) the character in its low word.
@@ -188,9 +196,9 @@ int Print(Char* out, const Char* format, va_list arguments) {
     return text.size() > count ? int(MOST) : int(count);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -258,4 +266,4 @@ BOOL WINAPI IsCharUpperW(WCHAR c) { return IsUpper(unsigned(c)); }
 BOOL WINAPI IsCharLowerA(CHAR c) { return IsLower(Windows1252ToUnicode((unsigned char)c)); }
 BOOL WINAPI IsCharLowerW(WCHAR c) { return IsLower(unsigned(c)); }
 
-}  // extern "C"
+}   // extern "C"

@@ -37,4 +37,4 @@ std::wstring WideOf(const std::string& ansi) {
     return wide;
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -13,7 +13,7 @@ namespace {
 
 const LONGLONG COUNTER_FREQUENCY = 10000000;   // ticks a second
 
-}  // namespace
+}   // namespace
 
 extern "C" {
 
@@ -41,8 +41,7 @@ BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count) {
 
 void WINAPI Sleep(DWORD milliseconds) {
     timespec duration{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000};
-    while (nanosleep(&duration, &duration) == -1 && errno == EINTR) {
-    }
+    while (nanosleep(&duration, &duration) == -1 && errno == EINTR) {}
 }
 
-}  // extern "C"
+}   // extern "C"

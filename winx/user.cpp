@@ -34,7 +34,8 @@ LONG_PTR ReadExtra(const std::vector<BYTE>& bytes, int index, size_t size, bool*
 }
 
 void WriteExtra(std::vector<BYTE>& bytes, int index, size_t size, LONG_PTR value) {
-    if (size == sizeof(LONG_PTR)) memcpy(&bytes[size_t(index)], &value, size);
+    if (size == sizeof(LONG_PTR))
+        memcpy(&bytes[size_t(index)], &value, size);
     else if (size == sizeof(LONG)) {
         LONG narrow = LONG(value);
         memcpy(&bytes[size_t(index)], &narrow, size);
@@ -156,7 +157,7 @@ void CopyClassFields(const Full& full, Short* out) {
     out->lpszClassName = full.lpszClassName;
 }
 
-}  // namespace
+}   // namespace
 
 const char* AnsiNameOf(LPCWSTR name, std::string& kept) {
     if (!name || IS_INTRESOURCE(name)) return reinterpret_cast<const char*>(name);
@@ -231,8 +232,7 @@ LONG_PTR SetWindowLongOf(HWND window, int index, LONG_PTR value, size_t size, bo
     return previous;
 }
 
-ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra, HINSTANCE instance,
-                   HICON smallIcon) {
+ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra, HINSTANCE instance, HICON smallIcon) {
     if (!atom) {
         SetLastError(name && !IS_INTRESOURCE(name) && FindClass(name) ? ERROR_CLASS_ALREADY_EXISTS
                                                                       : ERROR_INVALID_PARAMETER);
@@ -247,7 +247,7 @@ ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra
     return atom;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -279,8 +279,12 @@ WORD WINAPI SetWindowWord(HWND window, int index, WORD value) {
     return WORD(SetWindowLongOf(window, index, value, sizeof(WORD), false));
 }
 
-ULONG_PTR WINAPI GetClassLongPtrA(HWND window, int index) { return ULONG_PTR(ClassLong(window, index, sizeof(LONG_PTR))); }
-ULONG_PTR WINAPI GetClassLongPtrW(HWND window, int index) { return ULONG_PTR(ClassLong(window, index, sizeof(LONG_PTR))); }
+ULONG_PTR WINAPI GetClassLongPtrA(HWND window, int index) {
+    return ULONG_PTR(ClassLong(window, index, sizeof(LONG_PTR)));
+}
+ULONG_PTR WINAPI GetClassLongPtrW(HWND window, int index) {
+    return ULONG_PTR(ClassLong(window, index, sizeof(LONG_PTR)));
+}
 ULONG_PTR WINAPI SetClassLongPtrA(HWND window, int index, LONG_PTR value) {
     return ULONG_PTR(SetClassLongOf(window, index, value, sizeof(LONG_PTR), false));
 }
@@ -365,4 +369,4 @@ BOOL WINAPI GetClassInfoW(HINSTANCE instance, LPCWSTR className, LPWNDCLASSW win
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

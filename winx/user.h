@@ -9,11 +9,11 @@
 namespace winx {
 
 struct UserState {
-    POINT pointer{};                        // where the pointer was last seen, on the screen
-    DWORD messageTime = 0;                  // of the message taken last (GetMessageTime)
-    POINT messagePos{};                     // and the pointer then (GetMessagePos)
-    std::vector<std::string> messageNames;  // RegisterWindowMessage's, in upper case: 0xC000 + index
-    DWORD queueSeen = 0;                    // GetQueueStatus: the kinds it reported last
+    POINT pointer{};                             // where the pointer was last seen, on the screen
+    DWORD messageTime = 0;                       // of the message taken last (GetMessageTime)
+    POINT messagePos{};                          // and the pointer then (GetMessagePos)
+    std::vector<std::string> messageNames;       // RegisterWindowMessage's, in upper case: 0xC000 + index
+    DWORD queueSeen = 0;                         // GetQueueStatus: the kinds it reported last
     std::map<int, std::wstring> wideMenuNames;   // GetClassInfoW's menu names, by class index
 };
 
@@ -29,9 +29,9 @@ ATOM SetClassExtras(ATOM atom, const char* name, int classExtra, int windowExtra
 void NoteMessageTaken(const MSG& message);
 // The top-level windows (parent null), topmost first, or a window's children in Windows' order.
 std::vector<HWND> WindowsInOrder(HWND parent);
-void RingBell();                            // the X server's bell (x11/x11bell.cpp)
+void RingBell();                                                   // the X server's bell (x11/x11bell.cpp)
 void ReparentXWindow(WindowRecord* child, WindowRecord* parent);   // a child X window under another parent
 // A class or window name of a W form as the A forms take it: an atom stays one.
 const char* AnsiNameOf(LPCWSTR name, std::string& kept);
 
-}  // namespace winx
+}   // namespace winx

@@ -19,9 +19,12 @@ DWORD QueueKinds() {
     DWORD kinds = 0;
     if (!state.posted.empty()) kinds |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
     for (const MSG& msg : state.input) {
-        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) kinds |= QS_KEY;
-        else if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) kinds |= QS_MOUSEMOVE;
-        else kinds |= QS_MOUSEBUTTON;
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+            kinds |= QS_KEY;
+        else if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE)
+            kinds |= QS_MOUSEMOVE;
+        else
+            kinds |= QS_MOUSEBUTTON;
     }
     for (const WindowRecord& window : state.windows)
         if (window.used && window.updatePending) kinds |= QS_PAINT;
@@ -150,14 +153,14 @@ BOOL Parameters(UINT action, PVOID out) {
     return FALSE;
 }
 
-}  // namespace
+}   // namespace
 
 void NoteMessageTaken(const MSG& message) {
     state.user.messageTime = message.time;
     state.user.messagePos = message.pt;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -302,4 +305,4 @@ BOOL WINAPI WinHelpA(HWND, LPCSTR, UINT, ULONG_PTR) { return FALSE; }
 
 BOOL WINAPI WinHelpW(HWND, LPCWSTR, UINT, ULONG_PTR) { return FALSE; }
 
-}  // extern "C"
+}   // extern "C"

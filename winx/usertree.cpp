@@ -68,9 +68,9 @@ HWND Find(HWND parent, HWND after, const char* className, const char* windowName
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -206,4 +206,4 @@ int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     return MAKELONG(WORD(short(dx)), WORD(short(dy)));
 }
 
-}  // extern "C"
+}   // extern "C"

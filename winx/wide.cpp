@@ -50,7 +50,8 @@ void ToAnsiMode(const DEVMODEW& wide, DEVMODEA* ansi) {
     *ansi = DEVMODEA{};
     for (int i = 0; i < CCHDEVICENAME; ++i) ansi->dmDeviceName[i] = Windows1252Of(unsigned(wide.dmDeviceName[i]));
     for (int i = 0; i < CCHFORMNAME; ++i) ansi->dmFormName[i] = Windows1252Of(unsigned(wide.dmFormName[i]));
-    memcpy(&ansi->dmSpecVersion, &wide.dmSpecVersion, offsetof(DEVMODEW, dmFormName) - offsetof(DEVMODEW, dmSpecVersion));
+    memcpy(&ansi->dmSpecVersion, &wide.dmSpecVersion,
+           offsetof(DEVMODEW, dmFormName) - offsetof(DEVMODEW, dmSpecVersion));
     memcpy(&ansi->dmLogPixels, &wide.dmLogPixels, sizeof(DEVMODEW) - offsetof(DEVMODEW, dmLogPixels));
     // The size the caller gave, in the A record's measure: the same fields, less the wider names.
     size_t narrower = sizeof(DEVMODEW) - sizeof(DEVMODEA);
@@ -61,7 +62,8 @@ void ToWideMode(const DEVMODEA& ansi, DEVMODEW* wide) {
     WORD size = wide->dmSize;
     for (int i = 0; i < CCHDEVICENAME; ++i) wide->dmDeviceName[i] = WCHAR(Windows1252ToUnicode(ansi.dmDeviceName[i]));
     for (int i = 0; i < CCHFORMNAME; ++i) wide->dmFormName[i] = WCHAR(Windows1252ToUnicode(ansi.dmFormName[i]));
-    memcpy(&wide->dmSpecVersion, &ansi.dmSpecVersion, offsetof(DEVMODEA, dmFormName) - offsetof(DEVMODEA, dmSpecVersion));
+    memcpy(&wide->dmSpecVersion, &ansi.dmSpecVersion,
+           offsetof(DEVMODEA, dmFormName) - offsetof(DEVMODEA, dmSpecVersion));
     memcpy(&wide->dmLogPixels, &ansi.dmLogPixels, sizeof(DEVMODEA) - offsetof(DEVMODEA, dmLogPixels));
     wide->dmSize = size;
 }
@@ -75,9 +77,9 @@ std::string AnsiList(LPCWSTR list) {
     return ansi;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -87,9 +89,16 @@ extern "C" {
 ATOM WINAPI RegisterClassW(const WNDCLASSW* windowClass) {
     if (!windowClass) return 0;
     NameArgument name(windowClass->lpszClassName), menu(windowClass->lpszMenuName);
-    WNDCLASSA ansi{windowClass->style, windowClass->lpfnWndProc, windowClass->cbClsExtra, windowClass->cbWndExtra,
-                   windowClass->hInstance, windowClass->hIcon, windowClass->hCursor, windowClass->hbrBackground,
-                   windowClass->lpszMenuName ? menu.pointer : nullptr, name.pointer};
+    WNDCLASSA ansi{windowClass->style,
+                   windowClass->lpfnWndProc,
+                   windowClass->cbClsExtra,
+                   windowClass->cbWndExtra,
+                   windowClass->hInstance,
+                   windowClass->hIcon,
+                   windowClass->hCursor,
+                   windowClass->hbrBackground,
+                   windowClass->lpszMenuName ? menu.pointer : nullptr,
+                   name.pointer};
     ATOM atom = RegisterClassA(&ansi);
     MarkClassWide(atom);
     return atom;
@@ -98,9 +107,17 @@ ATOM WINAPI RegisterClassW(const WNDCLASSW* windowClass) {
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* windowClass) {
     if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXW)) return 0;
     NameArgument name(windowClass->lpszClassName), menu(windowClass->lpszMenuName);
-    WNDCLASSEXA ansi{sizeof(WNDCLASSEXA), windowClass->style, windowClass->lpfnWndProc, windowClass->cbClsExtra,
-                     windowClass->cbWndExtra, windowClass->hInstance, windowClass->hIcon, windowClass->hCursor,
-                     windowClass->hbrBackground, windowClass->lpszMenuName ? menu.pointer : nullptr, name.pointer,
+    WNDCLASSEXA ansi{sizeof(WNDCLASSEXA),
+                     windowClass->style,
+                     windowClass->lpfnWndProc,
+                     windowClass->cbClsExtra,
+                     windowClass->cbWndExtra,
+                     windowClass->hInstance,
+                     windowClass->hIcon,
+                     windowClass->hCursor,
+                     windowClass->hbrBackground,
+                     windowClass->lpszMenuName ? menu.pointer : nullptr,
+                     name.pointer,
                      windowClass->hIconSm};
     ATOM atom = RegisterClassExA(&ansi);
     MarkClassWide(atom);
@@ -113,15 +130,15 @@ BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
     return UnregisterClassA(name.pointer, instance);
 }
 
-HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     if (!className) return nullptr;
     NameArgument cls(className);
     TextArgument name(windowName);
     // The window takes the wide form from its creation on, a built-in control's too.
     state.wideCreation = true;
-    HWND window = CreateWindowExA(exStyle, cls.pointer, name.pointer, style, x, y, width, height, parent, menu,
-                                  instance, param);
+    HWND window =
+        CreateWindowExA(exStyle, cls.pointer, name.pointer, style, x, y, width, height, parent, menu, instance, param);
     state.wideCreation = false;
     return window;
 }
@@ -190,8 +207,8 @@ BOOL WINAPI wglUseFontBitmapsW(HDC dc, DWORD first, DWORD count, DWORD listBase)
     return TRUE;
 }
 
-BOOL WINAPI wglUseFontOutlinesW(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
-                                FLOAT extrusion, int format, LPGLYPHMETRICSFLOAT metrics) {
+BOOL WINAPI wglUseFontOutlinesW(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
+                                int format, LPGLYPHMETRICSFLOAT metrics) {
     const uint64_t CODE_POINTS = 0x110000;
     if (uint64_t(first) + count > CODE_POINTS || listBase == 0) return FALSE;
     BOOL made = TRUE;
@@ -239,7 +256,7 @@ int WINAPI GetObjectW(HANDLE object, int size, LPVOID buffer) {
 }
 
 // ---- The open-file dialog -----------------------------------------------------------------
-}  // extern "C"
+}   // extern "C"
 
 namespace {
 
@@ -250,7 +267,7 @@ BOOL FileDialogW(LPOPENFILENAMEW dialog, BOOL(WINAPI* ansiForm)(LPOPENFILENAMEA)
     OPENFILENAMEA ansi{};
     memcpy(&ansi, dialog, std::min<size_t>(sizeof ansi, sizeof *dialog));
     // The same record in the A form's measure (the two have the same fields).
-    ansi.lStructSize = size == sizeof(OPENFILENAMEW)              ? DWORD(sizeof(OPENFILENAMEA))
+    ansi.lStructSize = size == sizeof(OPENFILENAMEW)            ? DWORD(sizeof(OPENFILENAMEA))
                        : size == OPENFILENAME_SIZE_VERSION_400W ? DWORD(OPENFILENAME_SIZE_VERSION_400A)
                                                                 : 0;
     std::string filter = AnsiList(dialog->lpstrFilter);
@@ -297,7 +314,7 @@ BOOL FileDialogW(LPOPENFILENAMEW dialog, BOOL(WINAPI* ansiForm)(LPOPENFILENAMEA)
     return chosen;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" {
 
@@ -305,4 +322,4 @@ BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW dialog) { return FileDialogW(dialog
 
 BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW dialog) { return FileDialogW(dialog, GetSaveFileNameA); }
 
-}  // extern "C"
+}   // extern "C"

@@ -86,7 +86,7 @@ bool SendCreateMessages(WindowRecord* window, CREATESTRUCTA* create) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 void ShowRecord(WindowRecord* window) {
     HWND hwnd = window->handle;
@@ -135,15 +135,14 @@ bool IsSelfOrDescendant(HWND ancestor, HWND window) {
     return false;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
 extern "C" {
 
-HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                            int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                            LPVOID param) {
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     ClassRecord* cls = FindClass(className);
     if (!cls) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -248,8 +247,10 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable) {
     BOOL wasDisabled = !record->enabled;
     if (bool(enable) == record->enabled) return wasDisabled;
     record->enabled = enable != FALSE;
-    if (enable) record->style &= ~DWORD(WS_DISABLED);
-    else record->style |= WS_DISABLED;
+    if (enable)
+        record->style &= ~DWORD(WS_DISABLED);
+    else
+        record->style |= WS_DISABLED;
     if (!enable) {
         HWND focus = state.focus;
         if (focus && (focus == window || TopLevelOf(focus) == window || GetParent(focus) == window)) SetFocus(nullptr);
@@ -366,9 +367,7 @@ BOOL WINAPI IsChild(HWND parent, HWND window) {
     return FALSE;
 }
 
-HWND WINAPI GetDesktopWindow(void) {
-    return state.windows.empty() ? nullptr : state.windows[0].handle;
-}
+HWND WINAPI GetDesktopWindow(void) { return state.windows.empty() ? nullptr : state.windows[0].handle; }
 
 int WINAPI GetDlgCtrlID(HWND window) {
     WindowRecord* record = LookUpWindow(window);
@@ -404,4 +403,4 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR) { return MakeHandle<HMODULE>(KIND_INSTANCE, 0, 0); }
 
-}  // extern "C"
+}   // extern "C"

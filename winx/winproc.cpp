@@ -18,13 +18,13 @@ namespace winx {
 namespace {
 
 enum class Carries {
-    InText,       // lParam: a zero-ended text for the receiver
-    OutText,      // wParam: the buffer's size in characters, lParam: the buffer; the result: characters copied
-    OutItemText,  // lParam: a buffer as long as the item's length message says, plus the zero
-    OutLine,      // lParam: a buffer whose first WORD holds its size in characters; no zero is added
-    Create,       // lParam: a CREATESTRUCT whose window and class names are texts
-    Character,    // wParam: one character
-    LowCharacter, // the low word of wParam: one character; the high word stays
+    InText,         // lParam: a zero-ended text for the receiver
+    OutText,        // wParam: the buffer's size in characters, lParam: the buffer; the result: characters copied
+    OutItemText,    // lParam: a buffer as long as the item's length message says, plus the zero
+    OutLine,        // lParam: a buffer whose first WORD holds its size in characters; no zero is added
+    Create,         // lParam: a CREATESTRUCT whose window and class names are texts
+    Character,      // wParam: one character
+    LowCharacter,   // the low word of wParam: one character; the high word stays
 };
 
 // A list or combo box drawn by its owner keeps what it is given as item data,
@@ -36,8 +36,8 @@ const DWORD COMBO_HAS_STRINGS = 0x0200;           // CBS_HASSTRINGS
 struct TextMessage {
     UINT message;
     Carries carries;
-    UINT lengthMessage = 0;     // OutItemText: the message that tells the item's length
-    DWORD hasStrings = 0;       // items of lists: the style that keeps owner-drawn items as texts
+    UINT lengthMessage = 0;   // OutItemText: the message that tells the item's length
+    DWORD hasStrings = 0;     // items of lists: the style that keeps owner-drawn items as texts
 };
 
 // The messages with text: the window's, the edit field's, the list box's and
@@ -115,10 +115,10 @@ size_t CopiedCount(LRESULT result, const Char* buffer, size_t room) {
     return count;
 }
 
-}  // namespace
+}   // namespace
 
-LRESULT CallInForm(const ProcedureCall& call, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                   bool wideSender, bool wideProc) {
+LRESULT CallInForm(const ProcedureCall& call, HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wideSender,
+                   bool wideProc) {
     const TextMessage* entry = wideSender == wideProc ? nullptr : TextMessageOf(message);
     if (!entry || KeepsItemData(window, *entry)) return call(message, wParam, lParam);
     bool toWide = wideProc;
@@ -205,8 +205,8 @@ LRESULT CallInForm(const ProcedureCall& call, HWND window, UINT message, WPARAM 
             std::wstring name = from.lpszName ? WideOf(from.lpszName) : std::wstring();
             std::wstring className = !IS_INTRESOURCE(from.lpszClass) ? WideOf(from.lpszClass) : std::wstring();
             to.lpszName = from.lpszName ? name.c_str() : nullptr;
-            to.lpszClass = IS_INTRESOURCE(from.lpszClass) ? reinterpret_cast<LPCWSTR>(from.lpszClass)
-                                                          : className.c_str();
+            to.lpszClass =
+                IS_INTRESOURCE(from.lpszClass) ? reinterpret_cast<LPCWSTR>(from.lpszClass) : className.c_str();
             return call(message, wParam, LPARAM(&to));
         } else {
             const CREATESTRUCTW& from = *reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -215,13 +215,12 @@ LRESULT CallInForm(const ProcedureCall& call, HWND window, UINT message, WPARAM 
             std::string name = AnsiOf(from.lpszName);
             std::string className = !IS_INTRESOURCE(from.lpszClass) ? AnsiOf(from.lpszClass) : std::string();
             to.lpszName = from.lpszName ? name.c_str() : nullptr;
-            to.lpszClass = IS_INTRESOURCE(from.lpszClass) ? reinterpret_cast<LPCSTR>(from.lpszClass)
-                                                          : className.c_str();
+            to.lpszClass =
+                IS_INTRESOURCE(from.lpszClass) ? reinterpret_cast<LPCSTR>(from.lpszClass) : className.c_str();
             return call(message, wParam, LPARAM(&to));
         }
     }
-    case Carries::Character:
-        return call(message, toWide ? WideCharacterOf(wParam) : AnsiCharacterOf(wParam), lParam);
+    case Carries::Character: return call(message, toWide ? WideCharacterOf(wParam) : AnsiCharacterOf(wParam), lParam);
     case Carries::LowCharacter: {
         WPARAM character = toWide ? WideCharacterOf(LOWORD(wParam)) : AnsiCharacterOf(LOWORD(wParam));
         return call(message, MAKEWPARAM(character, HIWORD(wParam)), lParam);
@@ -273,7 +272,7 @@ bool IsWideProcedure(WNDPROC proc, HWND window, bool otherwise) {
     return otherwise;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -334,4 +333,4 @@ BOOL WINAPI IsWindowUnicode(HWND window) {
     return record && record->unicode;
 }
 
-}  // extern "C"
+}   // extern "C"

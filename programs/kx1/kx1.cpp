@@ -37,10 +37,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         DrawPicture();
         PresentFrame(window);
         return 0;
-    case WM_DESTROY:
-        QuitProgram();
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY: QuitProgram(); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

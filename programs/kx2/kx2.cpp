@@ -57,18 +57,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         switch (LOWORD(wParam)) {
         case IDM_BYE:
             // ConfirmQuit, but with kx2's own quit sequence on OK.
-            if (MessageBoxA(NULL, "KX2 beenden ?", ProgramName, MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
-                QuitKx2(window);
+            if (MessageBoxA(NULL, "KX2 beenden ?", ProgramName, MB_OKCANCEL | MB_ICONQUESTION) == IDOK) QuitKx2(window);
             break;
-        case IDM_INFO:
-            ShowProgramInfo();
-            break;
+        case IDM_INFO: ShowProgramInfo(); break;
         }
         return 0;
-    case WM_DESTROY:
-        QuitKx2(window);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY: QuitKx2(window); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

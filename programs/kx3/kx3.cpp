@@ -52,10 +52,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         // Every other key is swallowed.
         if (wParam == VK_ESCAPE) QuitProgram();
         return 0;
-    case WM_DESTROY:
-        QuitProgram();
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY: QuitProgram(); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

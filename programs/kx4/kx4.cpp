@@ -31,27 +31,27 @@ const int STRIP = 100;
 const int RIGHT_BUTTON_OFFSET = 90;
 const int RIGHT_BUTTON_FIRST_OFFSET = STRIP;
 
-static int fullStar = 0;      // 0: the red arms; 1: the solid blue star
+static int fullStar = 0;   // 0: the red arms; 1: the solid blue star
 static HWND guessButton;
 
 // The star in its own coordinates: a 27 x 27 box, x to the right, y downwards.
 #if defined(KX4_VARIANT_A)
 static const GLfloat armVertices[15][2] = {
-    {9.0f, 16.0f},   {2.8f, 10.8f},  {10.8f, 10.8f},   // left arm
-    {10.8f, 10.8f},  {13.5f, 3.5f},  {15.8f, 10.8f},   // top arm
-    {15.8f, 10.8f},  {24.1f, 10.8f}, {17.4f, 16.0f},   // right arm
-    {17.4f, 16.0f},  {19.5f, 23.2f}, {13.5f, 19.0f},   // lower right arm
-    {13.5f, 19.0f},  {6.6f, 23.2f},  {9.0f, 16.0f},    // lower left arm
+    {9.0f, 16.0f},  {2.8f, 10.8f},  {10.8f, 10.8f},   // left arm
+    {10.8f, 10.8f}, {13.5f, 3.5f},  {15.8f, 10.8f},   // top arm
+    {15.8f, 10.8f}, {24.1f, 10.8f}, {17.4f, 16.0f},   // right arm
+    {17.4f, 16.0f}, {19.5f, 23.2f}, {13.5f, 19.0f},   // lower right arm
+    {13.5f, 19.0f}, {6.6f, 23.2f},  {9.0f, 16.0f},    // lower left arm
 };
 #elif defined(KX4_VARIANT_C)
 static const GLfloat starVertices[20][2] = {
-    {9.0f, 16.0f},   {2.8f, 10.8f},  {10.8f, 10.8f},   // left arm
-    {10.8f, 10.8f},  {13.5f, 3.5f},  {15.8f, 10.8f},   // top arm
-    {15.8f, 10.8f},  {24.1f, 10.8f}, {17.4f, 16.0f},   // right arm
-    {17.4f, 16.0f},  {19.5f, 23.2f}, {13.5f, 19.0f},   // lower right arm
-    {13.5f, 19.0f},  {6.6f, 23.2f},  {9.0f, 16.0f},    // lower left arm
-    {10.8f, 10.8f},  {15.8f, 10.8f}, {17.4f, 16.0f},   // centre pentagon,
-    {13.5f, 19.0f},  {9.0f, 16.0f},                     // its corners in order
+    {9.0f, 16.0f},  {2.8f, 10.8f},  {10.8f, 10.8f},   // left arm
+    {10.8f, 10.8f}, {13.5f, 3.5f},  {15.8f, 10.8f},   // top arm
+    {15.8f, 10.8f}, {24.1f, 10.8f}, {17.4f, 16.0f},   // right arm
+    {17.4f, 16.0f}, {19.5f, 23.2f}, {13.5f, 19.0f},   // lower right arm
+    {13.5f, 19.0f}, {6.6f, 23.2f},  {9.0f, 16.0f},    // lower left arm
+    {10.8f, 10.8f}, {15.8f, 10.8f}, {17.4f, 16.0f},   // centre pentagon,
+    {13.5f, 19.0f}, {9.0f, 16.0f},                    // its corners in order
 };
 #endif
 
@@ -144,8 +144,10 @@ static void DrawPicture() {
     glOrtho(-1, 1, -1, 1, -1, 1);
     DrawFrame();
     glOrtho(0, 27, 27, 0, -1, 1);   // the star's box, y downwards
-    if (fullStar) glColor3f(0.0f, 0.0f, 1.0f);
-    else glColor3f(1.0f, 0.0f, 0.0f);
+    if (fullStar)
+        glColor3f(0.0f, 0.0f, 1.0f);
+    else
+        glColor3f(1.0f, 0.0f, 0.0f);
     DrawStar();
 }
 
@@ -168,22 +170,15 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case ID_EXIT:
-            ConfirmQuit();
-            break;
-        case ID_INFO:
-            ShowProgramInfo();
-            break;
+        case ID_EXIT: ConfirmQuit(); break;
+        case ID_INFO: ShowProgramInfo(); break;
         case ID_GUESS_WHO:
             fullStar = fullStar ? 0 : 1;
             InvalidateRect(window, NULL, TRUE);
             break;
         }
         return 0;
-    case WM_DESTROY:
-        QuitProgram();
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY: QuitProgram(); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

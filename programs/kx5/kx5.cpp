@@ -34,7 +34,7 @@ static HWND exitButton;
 struct FigurePoint {
     GLfloat x, y;
 };
-static const FigurePoint STAR[] = {{9, 16},      {2.8f, 10.8f}, {10.8f, 10.8f}, {13.5f, 3.5f}, {15.8f, 10.8f},
+static const FigurePoint STAR[] = {{9, 16},        {2.8f, 10.8f}, {10.8f, 10.8f}, {13.5f, 3.5f}, {15.8f, 10.8f},
                                    {24.1f, 10.8f}, {17.4f, 16},   {19.5f, 23.2f}, {13.5f, 19},   {6.6f, 23.2f}};
 static const FigurePoint EYES[] = {{11.8f, 13}, {14.8f, 13}};
 static const FigurePoint NOSE[] = {{13.3f, 14}, {13.3f, 16}};
@@ -131,9 +131,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case COMMAND_EXIT:
-            QuitProgram();
-            break;
+        case COMMAND_EXIT: QuitProgram(); break;
         case COMMAND_LINE_STYLE:
             lineStippleOn = lineStippleOn ? 0 : 1;
             InvalidateRect(window, NULL, TRUE);
@@ -144,10 +142,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             break;
         }
         return 0;
-    case WM_DESTROY:
-        QuitProgram();
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY: QuitProgram(); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -34,7 +34,10 @@ const Row ROWS[] = {
     {"icons", {"icons", "Icons and Focus", {380, 240}, {}, {PICTURE, CLOSE}}},
     // ScrollWindow: whole client area down and up, part of it sideways.
     {"scroller",
-     {"scroller", "Scrolling Bands", {380, 240}, {},
+     {"scroller",
+      "Scrolling Bands",
+      {380, 240},
+      {},
       {PICTURE, press(XK_Down), press(XK_Down), PICTURE, press(XK_Right), PICTURE, press(XK_Up), PICTURE, CLOSE}}},
 };
 
@@ -54,4 +57,4 @@ TEST_P(BitmapProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, BitmapProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

@@ -25,4 +25,4 @@ inline winetest::Wine windowsBuild(const std::string& program, const std::string
     return winetest::Wine(std::string(KX_CLASSIC_WINDOWS_DIR) + "/" + program + variant + ".exe");
 }
 
-}  // namespace classic
+}   // namespace classic

@@ -22,11 +22,13 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 const Row ROWS[] = {
     {"figures", {"figures", "GDI Figures", {600, 420}, {}, {PICTURE, resizeTo({440, 330}), PICTURE, CLOSE}}},
     // Wider, then taller than high: the square figure keeps its shape in the middle.
-    {"isotropic",
-     {"isotropic", "Isotropic Scaling", {420, 300}, {}, {PICTURE, resizeTo({300, 420}), PICTURE, CLOSE}}},
+    {"isotropic", {"isotropic", "Isotropic Scaling", {420, 300}, {}, {PICTURE, resizeTo({300, 420}), PICTURE, CLOSE}}},
     // Two cells marked, then one of them again: its cross and inverted inside go.
     {"checker",
-     {"checker", "Checker Grid", {350, 300}, {},
+     {"checker",
+      "Checker Grid",
+      {350, 300},
+      {},
       {PICTURE, click({35, 30}), PICTURE, click({175, 150}), PICTURE, click({35, 30}), PICTURE, CLOSE}}},
 };
 
@@ -46,4 +48,4 @@ TEST_P(DrawingProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, DrawingProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

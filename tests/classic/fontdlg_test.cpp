@@ -22,9 +22,11 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 
 const Row ROWS[] = {
     {"fontpick",
-     {"fontpick", "Font Picker", {380, 240}, {},
-      {CONTROLS, click("Font"), CANCEL_DIALOG, CONTROLS, click("Font"),
-       CANCEL_DIALOG, CONTROLS, CLOSE}}},
+     {"fontpick",
+      "Font Picker",
+      {380, 240},
+      {},
+      {CONTROLS, click("Font"), CANCEL_DIALOG, CONTROLS, click("Font"), CANCEL_DIALOG, CONTROLS, CLOSE}}},
 };
 
 class FontDialogProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
@@ -43,4 +45,4 @@ TEST_P(FontDialogProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, FontDialogProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

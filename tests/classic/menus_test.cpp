@@ -23,7 +23,10 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 
 const Row ROWS[] = {
     {"menudemo",
-     {"menudemo", "Menu Demo", {380, 240}, {},
+     {"menudemo",
+      "Menu Demo",
+      {380, 240},
+      {},
       {PICTURE,
        // Colour, Green; Colour, the grayed Gray (nothing), Esc twice; Options, Frame.
        press(XK_c, Alt), press(XK_g), PICTURE, press(XK_c, Alt), press(XK_a), press(XK_Escape), press(XK_Escape),
@@ -37,18 +40,23 @@ const Row ROWS[] = {
        // Options, Exit by the arrow keys past the separator.
        press(XK_o, Alt), press(XK_Up), press(XK_Return)}}},
     {"resdemo",
-     {"resdemo", "Resource Demo", {380, 240}, {},
+     {"resdemo",
+      "Resource Demo",
+      {380, 240},
+      {},
       {PICTURE,
        // Ctrl+N twice, the character n, the grayed Save's F2 (nothing), F1; Shift+Del; the menu's Count.
-       press(XK_n, robot::Control), press(XK_n, robot::Control), PICTURE, press(XK_n), box("ResDemo", "OK"), press(XK_F2),
-       press(XK_F1), box("ResDemo", "OK"), press(XK_Delete, Shift), PICTURE, press(XK_f, Alt), press(XK_c),
-       box("ResDemo", "OK"), press(XK_f, Alt), press(XK_x)}}},
+       press(XK_n, robot::Control), press(XK_n, robot::Control), PICTURE, press(XK_n), box("ResDemo", "OK"),
+       press(XK_F2), press(XK_F1), box("ResDemo", "OK"), press(XK_Delete, Shift), PICTURE, press(XK_f, Alt),
+       press(XK_c), box("ResDemo", "OK"), press(XK_f, Alt), press(XK_x)}}},
     {"clipdemo",
-     {"clipdemo", "Clipboard Demo", {380, 240}, {},
+     {"clipdemo",
+      "Clipboard Demo",
+      {380, 240},
+      {},
       {// Copy, Clear: Paste is grayed and does nothing; Copy, then Paste: the text comes back.
-       press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_l), press(XK_e, Alt), press(XK_p),
-       press(XK_Escape), press(XK_Escape), press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_p),
-       box("ClipDemo", "OK"), CLOSE}}},
+       press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_l), press(XK_e, Alt), press(XK_p), press(XK_Escape),
+       press(XK_Escape), press(XK_e, Alt), press(XK_c), press(XK_e, Alt), press(XK_p), box("ClipDemo", "OK"), CLOSE}}},
     {"icondemo", {"icondemo", "Icon Demo", {380, 240}, {}, {PICTURE, resizeTo({300, 200}), PICTURE, CLOSE}}},
 };
 
@@ -68,4 +76,4 @@ TEST_P(MenuProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, MenuProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

@@ -19,9 +19,14 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 
 const Row ROWS[] = {
     {"facts",
-     {"facts", "Fakten", {280, 160}, {}, {box("Fenster", "OK"), CONTROLS, CLOSE}, {}, {},
-      {box("Version", "OK"), box("Datum", "OK"), box("Dateien", "OK"), box("Umgebung", "OK"),
-       box("Rechnen", "OK")}}},
+     {"facts",
+      "Fakten",
+      {280, 160},
+      {},
+      {box("Fenster", "OK"), CONTROLS, CLOSE},
+      {},
+      {},
+      {box("Version", "OK"), box("Datum", "OK"), box("Dateien", "OK"), box("Umgebung", "OK"), box("Rechnen", "OK")}}},
 };
 
 class SystemProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
@@ -40,4 +45,4 @@ TEST_P(SystemProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, SystemProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

@@ -26,22 +26,28 @@ const std::vector<winetest::Control> MIXER_BARS = {{"bars", 20, 20, 100, 200}};
 const Row ROWS[] = {
     // A click on a track below its thumb adds a page (16), on the down arrow 1.
     {"colormix",
-     {"colormix", "Colour Mixer", {400, 240},
+     {"colormix",
+      "Colour Mixer",
+      {400, 240},
       {},
       {PICTURE, clickPoint({30, 180}), clickPoint({30, 180}), clickPoint({70, 180}), clickPoint({110, 212}),
-       clickPoint({110, 212}), PICTURE, clickPoint({70, 28}), PICTURE, press(XK_End), PICTURE, press(XK_Prior),
-       PICTURE, CLOSE},
+       clickPoint({110, 212}), PICTURE, clickPoint({70, 28}), PICTURE, press(XK_End), PICTURE, press(XK_Prior), PICTURE,
+       CLOSE},
       MIXER_BARS}},
     // A 360 x 256 client area shows 16 of the 40 lines; the bar's arrows are at
     // its right, 16 pixels square.
     {"scrolllines",
-     {"scrolllines", "Scrolling Lines", {360, 256},
+     {"scrolllines",
+      "Scrolling Lines",
+      {360, 256},
       {},
-      {PICTURE, clickPoint({368, 248}), clickPoint({368, 248}), PICTURE, press(XK_Next), PICTURE,
-       clickPoint({368, 8}), PICTURE, press(XK_End), PICTURE, press(XK_Home), PICTURE, CLOSE}}},
+      {PICTURE, clickPoint({368, 248}), clickPoint({368, 248}), PICTURE, press(XK_Next), PICTURE, clickPoint({368, 8}),
+       PICTURE, press(XK_End), PICTURE, press(XK_Home), PICTURE, CLOSE}}},
     // Clicks cross cells out; the arrow keys move the pointer a cell, Space clicks there.
     {"checkkeys",
-     {"checkkeys", "Checker Keys", {400, 250},
+     {"checkkeys",
+      "Checker Keys",
+      {400, 250},
       {},
       {clickPoint({40, 25}), clickPoint({200, 125}), PICTURE, press(XK_Right), press(XK_space), press(XK_Down),
        press(XK_Return), PICTURE, clickPoint({200, 125}), PICTURE, CLOSE}}},
@@ -50,16 +56,21 @@ const Row ROWS[] = {
     // draws the caret at WM_SETFOCUS, then erases the background under it):
     // the probes keep clear of that cell, and the caret starts elsewhere.
     {"caretgrid",
-     {"caretgrid", "Caret Grid", {320, 200}, std::chrono::milliseconds(1600),
+     {"caretgrid",
+      "Caret Grid",
+      {320, 200},
+      std::chrono::milliseconds(1600),
       {PICTURE, press(XK_Right), press(XK_Right), press(XK_Down), press(XK_space), PICTURE, press(XK_Left),
        press(XK_space), press(XK_Down), PICTURE, press(XK_Up), press(XK_Up), press(XK_Left), PICTURE, CLOSE},
       {{"the caret's first place", 0, 0, 10, 20}}}},
     // Every key message in its line: letters, Shift, a function key, Ctrl with a letter.
     {"keyview",
-     {"keyview", "Keyboard Viewer", {540, 250},
+     {"keyview",
+      "Keyboard Viewer",
+      {540, 250},
       {},
-      {press(XK_a), CONTROLS, press(XK_b, Shift), CONTROLS, press(XK_F5), CONTROLS, press(XK_c, robot::Control), CONTROLS,
-       CLOSE}}},
+      {press(XK_a), CONTROLS, press(XK_b, Shift), CONTROLS, press(XK_F5), CONTROLS, press(XK_c, robot::Control),
+       CONTROLS, CLOSE}}},
 };
 
 class ScrollProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
@@ -78,4 +89,4 @@ TEST_P(ScrollProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, ScrollProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

@@ -21,12 +21,20 @@ const Row ROWS[] = {
     // Three columns: names from the left edge, meanings from 22 capital widths,
     // numbers right-aligned 40 average widths further, one line per metric.
     {"metrics_table",
-     {"metrics_table", "System Metrics", {600, 240}, {}, {PICTURE, INK_BOX, CLOSE},
+     {"metrics_table",
+      "System Metrics",
+      {600, 240},
+      {},
+      {PICTURE, INK_BOX, CLOSE},
       {{"names", 0, 0, 215, 200}, {"meanings", 216, 0, 244, 200}, {"numbers", 462, 0, 60, 200}}}},
     // An opaque and a transparent line, three texts aligned to x = 250, one on
     // its base line, a clipped text in a filled rectangle, a wrapped paragraph.
     {"text_modes",
-     {"text_modes", "Text Colours and Modes", {500, 360}, {}, {PICTURE, INK_BOX, CLOSE},
+     {"text_modes",
+      "Text Colours and Modes",
+      {500, 360},
+      {},
+      {PICTURE, INK_BOX, CLOSE},
       {{"opaque line", 10, 10, 300, 35},
        {"transparent line", 10, 46, 300, 28},
        {"left-aligned text", 150, 118, 200, 19},
@@ -56,4 +64,4 @@ TEST_P(TextProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, TextProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

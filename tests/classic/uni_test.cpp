@@ -23,17 +23,28 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out) { *out << row.steps.name; }
 
 const Row ROWS[] = {
-    {"typing", "de",
-     {"typing", "Tippen 1", {380, 160}, {},
+    {"typing",
+     "de",
+     {"typing",
+      "Tippen 1",
+      {380, 160},
+      {},
       {CONTROLS,
        // The window's own characters: umlauts and ß, with and without Shift.
        press(XK_adiaeresis), press(XK_ssharp), press(XK_adiaeresis, robot::Shift), press(XK_udiaeresis), CONTROLS,
        // Into the edit field, then read back into a message box (Wine's inspector
        // shows no edit field's text, so the box tells it).
-       clickPoint({100, 52}), press(XK_odiaeresis), press(XK_G, robot::Shift), press(XK_ssharp),
-       click("Lesen"), box("Gelesen", "OK"), CLOSE}}},
-    {"textbox", "us",
-     {"textbox", "Fertig", {280, 160}, {}, {CLOSE}, {}, {},
+       clickPoint({100, 52}), press(XK_odiaeresis), press(XK_G, robot::Shift), press(XK_ssharp), click("Lesen"),
+       box("Gelesen", "OK"), CLOSE}}},
+    {"textbox",
+     "us",
+     {"textbox",
+      "Fertig",
+      {280, 160},
+      {},
+      {CLOSE},
+      {},
+      {},
       {box("Zahlen", "OK"), box("Texte", "OK"), box("Bildschirm", "OK")}}},
 };
 
@@ -54,4 +65,4 @@ TEST_P(TextProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, TextProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

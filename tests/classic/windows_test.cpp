@@ -23,10 +23,13 @@ const Row ROWS[] = {
     {"ticker", {"ticker", "Two Timers", {380, 160}, {}, {PICTURE, CLOSE}}},
     // A button of each style; the static control tells the last command and
     // the check state the button reports: the auto kinds change their own.
-    {"buttons", {"buttons", "Button Styles", {400, 320}, {},
-                 {CONTROLS, click("PUSHBUTTON"), CONTROLS, click("AUTOCHECKBOX"), CONTROLS, click("CHECKBOX"),
-                  CONTROLS, click("AUTO3STATE"), click("AUTO3STATE"), CONTROLS, click("AUTORADIOBUTTON"), CONTROLS,
-                  CLOSE}}},
+    {"buttons",
+     {"buttons",
+      "Button Styles",
+      {400, 320},
+      {},
+      {CONTROLS, click("PUSHBUTTON"), CONTROLS, click("AUTOCHECKBOX"), CONTROLS, click("CHECKBOX"), CONTROLS,
+       click("AUTO3STATE"), click("AUTO3STATE"), CONTROLS, click("AUTORADIOBUTTON"), CONTROLS, CLOSE}}},
 };
 
 class WindowProgramTest : public EndToEndTest, public testing::WithParamInterface<Row> {};
@@ -45,4 +48,4 @@ TEST_P(WindowProgramTest, AgreesWithItsWindowsBuildUnderWine) {
 INSTANTIATE_TEST_SUITE_P(Rows, WindowProgramTest, testing::ValuesIn(ROWS),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.steps.name; });
 
-}  // namespace
+}   // namespace

@@ -10,8 +10,7 @@
 
 static volatile unsigned sink;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static unsigned char empty[1];
     if (infoLog == nullptr) {
         infoLog = fopen("/dev/null", "w");

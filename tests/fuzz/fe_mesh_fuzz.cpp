@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memset(&FeMesh, 0, sizeof FeMesh);
     ParseFeMeshText(reinterpret_cast<const char*>(data), size);
     if (FeMesh.triangleCoordCount < 0 || FeMesh.triangleCoordCount > FE_TRIANGLE_COORD_SLOTS ||

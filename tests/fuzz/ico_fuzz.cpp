@@ -16,12 +16,11 @@ static State fuzzState;
 State& state = fuzzState;
 long HandleSlot(const void*, HandleKind) { return -1; }
 uint32_t HandleGeneration(const void*) { return 0; }
-}  // namespace winx
+}   // namespace winx
 
 static volatile uint32_t sink;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint32_t sum = 0;
     for (const winx::IconImage& image : winx::DecodeIconFile(data, size)) {
         if (image.width < 1 || image.width > 256 || image.height < 1 || image.height > 256 ||

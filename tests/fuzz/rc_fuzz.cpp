@@ -11,14 +11,12 @@
 
 static fs::path folder;
 
-static void RemoveFolder()
-{
+static void RemoveFolder() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
 
-static const fs::path& Folder()
-{
+static const fs::path& Folder() {
     if (folder.empty()) {
         const char* temporary = getenv("TMPDIR");
         folder = fs::path(temporary != nullptr && temporary[0] != 0 ? temporary : "/tmp") /
@@ -35,8 +33,7 @@ static const fs::path& Folder()
 
 static volatile size_t sink;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path script = Folder() / "x.rc";
     {
         std::ofstream out(script, std::ios::binary | std::ios::trunc);

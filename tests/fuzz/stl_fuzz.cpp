@@ -17,8 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-static void CopyOut(LineLoopModel* reference)
-{
+static void CopyOut(LineLoopModel* reference) {
     reference->normalX.assign(StlModel.normalX, StlModel.normalX + STL_FACET_SLOTS);
     reference->normalY.assign(StlModel.normalY, StlModel.normalY + STL_FACET_SLOTS);
     reference->normalZ.assign(StlModel.normalZ, StlModel.normalZ + STL_FACET_SLOTS);
@@ -27,8 +26,7 @@ static void CopyOut(LineLoopModel* reference)
     reference->vertexZ.assign(StlModel.vertexZ, StlModel.vertexZ + STL_VERTEX_SLOTS);
 }
 
-static void CopyIn(const LineLoopModel& saved)
-{
+static void CopyIn(const LineLoopModel& saved) {
     memcpy(StlModel.normalX, saved.normalX.data(), sizeof StlModel.normalX);
     memcpy(StlModel.normalY, saved.normalY.data(), sizeof StlModel.normalY);
     memcpy(StlModel.normalZ, saved.normalZ.data(), sizeof StlModel.normalZ);
@@ -37,17 +35,14 @@ static void CopyIn(const LineLoopModel& saved)
     memcpy(StlModel.vertexZ, saved.vertexZ.data(), sizeof StlModel.vertexZ);
 }
 
-static void ExpectSame(const std::vector<double>& expected, const double* actual, const char* name,
-                       const char* how)
-{
+static void ExpectSame(const std::vector<double>& expected, const double* actual, const char* name, const char* how) {
     if (memcmp(expected.data(), actual, expected.size() * sizeof(double)) != 0) {
         fprintf(stderr, "%s: %s differs from the line loop\n", how, name);
         abort();
     }
 }
 
-static void ExpectModel(const LineLoopModel& reference, const char* how)
-{
+static void ExpectModel(const LineLoopModel& reference, const char* how) {
     if (StlModel.facetCount != reference.facetCount || StlModel.vertexCount != 3 * StlModel.facetCount) {
         fprintf(stderr, "%s: facet count %d, the line loop counts %d\n", how, StlModel.facetCount,
                 reference.facetCount);
@@ -66,13 +61,9 @@ static void ExpectModel(const LineLoopModel& reference, const char* how)
 // removed at exit.
 static char inputPath[4096];
 
-static void RemoveInput()
-{
-    unlink(inputPath);
-}
+static void RemoveInput() { unlink(inputPath); }
 
-static const char* InputPath()
-{
+static const char* InputPath() {
     if (inputPath[0] == 0) {
         const char* folder = getenv("TMPDIR");
         snprintf(inputPath, sizeof inputPath, "%s/kx-stl-fuzz-%d.stl",
@@ -87,8 +78,7 @@ static const char* InputPath()
 // count that fits the file's size exactly (read as binary), sometimes one more or
 // one less (the size no longer fits: read as text), and a header that starts like
 // a text file ("solid ") in a quarter of the cases.
-static std::string BinaryStl(const uint8_t* data, size_t size)
-{
+static std::string BinaryStl(const uint8_t* data, size_t size) {
     const unsigned choice = size > 0 ? data[0] : 0;
     std::string records(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
     uint32_t count = uint32_t(records.size() / STL_BINARY_RECORD_LENGTH);
@@ -107,8 +97,7 @@ static std::string BinaryStl(const uint8_t* data, size_t size)
     return header + records;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
 #ifdef STL_FUZZ_BINARY_RECORDS
     const std::string text = BinaryStl(input, inputSize);
 #else

@@ -56,7 +56,7 @@ std::string Number(double value) {
     return out.str();
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<Facet> Octahedron(Vec3 radii) {
     std::vector<Facet> facets;
@@ -187,9 +187,7 @@ Colour LitColour(Vec3 normal, const std::vector<Light>& lights) {
     return {clamp(c.r), clamp(c.g), clamp(c.b)};
 }
 
-Rgb ToRgb(Colour c) {
-    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
-}
+Rgb ToRgb(Colour c) { return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))}; }
 
 Texture TextureOf(int width, int height, const std::function<Rgb(int x, int y)>& colour) {
     Texture t;
@@ -220,7 +218,7 @@ struct Projected {
     Vec3 normal;   // eye space
 };
 
-}  // namespace
+}   // namespace
 
 Picture Render(const Scene& scene) {
     Picture picture;
@@ -268,8 +266,8 @@ Picture Render(const Scene& scene) {
                 if (scene.texture) {
                     Rgb texel;
                     texelSure[i] = SampleTexture(*scene.texture, w1, w2, texel);
-                    colour = ToRgb({litColour.r * texel.r / 255, litColour.g * texel.g / 255,
-                                    litColour.b * texel.b / 255});
+                    colour =
+                        ToRgb({litColour.r * texel.r / 255, litColour.g * texel.g / 255, litColour.b * texel.b / 255});
                 }
                 picture.colour[i] = colour;
             }
@@ -314,9 +312,8 @@ std::string Mismatch(const Picture& expected, const Image& image, const Region& 
         }
     if (compared < 1000) return "only " + std::to_string(compared) + " pixels could be compared";
     if (wrong <= 10 + compared / 5000) return "";
-    return std::to_string(wrong) + " of " + std::to_string(compared) + " pixels differ (" +
-           std::to_string(wrongModel) + " on the model, " + std::to_string(wrongBackground) +
-           " on the background), first " + first;
+    return std::to_string(wrong) + " of " + std::to_string(compared) + " pixels differ (" + std::to_string(wrongModel) +
+           " on the model, " + std::to_string(wrongBackground) + " on the background), first " + first;
 }
 
-}  // namespace expected
+}   // namespace expected

@@ -130,4 +130,4 @@ const Region TEXT_LEFT_OUT = {8, STRIP + 8, CLIENT_WIDTH - 8, CLIENT_HEIGHT - 8,
 std::string Mismatch(const Picture& expected, const Image& image, const Region& region = {}, int tolerance = 4,
                      bool outlineOnly = false);
 
-}  // namespace expected
+}   // namespace expected

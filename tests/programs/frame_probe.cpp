@@ -65,9 +65,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             return FALSE;
         }
         return DefWindowProcA(window, message, wParam, lParam);
-    case WM_CREATE:
-        CreateGlContext(window);
-        return 0;
+    case WM_CREATE: CreateGlContext(window); return 0;
     case WM_SIZE:
         WindowSize.width = LOWORD(lParam);
         WindowSize.height = HIWORD(lParam);
@@ -101,7 +99,6 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DESTROY:
         if (!windowRefused) QuitProgram();
         return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -80,9 +80,9 @@ struct BoxCase {
     const char* name;
     KeySym key;
     const char* text;
-    const char* owner;   // as the probe tells it
-    const char* type;    // buttons and icon, MB_... values
-    const char* button;  // what the user clicks
+    const char* owner;    // as the probe tells it
+    const char* type;     // buttons and icon, MB_... values
+    const char* button;   // what the user clicks
     int answer;
     int status;          // exit status, or -1 when the program runs on
     const char* after;   // what the probe tells after the box, when it runs on
@@ -96,7 +96,8 @@ class FrameBoxTest : public FrameTest, public testing::WithParamInterface<BoxCas
 TEST_P(FrameBoxTest, ShowsTheBoxAndActsOnTheAnswer) {
     const BoxCase& c = GetParam();
     key(c.key);
-    EXPECT_EQ(nextTold("box"), std::string("box \"") + CAPTION + "\" \"" + c.text + "\" " + c.owner + " type " + c.type);
+    EXPECT_EQ(nextTold("box"),
+              std::string("box \"") + CAPTION + "\" \"" + c.text + "\" " + c.owner + " type " + c.type);
     // The user sees the caption, the text and the button.
     Window box = waitWindow(CAPTION, &process);
     findChild(box, c.text);
@@ -115,10 +116,9 @@ TEST_P(FrameBoxTest, ShowsTheBoxAndActsOnTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     , FrameBoxTest,
     testing::Values(
-        BoxCase{"FatalStopUnownedError", 'f', "Datei probe.dat nicht gefunden - Stop", "no owner", "0x10", "OK",
-                1, 1, ""},
-        BoxCase{"FatalStopOwnedInformation", 'o', "Bild nicht geladen - Stop", "main window", "0x40", "OK", 1, 1,
+        BoxCase{"FatalStopUnownedError", 'f', "Datei probe.dat nicht gefunden - Stop", "no owner", "0x10", "OK", 1, 1,
                 ""},
+        BoxCase{"FatalStopOwnedInformation", 'o', "Bild nicht geladen - Stop", "main window", "0x40", "OK", 1, 1, ""},
         BoxCase{"ConfirmQuitCancelled", 'q', "PROBE beenden ?", "no owner", "0x21", "Abbrechen", 2, -1, "asked"},
         BoxCase{"ConfirmQuitConfirmed", 'q', "PROBE beenden ?", "no owner", "0x21", "OK", 1, 0, ""},
         BoxCase{"ProgramInfo", 'i', "Windows- Programm PROBE", "no owner", "0x40", "OK", 1, -1, "informed"}));
@@ -146,4 +146,4 @@ TEST(FrameCreationTest, NoMainWindowShowsTheBoxAndEndsWithStatusZero) {
                                    "\" \"Hauptfenster kann nicht erzeugt werden!\" no owner type 0x40\nanswer 1\n");
 }
 
-}  // namespace
+}   // namespace

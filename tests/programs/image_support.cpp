@@ -19,7 +19,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
     Put16(out, value >> 16);
 }
 
-}  // namespace
+}   // namespace
 
 void WriteBmp(const std::string& path, const BmpLayout& layout, const std::function<Rgb(int x, int y)>& colour) {
     const int infoSize = layout.header == InfoHeader::Classic ? 40 : 124;
@@ -36,9 +36,9 @@ void WriteBmp(const std::string& path, const BmpLayout& layout, const std::funct
     Put32(file, uint32_t(layout.topDown ? -layout.height : layout.height));
     Put16(file, 1);
     Put16(file, 24);
-    Put32(file, 0);            // no compression
+    Put32(file, 0);   // no compression
     Put32(file, layout.sizeEntry < 0 ? pixelBytes : uint32_t(layout.sizeEntry));
-    Put32(file, 2835);         // 72 dots per inch
+    Put32(file, 2835);   // 72 dots per inch
     Put32(file, 2835);
     Put32(file, 0);
     Put32(file, 0);
@@ -61,7 +61,8 @@ void WriteBmp(const std::string& path, const BmpLayout& layout, const std::funct
         }
         for (int fill = 3 * layout.width; fill < stride; ++fill) file.push_back(0);
     }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
 }
 
 void WriteQuadrantBmp(const std::string& path, const BmpLayout& layout, const Quadrants& colours) {
@@ -77,8 +78,10 @@ void WriteRleQuadrantBmp(const std::string& path, int width, int height, const Q
     for (int row = 0; row < height; ++row) {
         const bool top = row >= height - height / 2;
         const uint8_t left = top ? 0 : 2, right = top ? 1 : 3;
-        for (int x = 0; x < width / 2; x += 255) pixels.insert(pixels.end(), {uint8_t(std::min(255, width / 2 - x)), left});
-        for (int x = width / 2; x < width; x += 255) pixels.insert(pixels.end(), {uint8_t(std::min(255, width - x)), right});
+        for (int x = 0; x < width / 2; x += 255)
+            pixels.insert(pixels.end(), {uint8_t(std::min(255, width / 2 - x)), left});
+        for (int x = width / 2; x < width; x += 255)
+            pixels.insert(pixels.end(), {uint8_t(std::min(255, width - x)), right});
         pixels.insert(pixels.end(), {0, 0});
     }
     pixels.insert(pixels.end(), {0, 1});
@@ -93,18 +96,19 @@ void WriteRleQuadrantBmp(const std::string& path, int width, int height, const Q
     Put32(file, uint32_t(height));
     Put16(file, 1);
     Put16(file, 8);
-    Put32(file, 1);            // RLE8
+    Put32(file, 1);   // RLE8
     Put32(file, uint32_t(pixels.size()));
     Put32(file, 2835);
     Put32(file, 2835);
-    Put32(file, 4);            // colours used
+    Put32(file, 4);   // colours used
     Put32(file, 4);
     file.resize(14 + 124, 0);
     for (Rgb c : {colours.topLeft, colours.topRight, colours.bottomLeft, colours.bottomRight}) {
         file.insert(file.end(), {uint8_t(c.b), uint8_t(c.g), uint8_t(c.r), 0});
     }
     file.insert(file.end(), pixels.begin(), pixels.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
 }
 
 void WriteBoxStl(const std::string& path, double x, double y, double z) {
@@ -195,7 +199,7 @@ BoxLook LookOf(const Image& image) {
     return {near(pixel(image, image.width - 2, 2), FACE, 4), black >= 6, near(pixel(image, 10, top + 10), WHITE, 8)};
 }
 
-}  // namespace
+}   // namespace
 
 void ToggleAndWait(Window checkBox) {
     std::string name = "the check box \"" + windowText(checkBox) + "\"";
@@ -230,4 +234,4 @@ bool SameRegion(const Image& a, const Image& b, int x, int y, int width, int hei
     return true;
 }
 
-}  // namespace image
+}   // namespace image

@@ -21,8 +21,8 @@ struct BmpLayout {
     int width, height;
     bool topDown = false;
     InfoHeader header = InfoHeader::Classic;
-    int sizeEntry = -1;    // -1: the size of the rows written
-    int rowsWritten = -1;  // -1: all; fewer make a file cut short
+    int sizeEntry = -1;     // -1: the size of the rows written
+    int rowsWritten = -1;   // -1: all; fewer make a file cut short
 };
 // A 24-bit BMP whose pixel at (x, y), y counted from the top, has colour(x, y).
 void WriteBmp(const std::string& path, const BmpLayout& layout, const std::function<Rgb(int x, int y)>& colour);
@@ -62,4 +62,4 @@ int PixelsNotNear(const Image& image, Rgb colour, int margin = 4, int tolerance 
 // The same rectangle of two captures holds the same pixels.
 bool SameRegion(const Image& a, const Image& b, int x, int y, int width, int height);
 
-}  // namespace image
+}   // namespace image

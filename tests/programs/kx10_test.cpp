@@ -54,8 +54,7 @@ protected:
         process = launch(programPath("kx10"), folder.path());
         window = waitWindow(TITLE, &process);
     }
-    Image WaitModel(const std::string& what, const std::function<bool(const ModelPixels&)>& condition,
-                    Rgb hue = RED) {
+    Image WaitModel(const std::string& what, const std::function<bool(const ModelPixels&)>& condition, Rgb hue = RED) {
         return waitCapture(
             window, what,
             [&](const Image& image, std::string& why) {
@@ -80,8 +79,9 @@ protected:
         Image shown = capture(window);
         for (int i = 0; i < times; ++i) {
             click(control);
-            shown = waitCapture(window, "the panel after " + std::to_string(i + 1) + " presses of " + button,
-                                [&](const Image& image, std::string&) { return !SamePanel(image, shown); }, &process);
+            shown = waitCapture(
+                window, "the panel after " + std::to_string(i + 1) + " presses of " + button,
+                [&](const Image& image, std::string&) { return !SamePanel(image, shown); }, &process);
         }
     }
     bool SamePanel(const Image& a, const Image& b) { return SameRegion(a, b, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT); }
@@ -92,18 +92,18 @@ protected:
 };
 
 TEST_F(Kx10Test, PictureLiesOnEveryFacetWhicheverWayTheModelTurns) {
-    WaitModel("the red picture on the model", [](const ModelPixels& m) { return m.count > 20000 && m.notOfPicture == 0; });
+    WaitModel("the red picture on the model",
+              [](const ModelPixels& m) { return m.count > 20000 && m.notOfPicture == 0; });
     drag(window, Right, {300, 250}, {200, 330}, 10);
-    WaitModel("the turned model, red on every side", [](const ModelPixels& m) {
-        return m.count > 20000 && m.notOfPicture < m.count / 200;
-    });
+    WaitModel("the turned model, red on every side",
+              [](const ModelPixels& m) { return m.count > 20000 && m.notOfPicture < m.count / 200; });
     mkdir(folder.file("green").c_str(), 0755);
     WriteQuadrantBmp(folder.file("green/green.bmp"), {32, 32}, {GREEN, GREEN, GREEN, GREEN});
     Press("BMP-Datei");
     TypeInDialog(process, folder.file("green/green.bmp"));
-    WaitModel("the green picture on the same view", [](const ModelPixels& m) {
-        return m.count > 20000 && m.notOfPicture < m.count / 200;
-    }, GREEN);
+    WaitModel(
+        "the green picture on the same view",
+        [](const ModelPixels& m) { return m.count > 20000 && m.notOfPicture < m.count / 200; }, GREEN);
 }
 
 // Every facet carries the lower-left half of the picture, so one picture gives one
@@ -196,4 +196,4 @@ TEST_F(Kx10Test, NewModelResetsTheViewAndCancelSaysSo) {
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
-}  // namespace
+}   // namespace

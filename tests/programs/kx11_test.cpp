@@ -18,7 +18,7 @@ const int TEXT_X = 8, TEXT_Y = AREA_TOP + 6, TEXT_WIDTH = 130, TEXT_HEIGHT = 56;
 const int MARGIN = 8;
 
 struct Colours {
-    int solid = 0;                 // pixels of the solid
+    int solid = 0;   // pixels of the solid
     int reddish = 0, greenish = 0, bluish = 0;
     int left = 1 << 30, right = -1;
 };
@@ -113,15 +113,16 @@ TEST_F(Kx11Test, PanelStartsWhereKx10IsAfterFiftyPressesOfRotPlus) {
     Image shown = kx10Start;
     for (int i = 0; i < 50; ++i) {
         click(redPlus);
-        shown = waitCapture(window, "the panel after " + std::to_string(i + 1) + " presses of Rot +",
-                            [&](const Image& image, std::string&) {
-                                return !SameRegion(image, shown, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT);
-                            },
-                            &process);
+        shown = waitCapture(
+            window, "the panel after " + std::to_string(i + 1) + " presses of Rot +",
+            [&](const Image& image, std::string&) {
+                return !SameRegion(image, shown, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT);
+            },
+            &process);
     }
     ToggleAndWait(findChild(window, "Licht 3"));
     EXPECT_TRUE(SameRegion(capture(window), kx11, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT))
         << "red 0.50, green 0.50, blue 0.90";
 }
 
-}  // namespace
+}   // namespace

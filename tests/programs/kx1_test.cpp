@@ -36,9 +36,8 @@ Expect againstMiddleHalf(int position, int extent) {
 // what is wrong ("" when nothing), naming the first few wrong pixels.
 std::string middleHalfProblems(const Image& image, Size expected) {
     if (image.width != expected.width || image.height != expected.height)
-        return "the capture is " + std::to_string(image.width) + " x " +
-               std::to_string(image.height) + ", not " + std::to_string(expected.width) + " x " +
-               std::to_string(expected.height);
+        return "the capture is " + std::to_string(image.width) + " x " + std::to_string(image.height) + ", not " +
+               std::to_string(expected.width) + " x " + std::to_string(expected.height);
     std::string problems;
     int wrong = 0;
     int left = image.width, right = -1, top = image.height, bottom = -1;   // yellow seen
@@ -62,20 +61,17 @@ std::string middleHalfProblems(const Image& image, Size expected) {
                 fine = yellow || cyan;
             if (fine) continue;
             if (++wrong <= 5)
-                problems += " (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                            toString(colour) + ";";
+                problems += " (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + toString(colour) + ";";
         }
     }
     if (wrong == 0) return "";
-    std::string yellowSeen =
-        right < 0 ? "no yellow at all"
-                  : "yellow spans x " + std::to_string(left) + ".." + std::to_string(right) +
-                        ", y " + std::to_string(top) + ".." + std::to_string(bottom);
+    std::string yellowSeen = right < 0 ? "no yellow at all"
+                                       : "yellow spans x " + std::to_string(left) + ".." + std::to_string(right) +
+                                             ", y " + std::to_string(top) + ".." + std::to_string(bottom);
     return std::to_string(wrong) + " pixels of the " + std::to_string(image.width) + " x " +
-           std::to_string(image.height) + " client area are not yellow over the middle half on cyan (" +
-           yellowSeen + ", expected x " + std::to_string(image.width / 4) + ".." +
-           std::to_string(3 * image.width / 4 - 1) + ", y " + std::to_string(image.height / 4) + ".." +
-           std::to_string(3 * image.height / 4 - 1) + "):" + problems;
+           std::to_string(image.height) + " client area are not yellow over the middle half on cyan (" + yellowSeen +
+           ", expected x " + std::to_string(image.width / 4) + ".." + std::to_string(3 * image.width / 4 - 1) + ", y " +
+           std::to_string(image.height / 4) + ".." + std::to_string(3 * image.height / 4 - 1) + "):" + problems;
 }
 
 class Kx1Test : public EndToEndTest {
@@ -88,14 +84,15 @@ protected:
 
     // Waits until the client area has the given size and shows the picture.
     void expectPicture(Size size, const std::string& when) {
-        waitCapture(window, "the yellow rectangle over the middle half of the cyan " +
-                                std::to_string(size.width) + " x " + std::to_string(size.height) +
-                                " client area " + when,
-                    [&](const Image& image, std::string& why) {
-                        why = middleHalfProblems(image, size);
-                        return why.empty();
-                    },
-                    &process);
+        waitCapture(
+            window,
+            "the yellow rectangle over the middle half of the cyan " + std::to_string(size.width) + " x " +
+                std::to_string(size.height) + " client area " + when,
+            [&](const Image& image, std::string& why) {
+                why = middleHalfProblems(image, size);
+                return why.empty();
+            },
+            &process);
     }
 
     TempFolder folder{"kx1-test"};
@@ -169,14 +166,12 @@ TEST_P(Kx1CloseTest, EndsWithStatusZeroAndLeavesNothingBehind) {
     waitUntil("the kx1 window to go away", [&] { return !windowExists(window); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Kx1CloseTest,
-    testing::Values(CloseWay{"CloseRequest", [](Window window) { requestClose(window); }},
-                    CloseWay{"AltF4",
-                             [](Window window) {
-                                 waitFocus(window);   // a shown window takes the focus by itself
-                                 key(XK_F4, Alt);
-                             }}));
+INSTANTIATE_TEST_SUITE_P(, Kx1CloseTest,
+                         testing::Values(CloseWay{"CloseRequest", [](Window window) { requestClose(window); }},
+                                         CloseWay{"AltF4", [](Window window) {
+                                                      waitFocus(window);   // a shown window takes the focus by itself
+                                                      key(XK_F4, Alt);
+                                                  }}));
 
 TEST_F(Kx1Test, OtherKeysLeaveItRunning) {
     const struct {
@@ -184,12 +179,8 @@ TEST_F(Kx1Test, OtherKeysLeaveItRunning) {
         unsigned modifiers;
         const char* name;
     } keys[] = {
-        {XK_F4, NoModifier, "F4"},
-        {XK_F4, Control, "Ctrl+F4"},
-        {XK_Escape, NoModifier, "Esc"},
-        {XK_Return, NoModifier, "Enter"},
-        {'q', NoModifier, "q"},
-        {XK_F5, Alt, "Alt+F5"},
+        {XK_F4, NoModifier, "F4"},        {XK_F4, Control, "Ctrl+F4"}, {XK_Escape, NoModifier, "Esc"},
+        {XK_Return, NoModifier, "Enter"}, {'q', NoModifier, "q"},      {XK_F5, Alt, "Alt+F5"},
     };
     expectPicture({692, 466}, "after start");
     waitFocus(window);
@@ -205,4 +196,4 @@ TEST_F(Kx1Test, OtherKeysLeaveItRunning) {
     }
 }
 
-}  // namespace
+}   // namespace

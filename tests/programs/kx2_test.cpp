@@ -36,8 +36,8 @@ Square findSquare(const Image& image) {
     long sumX = 0, sumY = 0, count = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (Rgb colour = pixel(image, x, y); std::abs(colour.r - SQUARE_RED_BLUE) <= 3 &&
-                                                 std::abs(colour.b - SQUARE_RED_BLUE) <= 3) {
+            if (Rgb colour = pixel(image, x, y);
+                std::abs(colour.r - SQUARE_RED_BLUE) <= 3 && std::abs(colour.b - SQUARE_RED_BLUE) <= 3) {
                 sumX += x, sumY += y, ++count;
                 square.colour = colour;
             }
@@ -59,11 +59,15 @@ protected:
     // The next picture that shows the square somewhere else than `before`.
     Square nextSquare(const Square& before) {
         Square now;
-        waitCapture(window, "the square to move on", [&](const Image& image, std::string& why) {
-            now = findSquare(image);
-            why = now.found ? "it stays at (" + std::to_string(now.x) + ", " + std::to_string(now.y) + ")" : "no square";
-            return now.found && (!before.found || std::hypot(now.x - before.x, now.y - before.y) > 2);
-        }, &process);
+        waitCapture(
+            window, "the square to move on",
+            [&](const Image& image, std::string& why) {
+                now = findSquare(image);
+                why = now.found ? "it stays at (" + std::to_string(now.x) + ", " + std::to_string(now.y) + ")"
+                                : "no square";
+                return now.found && (!before.found || std::hypot(now.x - before.x, now.y - before.y) > 2);
+            },
+            &process);
         return now;
     }
 
@@ -105,7 +109,8 @@ TEST_F(Kx2Test, TheSquareCirclesTheCentreOnAnEllipse) {
         // origin: on the screen an ellipse through half the width and height.
         double nx = (square.x - client.width / 2.0) / (client.width / 2.0);
         double ny = (client.height / 2.0 - square.y) / (client.height / 2.0);
-        EXPECT_NEAR(nx * nx + ny * ny, 0.5, 0.06) << "frame " << frame << " at (" << square.x << ", " << square.y << ")";
+        EXPECT_NEAR(nx * nx + ny * ny, 0.5, 0.06)
+            << "frame " << frame << " at (" << square.x << ", " << square.y << ")";
         double angle = std::atan2(ny, nx);
         if (frame == 0) firstAngle = angle;
         turned = std::max(turned, std::abs(std::remainder(angle - firstAngle, 2 * M_PI)));
@@ -139,12 +144,13 @@ TEST_F(Kx2Test, AltWThenBAsksAndAbbrechenKeepsItAnimating) {
 
 // Waits until the popup shows the selection (white on dark blue) on the item at `item`.
 void waitSelected(Window popup, Point item, Process& process) {
-    waitCapture(popup, "the selection on the item at y = " + std::to_string(item.y),
-                [&](const Image& image, std::string& why) {
-                    why = "the item's face is " + toString(pixel(image, 8, item.y));
-                    return near(pixel(image, 8, item.y), Rgb{10, 36, 106});
-                },
-                &process);
+    waitCapture(
+        popup, "the selection on the item at y = " + std::to_string(item.y),
+        [&](const Image& image, std::string& why) {
+            why = "the item's face is " + toString(pixel(image, 8, item.y));
+            return near(pixel(image, 8, item.y), Rgb{10, 36, 106});
+        },
+        &process);
 }
 
 TEST_F(Kx2Test, ArrowKeysAndEnterChooseFromTheMenuModeOfAltAlone) {
@@ -159,11 +165,11 @@ TEST_F(Kx2Test, ArrowKeysAndEnterChooseFromTheMenuModeOfAltAlone) {
         }
         moveTo(window, resting[at].x, resting[at].y);
         waitFocus(window);
-        key(XK_Alt_L);                      // the menu mode: "&Was_tun" selected
-        key(XK_Down);                       // opens it, "&Info" selected
+        key(XK_Alt_L);   // the menu mode: "&Was_tun" selected
+        key(XK_Down);    // opens it, "&Info" selected
         Window popup = waitWindow("Was_tun", &process);
         waitSelected(popup, INFO, process);
-        key(XK_Down);                       // over the separator to "&Bye"
+        key(XK_Down);   // over the separator to "&Bye"
         waitSelected(popup, BYE, process);
         key(XK_Return);
         click(findChild(box("KX2 beenden ?"), "OK"));
@@ -216,4 +222,4 @@ TEST_F(Kx2Test, AWindowDestroyedByAnotherClientEndsTheProgramAsAClose) {
     for (std::string line; std::getline(told, line);) EXPECT_TRUE(lines.insert(line).second) << "repeated: " << line;
 }
 
-}  // namespace
+}   // namespace

@@ -56,8 +56,9 @@ protected:
             Image row = programtest::captureArea(window, 0, screen.height / 2, screen.width, 1);
             int width = flagWidth(row);
             next = stepOf(width, screen.width);
-            if (next < 0) throw Failure("a flag " + std::to_string(width) + " pixels wide on a screen " +
-                                        std::to_string(screen.width) + " pixels wide");
+            if (next < 0)
+                throw Failure("a flag " + std::to_string(width) + " pixels wide on a screen " +
+                              std::to_string(screen.width) + " pixels wide");
             if (next == step) return false;
             column = programtest::captureArea(window, screen.width / 2, 0, 1, screen.height);
             return true;
@@ -112,8 +113,10 @@ TEST_F(Kx3Test, FlagTurnsThirtyDegreesAPaintWithBandsAtAThird) {
         const struct {
             double y;
             Rgb colour;
-        } bands[] = {{0.5 - 0.333 / 2 - 0.005, BLACK}, {0.5 - 0.333 / 2 + 0.005, RED},
-                     {0.5 + 0.333 / 2 - 0.005, RED}, {0.5 + 0.333 / 2 + 0.005, YELLOW}};
+        } bands[] = {{0.5 - 0.333 / 2 - 0.005, BLACK},
+                     {0.5 - 0.333 / 2 + 0.005, RED},
+                     {0.5 + 0.333 / 2 - 0.005, RED},
+                     {0.5 + 0.333 / 2 + 0.005, YELLOW}};
         for (const auto& band : bands)
             EXPECT_TRUE(near(pixel(column, 0, int(band.y * h)), band.colour))
                 << "at y = " << int(band.y * h) << ": " << toString(pixel(column, 0, int(band.y * h)));
@@ -143,4 +146,4 @@ TEST_F(Kx3Test, AltF4EndsWithStatusZero) {
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
-}  // namespace
+}   // namespace

@@ -26,12 +26,12 @@ struct StarPoint {
     const char* where;
 };
 const StarPoint ARMS[] = {
-    {7.5, 12.5, "left arm"}, {13.4, 8.4, "top arm"}, {19.1, 12.5, "right arm"},
+    {7.5, 12.5, "left arm"},         {13.4, 8.4, "top arm"},        {19.1, 12.5, "right arm"},
     {16.8, 19.4, "lower right arm"}, {9.7, 19.4, "lower left arm"},
 };
 const StarPoint CENTRE = {13.5, 15.0, "centre"};
-const StarPoint OUTSIDE[] = {{3, 3, "upper left of the star"}, {13.5, 24, "between the lower arms"},
-                             {24, 20, "right of the lower right arm"}};
+const StarPoint OUTSIDE[] = {
+    {3, 3, "upper left of the star"}, {13.5, 24, "between the lower arms"}, {24, 20, "right of the lower right arm"}};
 
 // Where a point of the star's box lies in a client area of the given size: the
 // viewport is the lower-left (width - 100) x (height - 100) pixels.
@@ -72,12 +72,13 @@ protected:
 
     Image expectStar(bool full, const std::string& when) {
         Size client = clientSize(window);
-        return waitCapture(window, std::string(full ? "the solid blue star" : "the red arms") + " " + when,
-                           [&](const Image& image, std::string& why) {
-                               why = starProblems(image, client, full);
-                               return why.empty();
-                           },
-                           &process);
+        return waitCapture(
+            window, std::string(full ? "the solid blue star" : "the red arms") + " " + when,
+            [&](const Image& image, std::string& why) {
+                why = starProblems(image, client, full);
+                return why.empty();
+            },
+            &process);
     }
 
     // The viewport's part of a capture, for comparing the variants.
@@ -113,9 +114,11 @@ TEST_F(Kx4Test, AllThreeVariantsDrawTheSameStarInBothLooks) {
         click(findChild(window, "Guess who"));
         expectStar(false, "after the second press of \"Guess who\"");
         for (int look = 0; look < 2; ++look) {
-            if (first[look].empty()) first[look] = pictures[look];
-            else EXPECT_TRUE(pictures[look] == first[look]) << "the " << (look ? "blue star" : "red arms")
-                                                            << " differ from kx4a's";
+            if (first[look].empty())
+                first[look] = pictures[look];
+            else
+                EXPECT_TRUE(pictures[look] == first[look])
+                    << "the " << (look ? "blue star" : "red arms") << " differ from kx4a's";
         }
         requestClose(window);
         EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
@@ -195,4 +198,4 @@ TEST_F(Kx4Test, CloseBoxEndsWithoutAQuestion) {
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
 }
 
-}  // namespace
+}   // namespace

@@ -19,7 +19,7 @@ const Rgb BLACK = {0, 0, 0};
 const Rgb ORANGE = {255, 128, 0};
 const Rgb GREY = {212, 209, 199};   // the clear colour 0.83, 0.82, 0.78
 const int TOLERANCE = 8;
-const int STRIP = 100;   // the button strips along the top and the right edge
+const int STRIP = 100;                // the button strips along the top and the right edge
 const Size START_SIZE = {492, 466};   // 500 x 500 less the frame
 
 // Where a point of the figure system (0 to 27 across the viewport, y downwards)
@@ -118,19 +118,19 @@ std::string lineProblems(const Image& image, Rgb colour, int y, int x0, int x1, 
     }
     std::string problems;
     if (width != look.width)
-        problems += std::string(name) + " is " + std::to_string(width) + " px wide, not " +
-                    std::to_string(look.width) + "; ";
+        problems +=
+            std::string(name) + " is " + std::to_string(width) + " px wide, not " + std::to_string(look.width) + "; ";
     Runs runs = runsAlongRow(image, colour, bestRow, x0, x1);
     if (look.dashed) {
-        bool dashes = runs.on.size() >= 5 && std::all_of(runs.on.begin(), runs.on.end(), [](int n) {
-                          return n >= 8 && n <= 10;
-                      }) && std::all_of(runs.off.begin(), runs.off.end(), [](int n) { return n >= 2 && n <= 4; });
+        bool dashes = runs.on.size() >= 5 &&
+                      std::all_of(runs.on.begin(), runs.on.end(), [](int n) { return n >= 8 && n <= 10; }) &&
+                      std::all_of(runs.off.begin(), runs.off.end(), [](int n) { return n >= 2 && n <= 4; });
         if (!dashes)
             problems += std::string(name) + " shows dashes " + toString(runs.on) + " and gaps " + toString(runs.off) +
                         ", not 9 and 3 px; ";
     } else if (!runs.on.empty() || bestCount < (x1 - x0 + 1) * 9 / 10) {
-        problems += std::string(name) + " is not solid: dashes " + toString(runs.on) + ", gaps " +
-                    toString(runs.off) + "; ";
+        problems +=
+            std::string(name) + " is not solid: dashes " + toString(runs.on) + ", gaps " + toString(runs.off) + "; ";
     }
     return problems;
 }
@@ -146,8 +146,8 @@ protected:
     // The figure's star edge along y = 10.8 from x = 2.8 to 10.8, and its eyes.
     std::string figureProblems(const Image& image, LineLook look) {
         Figure figure{{image.width, image.height}};
-        std::string problems = lineProblems(image, BLUE, int(figure.y(10.8)), int(figure.x(3.5)) ,
-                                            int(figure.x(10.2)), look, "the star's edge");
+        std::string problems = lineProblems(image, BLUE, int(figure.y(10.8)), int(figure.x(3.5)), int(figure.x(10.2)),
+                                            look, "the star's edge");
         int eyeSize = look.width == 1 ? 5 : 10;
         for (double eyeX : {11.8, 14.8}) {
             int x = int(figure.x(eyeX)), y = int(figure.y(13));
@@ -166,12 +166,13 @@ protected:
     }
 
     Image waitLook(LineLook figure, LineLook frame, const std::string& when) {
-        return waitCapture(window, "the figure " + figure.toString() + " and the frame " + frame.toString() + " " + when,
-                           [&](const Image& image, std::string& why) {
-                               why = figureProblems(image, figure) + frameProblems(image, frame);
-                               return why.empty();
-                           },
-                           &process);
+        return waitCapture(
+            window, "the figure " + figure.toString() + " and the frame " + frame.toString() + " " + when,
+            [&](const Image& image, std::string& why) {
+                why = figureProblems(image, figure) + frameProblems(image, frame);
+                return why.empty();
+            },
+            &process);
     }
 
     void clickButton(const char* button) { click(findChild(window, button)); }
@@ -232,9 +233,7 @@ TEST_F(Kx5Test, TextLinesStandWhereTheyBelongAndKeepTheirPixelSize) {
     struct Seen {
         Box value, greeting;
     };
-    auto texts = [&](const Image& image) {
-        return Seen{textBox(image, ORANGE, 9, 25), textBox(image, BLUE, 10, 2)};
-    };
+    auto texts = [&](const Image& image) { return Seen{textBox(image, ORANGE, 9, 25), textBox(image, BLUE, 10, 2)}; };
     Image start = waitLook(THIN, THIN, "at start");
     Seen before = texts(start);
     Figure figure{START_SIZE};
@@ -316,19 +315,20 @@ TEST_F(Kx5Test, TooSmallAWindowKeepsTheLastViewportAndTheProgramRuns) {
     // it and the last one stays: the lower left part of the old picture shows.
     // (104 pixels is the narrowest client area the frame allows.)
     resize(window, 104, 80);
-    waitCapture(window, "the lower left corner of the last frame in a 104 x 80 window",
-                [&](const Image& image, std::string& why) {
-                    // The frame's lower left corner, 0.01 of the old 392 x 366 viewport
-                    // inside its edges; "Exit" (now at 14, 40) and "Linienart" hide the rest.
-                    Box left = boxOf(image, BLACK, 0, 0, 8, 38);
-                    Box bottom = boxOf(image, BLACK, 6, image.height - 9, 45, image.height - 1);
-                    why = "black at the left " + left.toString() + " and at the bottom " + bottom.toString();
-                    return left.height() >= 35 && left.width() == 1 && bottom.width() >= 38 && bottom.height() == 1;
-                },
-                &process);
+    waitCapture(
+        window, "the lower left corner of the last frame in a 104 x 80 window",
+        [&](const Image& image, std::string& why) {
+            // The frame's lower left corner, 0.01 of the old 392 x 366 viewport
+            // inside its edges; "Exit" (now at 14, 40) and "Linienart" hide the rest.
+            Box left = boxOf(image, BLACK, 0, 0, 8, 38);
+            Box bottom = boxOf(image, BLACK, 6, image.height - 9, 45, image.height - 1);
+            why = "black at the left " + left.toString() + " and at the bottom " + bottom.toString();
+            return left.height() >= 35 && left.width() == 1 && bottom.width() >= 38 && bottom.height() == 1;
+        },
+        &process);
     ASSERT_TRUE(isRunning(process));
     resize(window, START_SIZE.width, START_SIZE.height);
     waitLook(THIN, THIN, "after growing back");
 }
 
-}  // namespace
+}   // namespace

@@ -56,10 +56,11 @@ protected:
     Silhouette ZoomedOut() {
         drag(window, Left, {346, 300}, {0, 300});
         double expected = 200.0 / 6 * CLIENT.width / 100;
-        return SilhouetteOf(WaitSilhouette(window, process, "the whole mesh zoomed out", [&](const Silhouette& s, std::string& why) {
-            why = "expected " + std::to_string(expected) + " pixels wide";
-            return std::abs(s.width() - expected) < 4;
-        }));
+        return SilhouetteOf(
+            WaitSilhouette(window, process, "the whole mesh zoomed out", [&](const Silhouette& s, std::string& why) {
+                why = "expected " + std::to_string(expected) + " pixels wide";
+                return std::abs(s.width() - expected) < 4;
+            }));
     }
 
     TempFolder folder{"kx6-test"};
@@ -96,15 +97,16 @@ TEST_F(Kx6Test, MeshKeepsItsProportionsWhenTheWindowChangesShape) {
     for (Size shape : shapes) {
         resize(window, shape.width, shape.height);
         std::string when = "at " + std::to_string(shape.width) + " x " + std::to_string(shape.height);
-        WaitSilhouette(window, process, "the mesh in its proportions " + when, [&](const Silhouette& s, std::string& why) {
-            double now = double(s.width()) / s.height();
-            why = "width to height " + std::to_string(now) + ", was " + std::to_string(ratio);
-            // Centred in the drawing area, as wide as 1/6 of the box's 100 units allows.
-            double middle = STRIP + (shape.height - STRIP) / 2.0;
-            return std::abs(now - ratio) < 0.03 * ratio && std::abs(s.centreX() - shape.width / 2.0) < 3 &&
-                   std::abs(s.centreY() - middle) < 3 &&
-                   std::abs(s.width() - wide.width() * double(shape.width) / CLIENT.width) < 4;
-        });
+        WaitSilhouette(window, process, "the mesh in its proportions " + when,
+                       [&](const Silhouette& s, std::string& why) {
+                           double now = double(s.width()) / s.height();
+                           why = "width to height " + std::to_string(now) + ", was " + std::to_string(ratio);
+                           // Centred in the drawing area, as wide as 1/6 of the box's 100 units allows.
+                           double middle = STRIP + (shape.height - STRIP) / 2.0;
+                           return std::abs(now - ratio) < 0.03 * ratio &&
+                                  std::abs(s.centreX() - shape.width / 2.0) < 3 && std::abs(s.centreY() - middle) < 3 &&
+                                  std::abs(s.width() - wide.width() * double(shape.width) / CLIENT.width) < 4;
+                       });
     }
 }
 
@@ -140,4 +142,4 @@ TEST(Kx6WithoutInput, MeshThatIsNoRegularFileStopsWithStatusOne) {
     ExpectFatalStopWithSpecialInput("kx6", "KX6", "Kann Q47I1.TXT nicht oeffnen - Stop", "q47i1.txt");
 }
 
-}  // namespace
+}   // namespace

@@ -37,7 +37,7 @@ const struct {
     const char* text;
     bool on[3];
 } LIGHT_CYCLE[6] = {
-    {"Lichter 0 + 1", {true, true, false}}, {"Lichter 0 + 2", {true, false, true}},
+    {"Lichter 0 + 1", {true, true, false}},  {"Lichter 0 + 2", {true, false, true}},
     {"Lichtquelle 0", {true, false, false}}, {"Lichtquelle 1", {false, true, false}},
     {"Lichtquelle 2", {false, false, true}}, {"Lichter 0+1+2", {true, true, true}},
 };
@@ -71,7 +71,7 @@ void WriteMarkerModel(const std::string& path) {
         const struct {
             int a, b, c, d;
             double nx, ny, nz;
-        } faces[6] = {{0, 3, 2, 1, 0, 0, -1}, {4, 5, 6, 7, 0, 0, 1}, {0, 1, 5, 4, 0, -1, 0},
+        } faces[6] = {{0, 3, 2, 1, 0, 0, -1}, {4, 5, 6, 7, 0, 0, 1},  {0, 1, 5, 4, 0, -1, 0},
                       {3, 7, 6, 2, 0, 1, 0},  {0, 4, 7, 3, -1, 0, 0}, {1, 2, 6, 5, 1, 0, 0}};
         for (const auto& f : faces) {
             const int triangles[2][3] = {{f.a, f.b, f.c}, {f.a, f.c, f.d}};
@@ -100,8 +100,9 @@ protected:
         // A picture that no longer changes need not be the started one: before
         // its first paint the window may show anything, a black area or a frame
         // drawn for another size, and a loaded machine may hold the paint back.
-        waitCapture(window, "the lit model centred in the drawing area with background on all sides",
-                    [&](const Image& image, std::string& why) { return IsStartedPicture(image, why); }, &process);
+        waitCapture(
+            window, "the lit model centred in the drawing area with background on all sides",
+            [&](const Image& image, std::string& why) { return IsStartedPicture(image, why); }, &process);
         Image settled = SettledCapture(window, process);
         std::string why;
         ASSERT_TRUE(IsStartedPicture(settled, why)) << "the started picture changed: " << why;
@@ -131,7 +132,8 @@ protected:
             for (int x = s.left; x <= s.right; ++x)
                 lit += s.mask[size_t(y) * image.width + x] && near(pixel(image, x, y), AllLightsColour(), 10);
         if (2 * lit < s.count) {
-            why += ": " + std::to_string(lit) + " of them " + toString(AllLightsColour()) + ", the lights' ambient colour";
+            why +=
+                ": " + std::to_string(lit) + " of them " + toString(AllLightsColour()) + ", the lights' ambient colour";
             return false;
         }
         return true;
@@ -139,15 +141,14 @@ protected:
 
     // A point on the flange's flat ring, which faces the viewer and so no light:
     // it shows the ambient colours of the lights that are on.
-    Point RingProbe(const Silhouette& s) const {
-        return {int(s.centreX() + 0.83 * s.width() / 2), int(s.centreY())};
-    }
+    Point RingProbe(const Silhouette& s) const { return {int(s.centreX() + 0.83 * s.width() / 2), int(s.centreY())}; }
 
     Image WaitRingColour(const Silhouette& s, Rgb expected, const std::string& what) {
         Point probe = RingProbe(s);
         return waitCapture(
-            window, what + ": the flange ring at (" + std::to_string(probe.x) + ", " + std::to_string(probe.y) +
-                        ") " + toString(expected),
+            window,
+            what + ": the flange ring at (" + std::to_string(probe.x) + ", " + std::to_string(probe.y) + ") " +
+                toString(expected),
             [&](const Image& image, std::string& why) {
                 why = "it is " + toString(pixel(image, probe.x, probe.y));
                 return near(pixel(image, probe.x, probe.y), expected, 10);
@@ -238,8 +239,7 @@ TEST_P(Kx7Test, ZoomDragFromLeftToRightEdgeGrowsTheModelFromAThirdToThreeTimes) 
         WaitSilhouette(window, process, "the model at zoom " + std::to_string(zoom),
                        [&](const Silhouette& s, std::string& why) {
                            why = "expected " + std::to_string(expected) + " pixels wide";
-                           return std::abs(s.width() - expected) < 4 &&
-                                  std::abs(s.centreX() - AREA_WIDTH / 2.0) < 3;
+                           return std::abs(s.width() - expected) < 4 && std::abs(s.centreX() - AREA_WIDTH / 2.0) < 3;
                        });
     });
     Silhouette end = SilhouetteOf(lastCapture());
@@ -342,10 +342,11 @@ TEST_P(Kx7MoveSwitchTest, MovingTheLightsTurnsTheShadingAndTheModelTakesThePoseO
     // Back to moving the part: it jumps to the pose the navigation reached.
     click(moveButton);
     findChild(window, "Bewege Teil ");
-    WaitSilhouette(window, process, "the model in the pose reached meanwhile", [&](const Silhouette& s, std::string& why) {
-        why = UprightProblem(s, start);
-        return why.empty();
-    });
+    WaitSilhouette(window, process, "the model in the pose reached meanwhile",
+                   [&](const Silhouette& s, std::string& why) {
+                       why = UprightProblem(s, start);
+                       return why.empty();
+                   });
 }
 
 TEST_P(Kx7MoveSwitchTest, ZoomingAndPanningInLightModeLeaveThePicture) {
@@ -361,9 +362,8 @@ TEST_P(Kx7MoveSwitchTest, ZoomingAndPanningInLightModeLeaveThePicture) {
     // The navigation went on all the same: back to moving the part, the model takes it.
     click(findChild(window, "Bewege Licht"));
     findChild(window, "Bewege Teil ");
-    WaitSilhouette(window, process, "the model panned to the right", [&](const Silhouette& s, std::string&) {
-        return s.centreX() > start.centreX() + 50;
-    });
+    WaitSilhouette(window, process, "the model panned to the right",
+                   [&](const Silhouette& s, std::string&) { return s.centreX() > start.centreX() + 50; });
 }
 
 TEST_P(Kx7Test, ExitButtonEndsWithStatusZero) {
@@ -391,9 +391,8 @@ TEST_P(Kx7Test, MinimisingAndALowWindowLeaveThePictureRight) {
     Image before = lastCapture();
     minimise(window);
     restore(window);
-    WaitSilhouette(window, process, "the model as before after minimising", [&](const Silhouette& s, std::string&) {
-        return MaskDifference(s, start) <= 20;
-    });
+    WaitSilhouette(window, process, "the model as before after minimising",
+                   [&](const Silhouette& s, std::string&) { return MaskDifference(s, start) <= 20; });
     resize(window, CLIENT.width, 60);   // lower than the strip
     ASSERT_TRUE(isRunning(process));
     resize(window, CLIENT.width, CLIENT.height);
@@ -445,4 +444,4 @@ std::string VariantName(const ::testing::TestParamInfo<Variant>& info) { return 
 INSTANTIATE_TEST_SUITE_P(Variants, Kx7Test, ::testing::ValuesIn(VARIANTS), VariantName);
 INSTANTIATE_TEST_SUITE_P(Variants, Kx7MoveSwitchTest, ::testing::Values(VARIANTS[1], VARIANTS[2]), VariantName);
 
-}  // namespace
+}   // namespace

@@ -206,8 +206,7 @@ TEST_F(Kx9Test, NewModelFromTheDialogResetsTheViewAndNewPictureKeepsIt) {
     // The bar at the scale of pointer x 0: a third of its 346 pixels.
     Image bar = WaitFor("the new model at a third of its size", [&](const Image& image, std::string& why) {
         int columns = 0, rows = 0;
-        for (int x = 0; x < image.width; ++x)
-            columns += !near(AreaPixel(image, x, AREA_HEIGHT / 2), GREEN, 24);
+        for (int x = 0; x < image.width; ++x) columns += !near(AreaPixel(image, x, AREA_HEIGHT / 2), GREEN, 24);
         for (int y = 0; y < AREA_HEIGHT; ++y) rows += !near(AreaPixel(image, AREA_WIDTH / 2, y), GREEN, 24);
         why = std::to_string(columns) + " columns and " + std::to_string(rows) + " rows of model";
         return columns >= 110 && columns <= 122 && rows >= 9 && rows <= 14;
@@ -218,14 +217,12 @@ TEST_F(Kx9Test, NewModelFromTheDialogResetsTheViewAndNewPictureKeepsIt) {
     TypeInDialog(process, folder.file("more/red"));
     // The dialog may still be on the screen when the picture first shows: wait for
     // the picture with nothing but the model on it.
-    WaitFor("the red picture behind the bar as before (a new picture keeps the view)",
-            [&](const Image& image, std::string& why) {
-                why = "a corner is " + toString(AreaPixel(image, INSET, INSET)) + ", " +
-                      std::to_string(PixelsNotNear(image, RED)) + " pixels not red, the bar had " +
-                      std::to_string(barPixels);
-                return near(AreaPixel(image, INSET, INSET), RED, 10) &&
-                       std::abs(PixelsNotNear(image, RED) - barPixels) <= 20;
-            });
+    WaitFor("the red picture behind the bar as before (a new picture keeps the view)", [&](const Image& image,
+                                                                                           std::string& why) {
+        why = "a corner is " + toString(AreaPixel(image, INSET, INSET)) + ", " +
+              std::to_string(PixelsNotNear(image, RED)) + " pixels not red, the bar had " + std::to_string(barPixels);
+        return near(AreaPixel(image, INSET, INSET), RED, 10) && std::abs(PixelsNotNear(image, RED) - barPixels) <= 20;
+    });
 }
 
 TEST_F(Kx9Test, CancelledDialogsSayNoFileWasChosenAndChangeNothing) {
@@ -288,7 +285,8 @@ TEST_F(Kx9Test, MissingFilesConfirmedInTheDialogStopTheProgram) {
         if (c.logEnd) {
             std::string end = c.logEnd;
             EXPECT_TRUE(log.size() >= end.size() && log.compare(log.size() - end.size(), end.size(), end) == 0)
-                << "kx9.inf ends with\n" << log;
+                << "kx9.inf ends with\n"
+                << log;
         }
     }
 }
@@ -358,13 +356,11 @@ TEST_F(Kx9Test, InfoLogHoldsTheAccountOfEveryRead) {
     WaitCentre(UNLIT, "the first model");
     ClickControl("BMP-Datei");
     TypeInDialog(process, "second");
-    WaitFor("the second picture", [&](const Image& image, std::string&) {
-        return near(AreaPixel(image, INSET, INSET), RED, 10);
-    });
+    WaitFor("the second picture",
+            [&](const Image& image, std::string&) { return near(AreaPixel(image, INSET, INSET), RED, 10); });
     ClickControl("Exit");
     EXPECT_EQ(waitExit(process), 0) << errorsForMessage(process);
-    EXPECT_EQ(ReadFile(folder.file("kx9.inf")),
-              Account("kx9.bmp", 64, 32) + Account(folder.file("second.bmp"), 12, 6));
+    EXPECT_EQ(ReadFile(folder.file("kx9.inf")), Account("kx9.bmp", 64, 32) + Account(folder.file("second.bmp"), 12, 6));
 }
 
 TEST(ImagePrograms, InfoLogThatCannotBeCreatedStopsTheProgram) {
@@ -387,4 +383,4 @@ TEST(ImagePrograms, InfoLogThatCannotBeCreatedStopsTheProgram) {
     }
 }
 
-}  // namespace
+}   // namespace

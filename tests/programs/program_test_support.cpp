@@ -17,7 +17,6 @@ Display* display() {
     return connection;
 }
 
-
 void forEachWindow(::Window window, const std::function<void(::Window)>& visit) {
     visit(window);
     ::Window root, parent, *children = nullptr;
@@ -27,7 +26,7 @@ void forEachWindow(::Window window, const std::function<void(::Window)>& visit) 
     if (children) XFree(children);
 }
 
-}  // namespace
+}   // namespace
 
 long pidOf(::Window window) {
     Atom property = XInternAtom(display(), "_NET_WM_PID", False);
@@ -37,8 +36,9 @@ long pidOf(::Window window) {
         unsigned long count = 0, after;
         unsigned char* data = nullptr;
         long pid = 0;
-        if (XGetWindowProperty(display(), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                               &after, &data) == Success && data && count == 1)
+        if (XGetWindowProperty(display(), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                               &data) == Success &&
+            data && count == 1)
             pid = *reinterpret_cast<long*>(data);
         if (data) XFree(data);
         if (pid) return pid;
@@ -117,4 +117,4 @@ int countWindows(const std::string& title, const robot::Process& owner) {
     return int(found.size());
 }
 
-}  // namespace programtest
+}   // namespace programtest

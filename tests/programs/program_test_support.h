@@ -23,4 +23,4 @@ long pidOf(robot::Window window);
 // Viewable windows of the process whose WM_NAME is `title` (message boxes).
 int countWindows(const std::string& title, const robot::Process& owner);
 
-}  // namespace programtest
+}   // namespace programtest

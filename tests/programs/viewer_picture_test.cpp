@@ -86,8 +86,7 @@ protected:
         drawn = *program.model ? Fitted(facets) : facets;
         std::function<Rgb(int, int)> colours = picture;
         if (!colours) colours = [&](int, int) { return program.name == std::string("kx9") ? KX9_BACKGROUND : WHITE; };
-        if (*program.picture)
-            image::WriteBmp(folder.file(program.picture), {pictureWidth, pictureHeight}, colours);
+        if (*program.picture) image::WriteBmp(folder.file(program.picture), {pictureWidth, pictureHeight}, colours);
         texture = TextureOf(pictureWidth, pictureHeight, colours);
         process = launch(programPath(program.name), folder.path());
         window = waitWindow(program.title, &process);
@@ -258,8 +257,7 @@ TEST_F(Kx10PictureTest, PanelLevelsSetTheSharesOfEveryLight) {
 
 TEST_F(Kx10PictureTest, EveryFacetCarriesTheLowerLeftHalfOfThePicture) {
     // Four quadrants of their own colour and a white mark near the lower left corner.
-    const Rgb TOP_LEFT = {255, 0, 0}, TOP_RIGHT = {255, 255, 0}, BOTTOM_LEFT = {0, 0, 255},
-              BOTTOM_RIGHT = {0, 255, 0};
+    const Rgb TOP_LEFT = {255, 0, 0}, TOP_RIGHT = {255, 255, 0}, BOTTOM_LEFT = {0, 0, 255}, BOTTOM_RIGHT = {0, 255, 0};
     auto picture = [&](int x, int y) {
         if (x >= 3 && x < 7 && y >= 22 && y < 28) return WHITE;
         return y < 16 ? (x < 16 ? TOP_LEFT : TOP_RIGHT) : (x < 16 ? BOTTOM_LEFT : BOTTOM_RIGHT);
@@ -310,7 +308,7 @@ TEST_P(MouseButtonsTest, ButtonHeldDecidesZoomPanOrTurnAndTheLastRuleThatHoldsWi
         moveTo(window, (346 + d.to.x) / 2, (346 + d.to.y) / 2);
         moveTo(window, d.to.x, d.to.y);
         for (Button b : d.held) setButton(b, false);
-        pose = d.decides == Zoom ? Zoomed(pose, d.to.x)
+        pose = d.decides == Zoom  ? Zoomed(pose, d.to.x)
                : d.decides == Pan ? Panned(pose, d.to.x, d.to.y)
                                   : Turned(pose, d.to.x, d.to.y);
         WaitPicture(std::string(d.what) + " to (" + std::to_string(d.to.x) + ", " + std::to_string(d.to.y) + ")",
@@ -379,7 +377,8 @@ TEST_F(Kx11PictureTest, EachLightLightsTheSideOfTheTubeFacingItsCorner) {
 
 TEST_F(Kx11PictureTest, PictureBottomRowLiesAtTheClosedEnd) {
     const Rgb RED = {255, 0, 0}, GREEN = {0, 255, 0};
-    Start(KX11, Prism(40, 0, 80, 60), [&](int, int y) { return y < 8 ? GREEN : RED; }, 16, 16);
+    Start(
+        KX11, Prism(40, 0, 80, 60), [&](int, int y) { return y < 8 ? GREEN : RED; }, 16, 16);
     // Zoomed out, so the whole tube shows once turned (the paint computes the
     // zoom, so it must have shown before the turn).
     drag(window, Left, {346, 346}, {200, 346}, 6);
@@ -431,4 +430,4 @@ TEST_P(CapacityTest, ModelOneFacetOverTheCapacityIsFittedByTheFacetsThatFit) {
 std::string CapacityName(const ::testing::TestParamInfo<CapacityCase>& info) { return info.param.program.name; }
 INSTANTIATE_TEST_SUITE_P(Programs, CapacityTest, ::testing::ValuesIn(CAPACITIES), CapacityName);
 
-}  // namespace
+}   // namespace

@@ -27,7 +27,7 @@ void SetLeftButton(bool down) {
     XSync(display, False);
 }
 
-}  // namespace
+}   // namespace
 
 std::string Silhouette::describe() const {
     if (right < 0) return "no model pixels";
@@ -114,16 +114,14 @@ Image SettledCapture(Window window, Process& process) {
     return waitCapture(
         window, "a picture that no longer changes",
         [&](const Image& image, std::string&) {
-            bool same = image.width == previous.width && image.height == previous.height &&
-                        image.rgb == previous.rgb;
+            bool same = image.width == previous.width && image.height == previous.height && image.rgb == previous.rgb;
             previous = image;
             return same;
         },
         &process);
 }
 
-void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
-                                 const std::string& text) {
+void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption, const std::string& text) {
     TempFolder folder(program + "-no-input");
     Process process = launch(programPath(program), folder.path());
     Window box = waitWindow(caption, &process);
@@ -132,9 +130,8 @@ void ExpectFatalStopWithoutInput(const std::string& program, const std::string& 
     EXPECT_EQ(waitExit(process), 1) << errorsForMessage(process);
 }
 
-void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption,
-                                     const std::string& text, const std::string& input,
-                                     const std::vector<std::string>& files) {
+void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption, const std::string& text,
+                                     const std::string& input, const std::vector<std::string>& files) {
     const struct {
         const char* what;
         std::function<int(const char*)> make;
@@ -155,4 +152,4 @@ void ExpectFatalStopWithSpecialInput(const std::string& program, const std::stri
     }
 }
 
-}  // namespace viewer
+}   // namespace viewer

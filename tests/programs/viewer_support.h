@@ -22,7 +22,7 @@ const Rgb BACKGROUND = {212, 209, 199};
 struct Silhouette {
     int count = 0;
     int left = 0, right = -1, top = 0, bottom = -1;   // client coordinates; right < 0: empty
-    std::vector<bool> mask;                            // row by row over the whole image
+    std::vector<bool> mask;                           // row by row over the whole image
     int width() const { return right < 0 ? 0 : right - left + 1; }
     int height() const { return right < 0 ? 0 : bottom - top + 1; }
     double centreX() const { return (left + right + 1) / 2.0; }
@@ -52,14 +52,12 @@ Image SettledCapture(Window window, Process& process);
 
 // Starts `program` in `folder` without its input file and checks the fatal stop:
 // a box captioned `caption` with `text`, OK, status 1.
-void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption,
-                                 const std::string& text);
+void ExpectFatalStopWithoutInput(const std::string& program, const std::string& caption, const std::string& text);
 
 // The same when the input `input` is there but no regular file: in turn a pipe
 // without a writer, a link to /dev/zero and a folder of that name, with `files`
 // beside it. Each is a file the program cannot open.
-void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption,
-                                     const std::string& text, const std::string& input,
-                                     const std::vector<std::string>& files = {});
+void ExpectFatalStopWithSpecialInput(const std::string& program, const std::string& caption, const std::string& text,
+                                     const std::string& input, const std::vector<std::string>& files = {});
 
-}  // namespace viewer
+}   // namespace viewer

@@ -32,15 +32,14 @@ int onXError(Display* display, XErrorEvent* event) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 Display* display() {
     if (state.display != nullptr) return state.display;
     const char* name = std::getenv("DISPLAY");
     state.display = XOpenDisplay(nullptr);
     if (state.display == nullptr)
-        throw Failure(std::string("robot: cannot open display ") +
-                      (name != nullptr ? name : "(DISPLAY is not set)"));
+        throw Failure(std::string("robot: cannot open display ") + (name != nullptr ? name : "(DISPLAY is not set)"));
     int event, error, major, minor;
     if (!XTestQueryExtension(state.display, &event, &error, &major, &minor))
         throw Failure("robot: the X server has no XTest extension");
@@ -72,8 +71,8 @@ long firstValue(::Window window, const char* name, Atom type, bool* present = nu
     unsigned char* data = nullptr;
     int status = Success;
     trapErrors([&] {
-        status = XGetWindowProperty(d, window, property, 0, 1, False, type, &actualType, &format, &count,
-                                    &after, &data);
+        status =
+            XGetWindowProperty(d, window, property, 0, 1, False, type, &actualType, &format, &count, &after, &data);
     });
     bool found = status == Success && actualType != None && (type == AnyPropertyType || actualType == type);
     long value = found && data != nullptr && format == 32 && count == 1 ? *reinterpret_cast<long*>(data) : 0;
@@ -125,7 +124,7 @@ long windowPid(::Window window) { return firstValue(window, "_NET_WM_PID", XA_CA
 
 void remember(const Image& image) { state.lastCapture = image; }
 
-}  // namespace robot::x11
+}   // namespace robot::x11
 
 namespace robot {
 namespace {
@@ -155,11 +154,10 @@ void collectDescendants(::Window window, std::vector<::Window>& into) {
 }
 
 std::string ownerStory(const Process& owner) {
-    return owner.name + " exited with status " + std::to_string(owner.status) + " (" +
-           errorsForMessage(owner) + ")";
+    return owner.name + " exited with status " + std::to_string(owner.status) + " (" + errorsForMessage(owner) + ")";
 }
 
-}  // namespace
+}   // namespace
 
 void waitUntil(const std::string& what, const std::function<bool()>& condition) {
     auto end = std::chrono::steady_clock::now() + deadline();
@@ -198,8 +196,7 @@ Window waitWindow(const std::string& title, Process* owner) {
     if (owner != nullptr) what += " of " + owner->name + " (pid " + std::to_string(owner->pid) + ")";
     Window found = 0;
     waitUntil(what, [&] {
-        if (owner != nullptr && !isRunning(*owner))
-            throw Failure(ownerStory(*owner) + " before showing " + what);
+        if (owner != nullptr && !isRunning(*owner)) throw Failure(ownerStory(*owner) + " before showing " + what);
         std::vector<::Window> windows;
         collectDescendants(root(), windows);
         found = 0;
@@ -216,8 +213,7 @@ Window waitWindow(const std::string& title, Process* owner) {
 Window findChild(Window window, const std::string& text) {
     Window found = 0;
     waitUntil("a control \"" + text + "\" in window \"" + windowText(window) + "\"", [&] {
-        if (!windowExists(window))
-            throw Failure("window went away while looking for control \"" + text + "\"");
+        if (!windowExists(window)) throw Failure("window went away while looking for control \"" + text + "\"");
         std::vector<::Window> windows;
         collectDescendants(window, windows);
         for (::Window child : windows)
@@ -258,4 +254,4 @@ void waitFocus(Window window) {
 const Image& lastCapture() { return x11::state.lastCapture; }
 void clearLastCapture() { x11::state.lastCapture = Image{}; }
 
-}  // namespace robot
+}   // namespace robot

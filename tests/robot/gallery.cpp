@@ -125,7 +125,10 @@ const std::vector<Shot> SHOTS = {
     {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode1.png", Kx6InMode(0)},
     {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode2.png", Kx6InMode(1)},
     {"kx6", "Unser OpenGL- Programm KX6", "kx6-mode3.png", Kx6InMode(2)},
-    {"kx7a", "Unser OpenGL- Programm KX7", "kx7a.png", [](robot::Window w) { Turn(w, {120, 400}); }},
+    {"kx7a", "Unser OpenGL- Programm KX7", "kx7a.png",
+     [](robot::Window w) {
+         Turn(w, {120, 400});
+     }},
     {"kx7b", "Unser OpenGL- Programm KX7", "kx7b-lights-moved.png", MoveKx7bLights},
     {"kx9", "Unser OpenGL- Programm KX9", "kx9.png", LitAndTurned({"Rotieren"}, robot::Left)},
     {"kx9", "Unser OpenGL- Programm KX9", "open-dialog.png",
@@ -168,7 +171,7 @@ robot::Image WholeWindow(robot::Window window) {
                                     size.width + left + right, size.height + top + bottom);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -83,8 +83,7 @@ Stroke strokeOf(KeySym keysym) {
     for (int code = keyboard->min_key_code; code <= keyboard->max_key_code; ++code) {
         if (keyboard->names && keyboard->names->keys) {
             std::string name(keyboard->names->keys[code].name, strnlen(keyboard->names->keys[code].name, 4));
-            if (name == "LVL3" || name == "MDSW" || name == "ALT" || name == "META" || name == "SUPR" ||
-                name == "HYPR")
+            if (name == "LVL3" || name == "MDSW" || name == "ALT" || name == "META" || name == "SUPR" || name == "HYPR")
                 continue;
         }
         int groups = XkbKeyNumGroups(keyboard, code);
@@ -113,7 +112,7 @@ const struct {
     KeySym keysym;
 } MODIFIER_KEYS[] = {{Shift, XK_Shift_L}, {Control, XK_Control_L}, {Alt, XK_Alt_L}, {AltGr, XK_ISO_Level3_Shift}};
 
-}  // namespace
+}   // namespace
 
 void moveTo(Window window, int x, int y) { movePointer(toRoot(window, x, y)); }
 
@@ -166,7 +165,10 @@ void typeText(const std::string& text) {
         unsigned long code = length == 1 ? lead : lead & (0x3F >> (length - 1));
         for (int k = 1; k < length && i + k < text.size(); ++k) code = code << 6 | (text[i + k] & 0x3F);
         i += length;
-        KeySym keysym = code == '\n' ? XK_Return : code < 0x100 ? code : code == 0x20AC ? XK_EuroSign : 0x1000000 | code;
+        KeySym keysym = code == '\n'     ? XK_Return
+                        : code < 0x100   ? code
+                        : code == 0x20AC ? XK_EuroSign
+                                         : 0x1000000 | code;
         key(keysym);
     }
 }
@@ -184,7 +186,8 @@ std::vector<std::string> keymapNames() {
     unsigned char* data = nullptr;
     std::vector<std::string> fields;
     if (XGetWindowProperty(d, root(), names, 0, 1024, False, XA_STRING, &type, &format, &count, &after, &data) ==
-            Success && data) {
+            Success &&
+        data) {
         const char* text = reinterpret_cast<const char*>(data);
         for (unsigned long at = 0; at < count && fields.size() < 5; at += fields.back().size() + 1)
             fields.emplace_back(text + at, strnlen(text + at, count - at));
@@ -211,15 +214,13 @@ void setKeymap(const std::vector<std::string>& names) {
         _exit(127);
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw Failure("setxkbmap could not set the layout \"" + names[2] +
-                      "\" (it comes with Debian's x11-xkb-utils)");
+        throw Failure("setxkbmap could not set the layout \"" + names[2] + "\" (it comes with Debian's x11-xkb-utils)");
     XSync(display(), False);
 }
 
-}  // namespace
+}   // namespace
 
 KeyboardLayout::KeyboardLayout(const std::string& layout) : previous(keymapNames()) {
     std::vector<std::string> names = previous;
@@ -231,8 +232,7 @@ KeyboardLayout::KeyboardLayout(const std::string& layout) : previous(keymapNames
 KeyboardLayout::~KeyboardLayout() {
     try {
         setKeymap(previous);
-    } catch (const Failure&) {
-    }
+    } catch (const Failure&) {}
 }
 
-}  // namespace robot
+}   // namespace robot

@@ -16,7 +16,7 @@ std::string fromEnvironment(const char* name, const char* builtIn) {
     return value != nullptr && value[0] != '\0' ? value : builtIn;
 }
 
-}  // namespace
+}   // namespace
 
 std::chrono::milliseconds deadline() {
     const char* value = std::getenv("KX_ROBOT_DEADLINE");
@@ -25,13 +25,9 @@ std::chrono::milliseconds deadline() {
     return std::chrono::milliseconds(static_cast<long>(seconds * 1000.0));
 }
 
-std::string programPath(const std::string& name) {
-    return fromEnvironment("KX_BIN_DIR", KX_BIN_DIR) + "/" + name;
-}
+std::string programPath(const std::string& name) { return fromEnvironment("KX_BIN_DIR", KX_BIN_DIR) + "/" + name; }
 
-std::string dataFile(const std::string& name) {
-    return fromEnvironment("KX_DATA_DIR", KX_DATA_DIR) + "/" + name;
-}
+std::string dataFile(const std::string& name) { return fromEnvironment("KX_DATA_DIR", KX_DATA_DIR) + "/" + name; }
 
 std::string outputFile(const std::string& name) {
     std::string folder = fromEnvironment("KX_TEST_OUTPUT", KX_TEST_OUTPUT);
@@ -42,8 +38,7 @@ std::string outputFile(const std::string& name) {
 
 TempFolder::TempFolder(const std::string& tag) {
     std::string pattern = std::filesystem::temp_directory_path().string() + "/" + tag + "-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw Failure("cannot create a temporary folder " + pattern);
+    if (mkdtemp(pattern.data()) == nullptr) throw Failure("cannot create a temporary folder " + pattern);
     path_ = pattern;
 }
 
@@ -52,4 +47,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace robot
+}   // namespace robot

@@ -19,4 +19,4 @@ bool savePng(const Image& image, const std::string& path) {
     return written;
 }
 
-}  // namespace robot
+}   // namespace robot

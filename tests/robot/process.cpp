@@ -21,8 +21,8 @@ namespace {
 // A log file of its own, outside the program's folder so that it sees only
 // the files a user would give it.
 std::string makeLogFile(const std::string& name, const char* stream) {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/kx-robot-" +
-                          name + "-" + stream + "-XXXXXX";
+    std::string pattern =
+        std::filesystem::temp_directory_path().string() + "/kx-robot-" + name + "-" + stream + "-XXXXXX";
     int fd = mkstemp(pattern.data());
     if (fd < 0) throw Failure("cannot create a log file " + pattern);
     close(fd);
@@ -56,7 +56,7 @@ bool reap(Process& process, bool block) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 Process::Process(Process&& other) noexcept { *this = std::move(other); }
 
@@ -89,8 +89,8 @@ void Process::release() {
     pid = 0;
 }
 
-Process launch(const std::string& programGiven, const std::string& folder,
-               const std::vector<std::string>& files, const std::vector<std::string>& arguments) {
+Process launch(const std::string& programGiven, const std::string& folder, const std::vector<std::string>& files,
+               const std::vector<std::string>& arguments) {
     // The program starts in another folder: a relative path would miss it there.
     const std::string program = std::filesystem::absolute(programGiven).string();
     std::error_code error;
@@ -101,8 +101,7 @@ Process launch(const std::string& programGiven, const std::string& folder,
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error) throw Failure("cannot copy " + file + " into " + folder + ": " + error.message());
     }
-    if (access(program.c_str(), X_OK) != 0)
-        throw Failure("no program to start at " + program + " (is it built?)");
+    if (access(program.c_str(), X_OK) != 0) throw Failure("no program to start at " + program + " (is it built?)");
 
     Process process;
     process.name = std::filesystem::path(program).filename().string();
@@ -142,9 +141,8 @@ int waitExit(Process& process) {
     auto end = std::chrono::steady_clock::now() + deadline();
     while (!reap(process, false)) {
         if (std::chrono::steady_clock::now() >= end)
-            throw Failure("timed out after " + std::to_string(deadline().count() / 1000) +
-                          " s waiting for " + process.name + " (pid " +
-                          std::to_string(process.pid) + ") to exit");
+            throw Failure("timed out after " + std::to_string(deadline().count() / 1000) + " s waiting for " +
+                          process.name + " (pid " + std::to_string(process.pid) + ") to exit");
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return process.status;
@@ -155,8 +153,7 @@ std::string errors(const Process& process) { return readFile(process.stderrPath)
 
 std::string errorsForMessage(const Process& process) {
     std::string text = errors(process);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text.empty() ? "nothing on stderr" : "its stderr: " + text;
 }
 
@@ -175,4 +172,4 @@ std::chrono::milliseconds cpuTime(const Process& process) {
     return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
 }
 
-}  // namespace robot
+}   // namespace robot

@@ -62,12 +62,12 @@ public:
     ~Process();
 
     pid_t pid = 0;
-    std::string name;        // file name of the program, for messages
-    std::string folder;      // its working folder
+    std::string name;     // file name of the program, for messages
+    std::string folder;   // its working folder
     std::string stdoutPath;
     std::string stderrPath;
     bool exited = false;
-    int status = -1;         // exit status, or 128 + signal number
+    int status = -1;   // exit status, or 128 + signal number
 
 private:
     void release();
@@ -76,8 +76,7 @@ private:
 // Copies `files` (paths) into `folder` and starts `program` there, as a user
 // starting it from that folder would (the programs take no arguments; test
 // tools may).
-Process launch(const std::string& program, const std::string& folder,
-               const std::vector<std::string>& files = {},
+Process launch(const std::string& program, const std::string& folder, const std::vector<std::string>& files = {},
                const std::vector<std::string>& arguments = {});
 bool isRunning(Process& process);
 // Waits for the process to end and returns its exit status (128 + signal
@@ -219,7 +218,6 @@ void waitUntil(const std::string& what, const std::function<bool()>& condition);
 // capture gave (condition may fill `why`). With an owner it fails at once when
 // the owner has ended.
 Image waitCapture(Window window, const std::string& what,
-                  const std::function<bool(const Image&, std::string& why)>& condition,
-                  Process* owner = nullptr);
+                  const std::function<bool(const Image&, std::string& why)>& condition, Process* owner = nullptr);
 
-}  // namespace robot
+}   // namespace robot

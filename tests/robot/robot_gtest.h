@@ -26,4 +26,4 @@ protected:
     }
 };
 
-}  // namespace robot
+}   // namespace robot

@@ -65,18 +65,15 @@ TEST_F(RobotTest, CaptureShowsServerAndClientColours) {
         int x, y;
         Rgb colour;
     } probes[] = {
-        {0, 0, BACKGROUND},  {199, 149, BACKGROUND}, {19, 19, BACKGROUND}, {20, 20, CHILD},
-        {79, 59, CHILD},     {80, 60, BACKGROUND},   {120, 20, DRAWN},     {159, 59, DRAWN},
-        {160, 60, BACKGROUND},
+        {0, 0, BACKGROUND},   {199, 149, BACKGROUND}, {19, 19, BACKGROUND}, {20, 20, CHILD},       {79, 59, CHILD},
+        {80, 60, BACKGROUND}, {120, 20, DRAWN},       {159, 59, DRAWN},     {160, 60, BACKGROUND},
     };
-    Image image = waitCapture(window, "the client's rectangle", [](const Image& picture, std::string&) {
-        return pixel(picture, 140, 40) == DRAWN;
-    });
+    Image image = waitCapture(window, "the client's rectangle",
+                              [](const Image& picture, std::string&) { return pixel(picture, 140, 40) == DRAWN; });
     ASSERT_EQ(image.width, 200);
     ASSERT_EQ(image.height, 150);
     for (const auto& probe : probes)
-        EXPECT_EQ(pixel(image, probe.x, probe.y), probe.colour)
-            << "at (" << probe.x << ", " << probe.y << ")";
+        EXPECT_EQ(pixel(image, probe.x, probe.y), probe.colour) << "at (" << probe.x << ", " << probe.y << ")";
 }
 
 TEST_F(RobotTest, ClicksLandAtTheGivenPointOfTheGivenWindow) {
@@ -108,10 +105,10 @@ TEST_F(RobotTest, KeysWithModifiersReachTheFocusedWindow) {
     EXPECT_EQ(focusedWindow(), window);
     key('a');
     expectLine(process, "key a 0");
-    key('x', Alt);   // not Alt+F4: a window manager takes that one
+    key('x', Alt);                    // not Alt+F4: a window manager takes that one
     expectLine(process, "key x 8");   // Mod1Mask
     typeText("Z!");
-    expectLine(process, "key Z 1");    // ShiftMask
+    expectLine(process, "key Z 1");   // ShiftMask
     expectLine(process, "key exclam 1");
     key('q');
     EXPECT_EQ(waitExit(process), 5) << errorsForMessage(process);
@@ -141,9 +138,8 @@ TEST_F(RobotTest, MinimiseUnmapsAndRestoreMapsAgain) {
     EXPECT_THROW(capture(window), Failure);
     restore(window);
     EXPECT_TRUE(isViewable(window));
-    Image image = waitCapture(window, "the redrawn rectangle", [](const Image& picture, std::string&) {
-        return pixel(picture, 140, 40) == DRAWN;
-    });
+    Image image = waitCapture(window, "the redrawn rectangle",
+                              [](const Image& picture, std::string&) { return pixel(picture, 140, 40) == DRAWN; });
     EXPECT_EQ(pixel(image, 30, 30), CHILD);
 }
 
@@ -212,8 +208,7 @@ TEST_F(RobotTest, WaitsThatRunOutNameWhatTheyWaitedFor) {
 Image gradient(int width, int height) {
     Image image{width, height, {}};
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.rgb.insert(image.rgb.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y)});
+        for (int x = 0; x < width; ++x) image.rgb.insert(image.rgb.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y)});
     return image;
 }
 
@@ -262,4 +257,4 @@ TEST(RobotPng, FailuresAreReported) {
     EXPECT_FALSE(savePng(Image{4, 4, std::vector<uint8_t>(5)}, folder.file("short.png")));
 }
 
-}  // namespace
+}   // namespace

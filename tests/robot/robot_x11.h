@@ -30,4 +30,4 @@ long windowPid(::Window window);
 
 void remember(const Image& image);
 
-}  // namespace robot::x11
+}   // namespace robot::x11

@@ -14,9 +14,7 @@
 
 namespace {
 
-unsigned long rgb(int r, int g, int b) {
-    return (static_cast<unsigned long>(r) << 16) | (g << 8) | b;
-}
+unsigned long rgb(int r, int g, int b) { return (static_cast<unsigned long>(r) << 16) | (g << 8) | b; }
 
 void say(const char* format, auto... values) {
     std::printf(format, values...);
@@ -26,7 +24,7 @@ void say(const char* format, auto... values) {
 
 const char* nameOf(Window window, Window main) { return window == main ? "main" : "child"; }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (access("exit-early", F_OK) == 0) {
@@ -40,14 +38,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     Window root = DefaultRootWindow(display);
-    const long events = ExposureMask | ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
-                        KeyPressMask | StructureNotifyMask;
+    const long events =
+        ExposureMask | ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | KeyPressMask | StructureNotifyMask;
 
     Window main = XCreateSimpleWindow(display, root, 300, 200, 200, 150, 0, 0, rgb(200, 40, 30));
     XStoreName(display, main, title);
     long pid = getpid();
-    XChangeProperty(display, main, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+    XChangeProperty(display, main, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, main, &deleteWindow, 1);
     XSelectInput(display, main, events);
@@ -80,9 +78,7 @@ int main(int argc, char** argv) {
             say("release %u %d %d %s", event.xbutton.button, event.xbutton.x, event.xbutton.y,
                 nameOf(event.xbutton.window, main));
             break;
-        case MotionNotify:
-            say("motion %d %d", event.xmotion.x, event.xmotion.y);
-            break;
+        case MotionNotify: say("motion %d %d", event.xmotion.x, event.xmotion.y); break;
         case KeyPress: {
             KeySym keysym = XLookupKeysym(&event.xkey, (event.xkey.state & ShiftMask) ? 1 : 0);
             const char* name = XKeysymToString(keysym);

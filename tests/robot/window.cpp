@@ -17,8 +17,7 @@ XWindowAttributes attributesOf(Window window, const char* purpose) {
     Status ok = 0;
     int error = trapErrors([&] { ok = XGetWindowAttributes(display(), window, &attributes); });
     if (error != Success || ok == 0)
-        throw Failure(std::string("cannot ") + purpose + ": window " + std::to_string(window) +
-                      " is gone");
+        throw Failure(std::string("cannot ") + purpose + ": window " + std::to_string(window) + " is gone");
     return attributes;
 }
 
@@ -33,7 +32,7 @@ int channel(unsigned long value, unsigned long mask) {
     return static_cast<int>(((value & mask) >> shift) * 255 / max);
 }
 
-}  // namespace
+}   // namespace
 
 Size clientSize(Window window) {
     XWindowAttributes attributes = attributesOf(window, "read the size");
@@ -91,16 +90,19 @@ void resize(Window window, int width, int height) {
     trapErrors([&] {
         XResizeWindow(display(), top, width + outer.width - inner.width, height + outer.height - inner.height);
     });
-    waitUntil(name + " to take the size " + std::to_string(width) + " x " + std::to_string(height),
-              [&] { return clientSize(window) == Size{width, height}; });
+    waitUntil(name + " to take the size " + std::to_string(width) + " x " + std::to_string(height), [&] {
+        return clientSize(window) == Size{width, height};
+    });
 }
 
 void minimise(Window window) {
     std::string name = describe(window);
     ::Window top = topLevelOf(window);
     trapErrors([&] {
-        if (windowManagerRuns()) XIconifyWindow(display(), top, DefaultScreen(display()));
-        else XUnmapWindow(display(), top);
+        if (windowManagerRuns())
+            XIconifyWindow(display(), top, DefaultScreen(display()));
+        else
+            XUnmapWindow(display(), top);
     });
     waitUntil(name + " to be minimised", [&] { return windowExists(window) && !isViewable(window); });
 }
@@ -117,9 +119,7 @@ Image capture(Window window) {
     if (attributes.map_state != IsViewable)
         throw Failure("cannot capture " + describe(window) + ": it is not viewable");
     XImage* picture = nullptr;
-    trapErrors([&] {
-        picture = XGetImage(d, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    });
+    trapErrors([&] { picture = XGetImage(d, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap); });
     if (picture == nullptr) throw Failure("XGetImage failed on " + describe(window));
     Image image;
     image.width = attributes.width;
@@ -143,9 +143,8 @@ Image capture(Window window) {
 
 Rgb pixel(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-        throw Failure("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                      ") lies outside the " + std::to_string(image.width) + " x " +
-                      std::to_string(image.height) + " capture");
+        throw Failure("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                      std::to_string(image.width) + " x " + std::to_string(image.height) + " capture");
     const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
     return {p[0], p[1], p[2]};
 }
@@ -157,21 +156,19 @@ std::string toString(Rgb colour) {
 }
 
 bool near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 Image waitCapture(Window window, const std::string& what,
-                  const std::function<bool(const Image&, std::string& why)>& condition,
-                  Process* owner) {
+                  const std::function<bool(const Image&, std::string& why)>& condition, Process* owner) {
     Image image;
     std::string why;
     try {
         waitUntil(what, [&] {
             why.clear();
             if (owner != nullptr && !isRunning(*owner))
-                throw Failure(owner->name + " exited with status " + std::to_string(owner->status) +
-                              " (" + errorsForMessage(*owner) + ") while waiting for " + what);
+                throw Failure(owner->name + " exited with status " + std::to_string(owner->status) + " (" +
+                              errorsForMessage(*owner) + ") while waiting for " + what);
             if (!isViewable(window)) {
                 why = describe(window) + " is not viewable";
                 return false;
@@ -185,4 +182,4 @@ Image waitCapture(Window window, const std::string& what,
     return image;
 }
 
-}  // namespace robot
+}   // namespace robot

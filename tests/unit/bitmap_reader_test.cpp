@@ -16,7 +16,7 @@ namespace {
 
 struct BmpFields {
     uint16_t id = 0x4D42;
-    int64_t fileLength = -1;     // -1: the real length
+    int64_t fileLength = -1;   // -1: the real length
     int32_t offset = 54;
     int32_t width = 2;
     int32_t height = 2;
@@ -26,22 +26,19 @@ struct BmpFields {
     std::string pixels = std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10", 16);
 };
 
-void Put16(std::string& s, size_t at, uint32_t v)
-{
+void Put16(std::string& s, size_t at, uint32_t v) {
     s[at] = char(v & 0xff);
     s[at + 1] = char(v >> 8 & 0xff);
 }
 
-void Put32(std::string& s, size_t at, uint32_t v)
-{
+void Put32(std::string& s, size_t at, uint32_t v) {
     Put16(s, at, v & 0xffff);
     Put16(s, at + 2, v >> 16);
 }
 
 // A file header, an info area as long as the offset says (a 40-byte info header,
 // cut or zero-extended), and the pixel bytes.
-std::string MakeBmp(const BmpFields& f)
-{
+std::string MakeBmp(const BmpFields& f) {
     std::string info(40, '\0');
     Put32(info, 0, 40);
     Put32(info, 4, uint32_t(f.width));
@@ -61,8 +58,7 @@ std::string MakeBmp(const BmpFields& f)
 
 class BitmapReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         imagePath = ScratchPath("picture.bmp");
         logPath = ScratchPath("picture.inf");
         snprintf(bitmapPath, sizeof bitmapPath, "%s", imagePath.c_str());
@@ -70,48 +66,44 @@ protected:
         ASSERT_NE(infoLog, nullptr);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (infoLog != nullptr) {
             fclose(infoLog);
             infoLog = nullptr;
         }
     }
 
-    unsigned char* Read(const std::string& bytes)
-    {
+    unsigned char* Read(const std::string& bytes) {
         WriteWholeFile(imagePath, bytes);
         return ReadBitmapFile();
     }
 
-    std::string Log()
-    {
+    std::string Log() {
         if (infoLog != nullptr) {
             fflush(infoLog);
         }
         return ReadWholeFileText(logPath);
     }
 
-    std::string LastLogLine()
-    {
+    std::string LastLogLine() {
         std::string log = Log();
         size_t end = log.size() - (log.empty() || log.back() != '\n' ? 0 : 1);
         size_t start = log.rfind('\n', end - 1);
-        return log.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+        return log.substr(start == std::string::npos ? 0 : start + 1,
+                          end - (start == std::string::npos ? 0 : start + 1));
     }
 
     std::string imagePath;
     std::string logPath;
 };
 
-std::string HeaderLines(const std::string& path, int fileLength, int offset)
-{
-    return "Filename = " + path + "\nFile ID = 4D42\nGroesse des Headers = 14\nFilelaenge = " +
-           std::to_string(fileLength) + "\nFileoffset = " + std::to_string(offset) + "\n";
+std::string HeaderLines(const std::string& path, int fileLength, int offset) {
+    return "Filename = " + path +
+           "\nFile ID = 4D42\nGroesse des Headers = 14\nFilelaenge = " + std::to_string(fileLength) +
+           "\nFileoffset = " + std::to_string(offset) + "\n";
 }
 
-TEST_F(BitmapReaderTest, TwoByTwoWithSizeEntryLogsEveryLine)
-{
+TEST_F(BitmapReaderTest, TwoByTwoWithSizeEntryLogsEveryLine) {
     unsigned char* pixels = Read(MakeBmp({}));
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(Log(), HeaderLines(imagePath, 70, 54) +
@@ -133,8 +125,7 @@ TEST_F(BitmapReaderTest, TwoByTwoWithSizeEntryLogsEveryLine)
     EXPECT_NE(infoLog, nullptr);   // the log stays open after a good read
 }
 
-TEST_F(BitmapReaderTest, TwoByTwoWithoutSizeEntryComputesTwelveAndPadsTheRows)
-{
+TEST_F(BitmapReaderTest, TwoByTwoWithoutSizeEntryComputesTwelveAndPadsTheRows) {
     BmpFields f;
     f.sizeEntry = 0;
     unsigned char* pixels = Read(MakeBmp(f));
@@ -155,8 +146,7 @@ TEST_F(BitmapReaderTest, TwoByTwoWithoutSizeEntryComputesTwelveAndPadsTheRows)
     EXPECT_EQ(memcmp(pixels, expected, 16), 0);
 }
 
-TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndComesBottomRowFirst)
-{
+TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndComesBottomRowFirst) {
     BmpFields f;
     f.height = -2;
     unsigned char* pixels = Read(MakeBmp(f));
@@ -178,8 +168,7 @@ TEST_F(BitmapReaderTest, TopDownFileUsesTheHeightsMagnitudeAndComesBottomRowFirs
 // The compression is logged as a line of its own, reading goes on, and a 24-bit
 // picture in any other form than uncompressed rows is refused once it is read:
 // drawn as it is, it would be noise.
-TEST_F(BitmapReaderTest, CompressionIsLoggedAndA24BitPictureIsOnlyDrawnUncompressed)
-{
+TEST_F(BitmapReaderTest, CompressionIsLoggedAndA24BitPictureIsOnlyDrawnUncompressed) {
     const std::vector<std::pair<uint32_t, std::string>> cases = {
         {1, "Kompression RLE mit 8 Bits pro Pixel\n"},
         {2, "Kompression RLE mit 4 Bits pro Pixel\n"},
@@ -195,13 +184,12 @@ TEST_F(BitmapReaderTest, CompressionIsLoggedAndA24BitPictureIsOnlyDrawnUncompres
         EXPECT_EQ(Read(MakeBmp(f)), nullptr) << compression;
         EXPECT_NE(Log().find("Bitmap-Hoehe  = 2\n" + line + "Groesse der Bitmap (Filelaenge"), std::string::npos)
             << compression;
-        EXPECT_EQ(LastLogLine(), "Kann 24 Bits pro Pixel mit Kompression " + std::to_string(compression) +
-                                     " nicht darstellen - Stop");
+        EXPECT_EQ(LastLogLine(),
+                  "Kann 24 Bits pro Pixel mit Kompression " + std::to_string(compression) + " nicht darstellen - Stop");
     }
 }
 
-TEST_F(BitmapReaderTest, SecondReadReleasesTheFirstAndAppendsItsAccount)
-{
+TEST_F(BitmapReaderTest, SecondReadReleasesTheFirstAndAppendsItsAccount) {
     ASSERT_NE(Read(MakeBmp({})), nullptr);
     const std::string firstAccount = Log();
     BmpFields f;
@@ -219,27 +207,25 @@ TEST_F(BitmapReaderTest, SecondReadReleasesTheFirstAndAppendsItsAccount)
     EXPECT_EQ(LastLogLine(), "Das hat geklappt - 4 Bytes gelesen - Return");
 }
 
-TEST_F(BitmapReaderTest, FileThatCannotBeOpenedClosesTheLog)
-{
+TEST_F(BitmapReaderTest, FileThatCannotBeOpenedClosesTheLog) {
     snprintf(bitmapPath, sizeof bitmapPath, "%s", ScratchPath("missing.bmp").c_str());
     EXPECT_EQ(ReadBitmapFile(), nullptr);
     EXPECT_EQ(infoLog, nullptr);
     EXPECT_EQ(ReadWholeFileText(logPath), "Kann Bitmap-Datei nicht oeffnen - Stop\n");
 }
 
-TEST_F(BitmapReaderTest, EmptyFileLogsTheNameAndTheHeaderFailure)
-{
+TEST_F(BitmapReaderTest, EmptyFileLogsTheNameAndTheHeaderFailure) {
     EXPECT_EQ(Read(""), nullptr);
     EXPECT_EQ(Log(), "Filename = " + imagePath + "\nKann File-Header nicht lesen - Stop\n");
 }
 
-TEST_F(BitmapReaderTest, OtherFileIdLogsTheHeaderThenRefuses)
-{
+TEST_F(BitmapReaderTest, OtherFileIdLogsTheHeaderThenRefuses) {
     BmpFields f;
     f.id = 0x5089;   // a PNG
     EXPECT_EQ(Read(MakeBmp(f)), nullptr);
-    EXPECT_EQ(Log(), "Filename = " + imagePath + "\nFile ID = 5089\nGroesse des Headers = 14\n"
-                     "Filelaenge = 70\nFileoffset = 54\nKeine Bitmap-Datei - Stop\n");
+    EXPECT_EQ(Log(), "Filename = " + imagePath +
+                         "\nFile ID = 5089\nGroesse des Headers = 14\n"
+                         "Filelaenge = 70\nFileoffset = 54\nKeine Bitmap-Datei - Stop\n");
 }
 
 // What a successful read logs after the file name, field by field.
@@ -254,15 +240,13 @@ struct Account {
     const char* compressionLine = "keine Kompression\n";
 };
 
-std::string AccountLog(const std::string& path, const Account& a)
-{
-    std::string log = HeaderLines(path, a.fileLength, a.offset) +
-                      "Groesse des Info-Bereichs = " + std::to_string(a.offset - 14) +
-                      "\nBitmap-Breite = " + std::to_string(a.width) +
-                      "\nBitmap-Hoehe  = " + std::to_string(a.height) + "\n" + a.compressionLine +
-                      "Groesse der Bitmap (Filelaenge - Fileoffset) = " +
-                      std::to_string((long long)a.fileLength - a.offset) +
-                      "\nGroesse der Bitmap (aus Dateieintrag) = " + std::to_string(a.sizeEntry) + "\n";
+std::string AccountLog(const std::string& path, const Account& a) {
+    std::string log =
+        HeaderLines(path, a.fileLength, a.offset) + "Groesse des Info-Bereichs = " + std::to_string(a.offset - 14) +
+        "\nBitmap-Breite = " + std::to_string(a.width) + "\nBitmap-Hoehe  = " + std::to_string(a.height) + "\n" +
+        a.compressionLine +
+        "Groesse der Bitmap (Filelaenge - Fileoffset) = " + std::to_string((long long)a.fileLength - a.offset) +
+        "\nGroesse der Bitmap (aus Dateieintrag) = " + std::to_string(a.sizeEntry) + "\n";
     if (a.computedSize >= 0) {
         log += "Groesse Bitmap (berechnet aus Hoehe x Breite x Bits) = " + std::to_string(a.computedSize) + "\n";
     }
@@ -277,8 +261,7 @@ struct HostileCase {
     int bufferLength = 0;
 };
 
-std::vector<HostileCase> HostileCases()
-{
+std::vector<HostileCase> HostileCases() {
     auto with = [](auto change) {
         BmpFields f;
         change(f);
@@ -308,59 +291,123 @@ std::vector<HostileCase> HostileCases()
         {"offset below 14", with([](BmpFields& f) { f.offset = 3; }), "Kein Speicher fuer Bitmap-Info - Stop"},
         {"offset negative", with([](BmpFields& f) { f.offset = INT_MIN; }), "Kein Speicher fuer Bitmap-Info - Stop"},
         {"offset 14: no info area", with([](BmpFields& f) { f.offset = 14; }), "Info-Bereich zu kurz - Stop"},
-        {"offset 37: info area one byte short", with([](BmpFields& f) { f.offset = 37; }), "Info-Bereich zu kurz - Stop"},
-        {"offset 38 is enough", with([](BmpFields& f) { f.offset = 38; }), nullptr,
-         {54, 38, 2, 2, 16, -1, 16}, 16},
+        {"offset 37: info area one byte short", with([](BmpFields& f) { f.offset = 37; }),
+         "Info-Bereich zu kurz - Stop"},
+        {"offset 38 is enough", with([](BmpFields& f) { f.offset = 38; }), nullptr, {54, 38, 2, 2, 16, -1, 16}, 16},
         {"offset past the end", patched(10, 5000), "Kann Info-Bereich nicht lesen - Stop"},
         {"offset at INT_MAX", patched(10, INT_MAX), "Kann Info-Bereich nicht lesen - Stop"},
         {"info area cut by the end of the file", good.substr(0, 40), "Kann Info-Bereich nicht lesen - Stop"},
-        {"huge width and height, computed size",
-         with([](BmpFields& f) { f.width = f.height = 0x7fffffff; f.sizeEntry = 0; }),
+        {"huge width and height, computed size", with([](BmpFields& f) {
+             f.width = f.height = 0x7fffffff;
+             f.sizeEntry = 0;
+         }),
          "Kann keinen Bitmap-Speicher anlegen - Stop"},
-        {"height INT_MIN", with([](BmpFields& f) { f.height = INT_MIN; f.sizeEntry = 0; }),
+        {"height INT_MIN", with([](BmpFields& f) {
+             f.height = INT_MIN;
+             f.sizeEntry = 0;
+         }),
          "Kann keinen Bitmap-Speicher anlegen - Stop"},
-        {"height times bits times width wraps 32 bits to a small number",
-         with([](BmpFields& f) { f.width = 0x10000; f.height = 0x10000; f.bitsPerPixel = 8; f.sizeEntry = 0; }),
+        {"height times bits times width wraps 32 bits to a small number", with([](BmpFields& f) {
+             f.width = 0x10000;
+             f.height = 0x10000;
+             f.bitsPerPixel = 8;
+             f.sizeEntry = 0;
+         }),
          "Kann keinen Bitmap-Speicher anlegen - Stop"},
-        {"65535 bits per pixel", with([](BmpFields& f) { f.width = f.height = INT_MAX; f.bitsPerPixel = 65535; f.sizeEntry = 0; }),
+        {"65535 bits per pixel", with([](BmpFields& f) {
+             f.width = f.height = INT_MAX;
+             f.bitsPerPixel = 65535;
+             f.sizeEntry = 0;
+         }),
          "Kann keinen Bitmap-Speicher anlegen - Stop"},
-        {"negative width", with([](BmpFields& f) { f.width = -2; f.sizeEntry = 0; }),
+        {"negative width", with([](BmpFields& f) {
+             f.width = -2;
+             f.sizeEntry = 0;
+         }),
          "Kann keinen Bitmap-Speicher anlegen - Stop"},
-        {"negative size entry", with([](BmpFields& f) { f.sizeEntry = -16; }), "Kann keinen Bitmap-Speicher anlegen - Stop"},
+        {"negative size entry", with([](BmpFields& f) { f.sizeEntry = -16; }),
+         "Kann keinen Bitmap-Speicher anlegen - Stop"},
         {"size entry past the end", with([](BmpFields& f) { f.sizeEntry = 17; }),
          "Etwas faul -kann Bitmap nicht einlesen - Stop"},
         {"size entry near INT_MAX", with([](BmpFields& f) { f.sizeEntry = INT_MAX; }),
          "Etwas faul -kann Bitmap nicht einlesen - Stop"},
-        {"computed size past the end", with([](BmpFields& f) { f.width = 100; f.sizeEntry = 0; }),
+        {"computed size past the end", with([](BmpFields& f) {
+             f.width = 100;
+             f.sizeEntry = 0;
+         }),
          "Etwas faul -kann Bitmap nicht einlesen - Stop"},
-        {"width 0", with([](BmpFields& f) { f.width = 0; f.sizeEntry = 0; }), nullptr,
-         {70, 54, 0, 2, 0, 0, 0}, 0},
-        {"size entry smaller than the rows", with([](BmpFields& f) { f.sizeEntry = 2; }), nullptr,
-         {70, 54, 2, 2, 2, -1, 2}, 16},
-        {"computed size without the fill bytes, file too short for them", unpadded(0), nullptr,
-         {1554, 54, 5, 100, 0, 1500, 1500}, 1600},
-        {"size entry without the fill bytes, file too short for them", unpadded(1500), nullptr,
-         {1554, 54, 5, 100, 1500, -1, 1500}, 1600},
-        {"pixel count beyond the buffer", with([](BmpFields& f) { f.width = f.height = 40000; f.sizeEntry = 16; }), nullptr,
-         {70, 54, 40000, 40000, 16, -1, 16}, 16},
+        {"width 0",
+         with([](BmpFields& f) {
+             f.width = 0;
+             f.sizeEntry = 0;
+         }),
+         nullptr,
+         {70, 54, 0, 2, 0, 0, 0},
+         0},
+        {"size entry smaller than the rows",
+         with([](BmpFields& f) { f.sizeEntry = 2; }),
+         nullptr,
+         {70, 54, 2, 2, 2, -1, 2},
+         16},
+        {"computed size without the fill bytes, file too short for them",
+         unpadded(0),
+         nullptr,
+         {1554, 54, 5, 100, 0, 1500, 1500},
+         1600},
+        {"size entry without the fill bytes, file too short for them",
+         unpadded(1500),
+         nullptr,
+         {1554, 54, 5, 100, 1500, -1, 1500},
+         1600},
+        {"pixel count beyond the buffer",
+         with([](BmpFields& f) {
+             f.width = f.height = 40000;
+             f.sizeEntry = 16;
+         }),
+         nullptr,
+         {70, 54, 40000, 40000, 16, -1, 16},
+         16},
         // A top-down file's rows are turned over only as far as the buffer holds them.
         {"pixel count beyond the buffer, top-down",
-         with([](BmpFields& f) { f.width = 40000; f.height = -40000; f.sizeEntry = 16; }), nullptr,
-         {70, 54, 40000, -40000, 16, -1, 16}, 16},
+         with([](BmpFields& f) {
+             f.width = 40000;
+             f.height = -40000;
+             f.sizeEntry = 16;
+         }),
+         nullptr,
+         {70, 54, 40000, -40000, 16, -1, 16},
+         16},
         {"100 rows top-down, two of them in the buffer",
-         with([](BmpFields& f) { f.height = -100; f.sizeEntry = 16; }), nullptr, {70, 54, 2, -100, 16, -1, 16}, 16},
+         with([](BmpFields& f) {
+             f.height = -100;
+             f.sizeEntry = 16;
+         }),
+         nullptr,
+         {70, 54, 2, -100, 16, -1, 16},
+         16},
         {"width times height wraps to a small positive count",
-         with([](BmpFields& f) { f.width = 65537; f.height = 65537; f.sizeEntry = 16; }), nullptr,
-         {70, 54, 65537, 65537, 16, -1, 16}, 16},
-        {"file length field lies", with([](BmpFields& f) { f.fileLength = 0xffffffff; }), nullptr,
-         {-1, 54, 2, 2, 16, -1, 16}, 16},
-        {"8 bits per pixel without a colour table", with([](BmpFields& f) { f.bitsPerPixel = 8; f.sizeEntry = 0; }),
+         with([](BmpFields& f) {
+             f.width = 65537;
+             f.height = 65537;
+             f.sizeEntry = 16;
+         }),
+         nullptr,
+         {70, 54, 65537, 65537, 16, -1, 16},
+         16},
+        {"file length field lies",
+         with([](BmpFields& f) { f.fileLength = 0xffffffff; }),
+         nullptr,
+         {-1, 54, 2, 2, 16, -1, 16},
+         16},
+        {"8 bits per pixel without a colour table", with([](BmpFields& f) {
+             f.bitsPerPixel = 8;
+             f.sizeEntry = 0;
+         }),
          "Keine Farbtabelle - Stop"},
     };
 }
 
-TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
-{
+TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers) {
     for (const HostileCase& c : HostileCases()) {
         TearDown();
         SetUp();
@@ -372,12 +419,13 @@ TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
             // Every byte past those the file holds is there and zero (the sanitizers
             // see a buffer shorter than it claims), but for the rest of the 3-byte
             // group the last byte of the file falls in, which the exchange reorders.
-            const long long held = std::min<long long>(BitmapImage.pixelBufferLength,
-                                                       (long long)c.bytes.size() - c.account.offset);
+            const long long held =
+                std::min<long long>(BitmapImage.pixelBufferLength, (long long)c.bytes.size() - c.account.offset);
             const long long pixelBytes = 3LL * std::max(c.account.width, 0);
             const long long stride = (pixelBytes + 3) & ~3LL;
             const long long inRow = stride > 0 ? held % stride : 0;
-            const long long from = inRow >= pixelBytes ? held : held - inRow + std::min(pixelBytes, (inRow + 2) / 3 * 3);
+            const long long from =
+                inRow >= pixelBytes ? held : held - inRow + std::min(pixelBytes, (inRow + 2) / 3 * 3);
             int nonZero = 0;
             for (long long i = from; i < BitmapImage.pixelBufferLength; ++i) {
                 nonZero += pixels[i] != 0;
@@ -391,8 +439,7 @@ TEST_F(BitmapReaderTest, HostileFilesFailWithTheirOwnLineOrStayInsideTheBuffers)
     }
 }
 
-TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough)
-{
+TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough) {
     // Width 3: rows of 9 bytes padded to 12, the computed size 18 is short of 24.
     BmpFields f;
     f.width = 3;
@@ -409,8 +456,7 @@ TEST_F(BitmapReaderTest, BufferHoldsTheRowsOpenGlReadsWhenTheFileIsLongEnough)
 // (40, or 108 and 124 for the V4 and V5 headers with masks and colour space),
 // rows padded to 4, pixel (x, y) of row order y stored as blue 10 + x, green 20 + y,
 // red 30.
-std::string WriterBmp(int infoSize, int width, int height, bool sizeEntrySet)
-{
+std::string WriterBmp(int infoSize, int width, int height, bool sizeEntrySet) {
     const int rows = height < 0 ? -height : height;
     const int stride = (3 * width + 3) & ~3;
     std::string pixels;
@@ -450,8 +496,7 @@ std::string WriterBmp(int infoSize, int width, int height, bool sizeEntrySet)
     return file;
 }
 
-TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
-{
+TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows) {
     const struct {
         const char* name;
         int infoSize, width, height;
@@ -480,9 +525,9 @@ TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
         const int stride = (3 * c.width + 3) & ~3;
         const int stored = rows * stride;
         const int unpadded = rows * 3 * c.width;
-        EXPECT_EQ(Log(), AccountLog(imagePath, {int(file.size()), 14 + c.infoSize, c.width, c.height,
-                                                c.sizeEntrySet ? stored : 0, c.sizeEntrySet ? -1 : unpadded,
-                                                c.sizeEntrySet ? stored : unpadded}))
+        EXPECT_EQ(Log(), AccountLog(imagePath,
+                                    {int(file.size()), 14 + c.infoSize, c.width, c.height, c.sizeEntrySet ? stored : 0,
+                                     c.sizeEntrySet ? -1 : unpadded, c.sizeEntrySet ? stored : unpadded}))
             << c.name;
         EXPECT_EQ(BitmapImage.infoAreaLength, c.infoSize) << c.name;
         EXPECT_EQ(BitmapImage.infoArea[0], c.infoSize) << c.name;
@@ -504,4 +549,4 @@ TEST_F(BitmapReaderTest, FilesOfOtherWritersReadWithTheirHeadersAndRows)
     }
 }
 
-}  // namespace
+}   // namespace

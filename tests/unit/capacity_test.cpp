@@ -16,8 +16,7 @@ namespace {
 static_assert(STL_FACET_SLOTS == 4 && STL_VERTEX_SLOTS == 12, "built with tiny capacities");
 static_assert(FE_NODE_SLOTS == 5 && FE_ELEMENT_SLOTS == 3, "built with tiny capacities");
 
-TEST(StlCapacity, FacetsAndVertexLinesBeyondTheSlotsAreNotStored)
-{
+TEST(StlCapacity, FacetsAndVertexLinesBeyondTheSlotsAreNotStored) {
     memset(&StlModel, 0, sizeof StlModel);
     std::string text;
     for (int f = 1; f <= 6; ++f) {
@@ -32,16 +31,15 @@ TEST(StlCapacity, FacetsAndVertexLinesBeyondTheSlotsAreNotStored)
     EXPECT_EQ(StlModel.normalX[3], 3);
     EXPECT_EQ(StlModel.vertexX[11], 32);   // the last vertex slot: 11th vertex line
     // Slot 0 of each array follows the last slot of the one before it.
-    for (const double* array : {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY,
-                                StlModel.vertexZ, StlModel.viewX}) {
+    for (const double* array :
+         {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ, StlModel.viewX}) {
         EXPECT_EQ(array[0], 0);
     }
     EXPECT_EQ(StlModel.minX, 10);
     EXPECT_EQ(StlModel.maxX, 30);   // vertices 1 ... 9 only
 }
 
-TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored)
-{
+TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored) {
     memset(&StlModel, 0, sizeof StlModel);
     std::string text(80, '\0');
     text += std::string("\x06\0\0\0", 4);
@@ -57,8 +55,8 @@ TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored)
     EXPECT_EQ(StlModel.vertexCount, 9);
     EXPECT_EQ(StlModel.normalX[3], 30);
     EXPECT_EQ(StlModel.vertexZ[9], 41);   // facet 3's last corner
-    for (const double* array : {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY,
-                                StlModel.vertexZ, StlModel.viewX}) {
+    for (const double* array :
+         {StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ, StlModel.viewX}) {
         EXPECT_EQ(array[0], 0);
     }
     EXPECT_EQ(StlModel.vertexX[10], 0);
@@ -66,8 +64,7 @@ TEST(StlCapacity, BinaryFacetsBeyondTheSlotsAreNotStored)
 }
 
 // Bytes this process has read so far, as the system counts them.
-long long BytesReadByProcess()
-{
+long long BytesReadByProcess() {
     std::ifstream io("/proc/self/io");
     std::string key;
     long long value = -1;
@@ -79,8 +76,7 @@ long long BytesReadByProcess()
     return -1;
 }
 
-TEST(StlCapacity, ReadingStopsOnceTheSlotsAreFull)
-{
+TEST(StlCapacity, ReadingStopsOnceTheSlotsAreFull) {
     std::string text;
     for (int f = 1; f <= 4; ++f) {
         text += "facet normal 0 0 1\nvertex " + std::to_string(f) + " 0 0\nvertex 0 1 0\nvertex 0 0 1\n";
@@ -98,8 +94,7 @@ TEST(StlCapacity, ReadingStopsOnceTheSlotsAreFull)
     EXPECT_LE(read, (long long)STL_READ_BLOCK_BYTES + 4096);
 }
 
-std::string TextFacets(int count)
-{
+std::string TextFacets(int count) {
     std::string text = "solid s\n";
     for (int f = 1; f <= count; ++f) {
         text += " facet normal 0 0 1\n  outer loop\n   vertex " + std::to_string(f) +
@@ -108,8 +103,7 @@ std::string TextFacets(int count)
     return text + "endsolid s\n";
 }
 
-std::string BinaryFacets(int count)
-{
+std::string BinaryFacets(int count) {
     std::string bytes(80, ' ');
     for (int shift = 0; shift < 32; shift += 8) bytes += char(count >> shift & 0xff);
     for (int f = 1; f <= count; ++f) {
@@ -124,8 +118,7 @@ std::string BinaryFacets(int count)
 
 // A model cut at the capacity says so in one line on standard error; one that
 // fits says nothing.
-TEST(StlCapacity, ModelOverTheCapacityIsReportedOnStandardError)
-{
+TEST(StlCapacity, ModelOverTheCapacityIsReportedOnStandardError) {
     const std::string path = ScratchPath("over.stl");
     const std::string over = path + ": more facets than the model holds: 3 facets read, capacity 3 facets\n";
     const struct {
@@ -133,10 +126,8 @@ TEST(StlCapacity, ModelOverTheCapacityIsReportedOnStandardError)
         std::string bytes;
         std::string report;
     } cases[] = {
-        {"text, one facet over", TextFacets(4), over},
-        {"text, many facets over", TextFacets(50), over},
-        {"binary, one facet over", BinaryFacets(4), over},
-        {"text, at the capacity", TextFacets(3), ""},
+        {"text, one facet over", TextFacets(4), over},     {"text, many facets over", TextFacets(50), over},
+        {"binary, one facet over", BinaryFacets(4), over}, {"text, at the capacity", TextFacets(3), ""},
         {"binary, at the capacity", BinaryFacets(3), ""},
     };
     for (const auto& c : cases) {
@@ -149,8 +140,7 @@ TEST(StlCapacity, ModelOverTheCapacityIsReportedOnStandardError)
     }
 }
 
-TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)
-{
+TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep) {
     memset(&FeMesh, 0, sizeof FeMesh);
     std::string text = "1 7 5 0 0 0\n";
     for (int i = 1; i <= 7; ++i) {
@@ -169,8 +159,7 @@ TEST(FeMeshCapacity, CountsAreCutAndTheElementsStayInStep)
     EXPECT_EQ(FeMesh.triangleCoords[36 + 3 * 5], 0);
 }
 
-TEST(FeMeshCapacity, HugeCountsInATinyFileEndQuickly)
-{
+TEST(FeMeshCapacity, HugeCountsInATinyFileEndQuickly) {
     memset(&FeMesh, 0, sizeof FeMesh);
     const std::string text = "1 2000000000 2000000000 0 0 0\n1 0 5 5 5\n";
     ParseFeMeshText(text.data(), text.size());
@@ -179,4 +168,4 @@ TEST(FeMeshCapacity, HugeCountsInATinyFileEndQuickly)
     EXPECT_EQ(FeMesh.elementCount, 2);
 }
 
-}  // namespace
+}   // namespace

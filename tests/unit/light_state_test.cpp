@@ -12,12 +12,9 @@ TEST(LightCycle, SixClicksCycleThroughTheCombinationsBackToAllThree) {
         const char* text;
         bool on0, on1, on2;
     } expected[] = {
-        {"Lichter 0 + 1", true, true, false},
-        {"Lichter 0 + 2", true, false, true},
-        {"Lichtquelle 0", true, false, false},
-        {"Lichtquelle 1", false, true, false},
-        {"Lichtquelle 2", false, false, true},
-        {"Lichter 0+1+2", true, true, true},
+        {"Lichter 0 + 1", true, true, false},  {"Lichter 0 + 2", true, false, true},
+        {"Lichtquelle 0", true, false, false}, {"Lichtquelle 1", false, true, false},
+        {"Lichtquelle 2", false, false, true}, {"Lichter 0+1+2", true, true, true},
     };
     lightSelection = 1;
     EXPECT_STREQ(LIGHT_COMBINATIONS[0].text, "Lichter 0+1+2");
@@ -46,4 +43,4 @@ TEST(MoveSwitch, NamesWhatTheMouseMovesAndSwitchesBack) {
     EXPECT_STREQ(MOVE_BUTTON_TEXTS[MoveMode - 1], "Bewege Teil ");
 }
 
-}  // namespace
+}   // namespace

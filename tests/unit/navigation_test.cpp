@@ -21,8 +21,7 @@ const ViewSettingsRecord KX6_SETTINGS = {0.5, TRUE};
 const double OLD_SCALE = 7, OLD_SHIFT_X = -5, OLD_SHIFT_Y = 6, OLD_ROTATION_Y = 11, OLD_ROTATION_X = 12;
 
 void ResetViewState(int mode, double mouseX, double mouseY, int width) {
-    ViewState = {mode, mouseX, mouseY, OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X,
-                 width, 466};
+    ViewState = {mode, mouseX, mouseY, OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X, width, 466};
 }
 
 TEST(Navigation, ValuesFromThePointerPositionTable) {
@@ -37,36 +36,35 @@ TEST(Navigation, ValuesFromThePointerPositionTable) {
         int width;
         double scale, shiftX, shiftY, rotationY, rotationX;
     } cases[] = {
-        {"zoom, left edge", KX7_SETTINGS, 64, MODE_ZOOM, 0, 200, 692,
-         third, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"zoom, middle", KX7_SETTINGS, 64, MODE_ZOOM, 346, 200, 692,
-         1, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"zoom, right edge", KX7_SETTINGS, 64, MODE_ZOOM, 692, 200, 692,
-         3, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"zoom, height does not matter", KX7_SETTINGS, 64, MODE_ZOOM, 346, 0, 692,
-         1, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"zoom, left edge", KX7_SETTINGS, 64, MODE_ZOOM, 0, 200, 692, third, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"zoom, middle", KX7_SETTINGS, 64, MODE_ZOOM, 346, 200, 692, 1, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"zoom, right edge", KX7_SETTINGS, 64, MODE_ZOOM, 692, 200, 692, 3, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"zoom, height does not matter", KX7_SETTINGS, 64, MODE_ZOOM, 346, 0, 692, 1, OLD_SHIFT_X, OLD_SHIFT_Y,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
         {"zoom, start position 350 in 692", KX7_SETTINGS, 64, MODE_ZOOM, 350, 0, 692,
          350.0 * 350 * 8 / 3 / 692 / 692 + third, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"zoom, kx6 factor one half", KX6_SETTINGS, t, MODE_ZOOM, 692, 0, 692,
-         1.5, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, (w/2, w/2) is unshifted", KX7_SETTINGS, 64, MODE_PAN, 346, 346, 692,
-         OLD_SCALE, 0, 0, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, left edge", KX7_SETTINGS, 64, MODE_PAN, 0, 346, 692,
-         OLD_SCALE, -128, 0, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, right edge", KX7_SETTINGS, 64, MODE_PAN, 692, 346, 692,
-         OLD_SCALE, 128, 0, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, top edge is above the line y = w/2", KX7_SETTINGS, 64, MODE_PAN, 346, 0, 692,
-         OLD_SCALE, 0, 128, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, bottom of a 466-pixel area", KX7_SETTINGS, 64, MODE_PAN, 346, 466, 692,
-         OLD_SCALE, 0, -120.0 * 128 / 346, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"pan, kx6 box top", KX6_SETTINGS, t, MODE_PAN, 0, 0, 692,
-         OLD_SCALE, -2 * t, 2 * t, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"rotate, one degree a pixel, y turns about y", KX7_SETTINGS, 64, MODE_ROTATE, 120, 45, 692,
-         OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y, 45, 120},
-        {"zero width keeps every value", KX7_SETTINGS, 64, MODE_ZOOM, 300, 300, 0,
-         OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
-        {"zero width in pan mode too", KX6_SETTINGS, t, MODE_PAN, 300, 300, 0,
-         OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y, OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"zoom, kx6 factor one half", KX6_SETTINGS, t, MODE_ZOOM, 692, 0, 692, 1.5, OLD_SHIFT_X, OLD_SHIFT_Y,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"pan, (w/2, w/2) is unshifted", KX7_SETTINGS, 64, MODE_PAN, 346, 346, 692, OLD_SCALE, 0, 0, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"pan, left edge", KX7_SETTINGS, 64, MODE_PAN, 0, 346, 692, OLD_SCALE, -128, 0, OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"pan, right edge", KX7_SETTINGS, 64, MODE_PAN, 692, 346, 692, OLD_SCALE, 128, 0, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"pan, top edge is above the line y = w/2", KX7_SETTINGS, 64, MODE_PAN, 346, 0, 692, OLD_SCALE, 0, 128,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"pan, bottom of a 466-pixel area", KX7_SETTINGS, 64, MODE_PAN, 346, 466, 692, OLD_SCALE, 0, -120.0 * 128 / 346,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"pan, kx6 box top", KX6_SETTINGS, t, MODE_PAN, 0, 0, 692, OLD_SCALE, -2 * t, 2 * t, OLD_ROTATION_Y,
+         OLD_ROTATION_X},
+        {"rotate, one degree a pixel, y turns about y", KX7_SETTINGS, 64, MODE_ROTATE, 120, 45, 692, OLD_SCALE,
+         OLD_SHIFT_X, OLD_SHIFT_Y, 45, 120},
+        {"zero width keeps every value", KX7_SETTINGS, 64, MODE_ZOOM, 300, 300, 0, OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
+        {"zero width in pan mode too", KX6_SETTINGS, t, MODE_PAN, 300, 300, 0, OLD_SCALE, OLD_SHIFT_X, OLD_SHIFT_Y,
+         OLD_ROTATION_Y, OLD_ROTATION_X},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,4 +139,4 @@ TEST(Navigation, AfterAnUnusableSizeTheLastViewportGoesOn) {
     EXPECT_DOUBLE_EQ(ViewState.scale, 3);
 }
 
-}  // namespace
+}   // namespace

@@ -123,7 +123,8 @@ TEST(RcDialog, FaultsNameTheirLine) {
         {"D DIALOG 0, 0, 10, 10\nBEGIN\nWIDGET 1, 2, 3, 4, 5\nEND\n", ":3: a control statement or END expected"},
         {"D DIALOG 0, 0, 10, 10\nBEGIN\nCONTROL \"x\", 1, 5, 0, 1, 2, 3, 4\nEND\n", ":3: the control's class expected"},
         {"D DIALOG 0, 0, 10, 10\nCAPTION 5\nBEGIN\nEND\n", ":2: the caption in quotes expected"},
-        {"D DIALOG 0, 0, 10, 10\nBEGIN\nPUSHBUTTON \"x\", 70000, 0, 0, 1, 1\nEND\n", ":3: control id 70000 out of range"},
+        {"D DIALOG 0, 0, 10, 10\nBEGIN\nPUSHBUTTON \"x\", 70000, 0, 0, 1, 1\nEND\n",
+         ":3: control id 70000 out of range"},
         {"D DIALOGEX 0, 0, 10, 10\nFONT 8, \"A\", 400, 300\nBEGIN\nEND\n", ": italic and charset are bytes"},
         {"D DIALOG 0, 0, 10, 10\nBEGIN\nLTEXT \"x\", 1, 0, 0, 1, 1\n", "END expected"},
     };
@@ -145,11 +146,11 @@ TEST(RcDialog, ClassKeywordsOfControlAreAtoms) {
         const char* keyword;
         unsigned atom;
     };
-    const Case cases[] = {{"BUTTON", 0x80}, {"EDIT", 0x81}, {"STATIC", 0x82},
+    const Case cases[] = {{"BUTTON", 0x80},  {"EDIT", 0x81},      {"STATIC", 0x82},
                           {"LISTBOX", 0x83}, {"SCROLLBAR", 0x84}, {"COMBOBOX", 0x85}};
     for (const Case& c : cases) {
-        std::string script = std::string("D DIALOG 0, 0, 10, 10\nBEGIN\nCONTROL \"\", 7, ") + c.keyword +
-                             ", 0, 1, 2, 3, 4\nEND\n";
+        std::string script =
+            std::string("D DIALOG 0, 0, 10, 10\nBEGIN\nCONTROL \"\", 7, ") + c.keyword + ", 0, 1, 2, 3, 4\nEND\n";
         std::string bytes = DialogsOfScript(script)["D"];
         // Header: 18 bytes, no menu, no class, empty title (2 bytes each): the item at 24.
         ASSERT_GE(bytes.size(), 24u + 22u) << c.keyword;
@@ -159,4 +160,4 @@ TEST(RcDialog, ClassKeywordsOfControlAreAtoms) {
     }
 }
 
-}  // namespace
+}   // namespace

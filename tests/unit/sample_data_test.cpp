@@ -14,8 +14,7 @@ namespace {
 
 const std::string DATA = KX_DATA_DIR;
 
-TEST(SampleData, ModelsFitTheSmallerCapacityAndSpanTheBox)
-{
+TEST(SampleData, ModelsFitTheSmallerCapacityAndSpanTheBox) {
     for (const char* name : {"kx7.stl", "kx9.stl", "kx10.stl"}) {
         std::string text = ReadWholeFileText(DATA + "/" + name);
         ParseStlText(text.data(), text.size());
@@ -32,8 +31,7 @@ TEST(SampleData, ModelsFitTheSmallerCapacityAndSpanTheBox)
     }
 }
 
-TEST(SampleData, MeshIsTetrahedraOfBothTypesWithinPlusMinusHundred)
-{
+TEST(SampleData, MeshIsTetrahedraOfBothTypesWithinPlusMinusHundred) {
     memset(&FeMesh, 0, sizeof FeMesh);
     std::string text = ReadWholeFileText(DATA + "/q47i1.txt");
     ParseFeMeshText(text.data(), text.size());
@@ -57,8 +55,7 @@ TEST(SampleData, MeshIsTetrahedraOfBothTypesWithinPlusMinusHundred)
     }
 }
 
-TEST(SampleData, PicturesAreTwentyFourBitAndOneWidthIsNotAMultipleOfFour)
-{
+TEST(SampleData, PicturesAreTwentyFourBitAndOneWidthIsNotAMultipleOfFour) {
     infoLog = fopen(ScratchPath("sample.inf").c_str(), "w");
     bool oddWidth = false;
     for (const char* name : {"kx9.bmp", "kx10.bmp", "KX11.bmp"}) {
@@ -74,4 +71,4 @@ TEST(SampleData, PicturesAreTwentyFourBitAndOneWidthIsNotAMultipleOfFour)
     infoLog = nullptr;
 }
 
-}  // namespace
+}   // namespace

@@ -26,8 +26,7 @@ namespace {
 
 const long long MEMORY_BOUND_BYTES = 512LL << 20;
 
-long long ResidentBytes(pid_t child)
-{
+long long ResidentBytes(pid_t child) {
     std::ifstream statm("/proc/" + std::to_string(child) + "/statm");
     long long pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -35,8 +34,7 @@ long long ResidentBytes(pid_t child)
 }
 
 // "refused", "accepted", or how the child that ran `read` failed to end.
-std::string OutcomeInChild(const std::function<bool()>& read)
-{
+std::string OutcomeInChild(const std::function<bool()>& read) {
     const pid_t child = fork();
     if (child == 0) {
         _exit(read() ? 0 : 3);
@@ -72,8 +70,7 @@ std::string OutcomeInChild(const std::function<bool()>& read)
 }
 
 // A binary STL of one facet: what a pipe is fed with.
-std::string OneFacetBinaryStl()
-{
+std::string OneFacetBinaryStl() {
     std::string bytes(84 + 50, '\0');
     bytes[80] = 1;
     return bytes;
@@ -101,8 +98,7 @@ const SpecialInput SPECIAL_INPUTS[] = {
 
 // Runs `read` on each special input made at `path` in turn and expects it refused.
 void ExpectEachRefused(const std::string& path, const std::function<bool()>& read,
-                       const std::function<void(const char* what)>& check = nullptr)
-{
+                       const std::function<void(const char* what)>& check = nullptr) {
     for (const SpecialInput& input : SPECIAL_INPUTS) {
         std::filesystem::remove_all(path);
         const int held = input.make(path);
@@ -114,8 +110,7 @@ void ExpectEachRefused(const std::string& path, const std::function<bool()>& rea
     }
 }
 
-TEST(SpecialFiles, TextReaderRefusesThem)
-{
+TEST(SpecialFiles, TextReaderRefusesThem) {
     const std::string path = ScratchPath("q47i1.txt");
     ExpectEachRefused(path, [&] {
         FileTextRecord text;
@@ -123,14 +118,12 @@ TEST(SpecialFiles, TextReaderRefusesThem)
     });
 }
 
-TEST(SpecialFiles, StlReaderRefusesThem)
-{
+TEST(SpecialFiles, StlReaderRefusesThem) {
     const std::string path = ScratchPath("kx7.stl");
     ExpectEachRefused(path, [&] { return LoadStlModel(path.c_str()); });
 }
 
-TEST(SpecialFiles, BitmapReaderRefusesThemAsFilesItCannotOpen)
-{
+TEST(SpecialFiles, BitmapReaderRefusesThemAsFilesItCannotOpen) {
     const std::string path = ScratchPath("kx9.bmp");
     const std::string log = ScratchPath("kx9.inf");
     ExpectEachRefused(
@@ -145,4 +138,4 @@ TEST(SpecialFiles, BitmapReaderRefusesThemAsFilesItCannotOpen)
         });
 }
 
-}  // namespace
+}   // namespace

@@ -21,11 +21,10 @@ struct Arrays {
     std::vector<double> values;
 };
 
-Arrays Snapshot(int slots)
-{
+Arrays Snapshot(int slots) {
     Arrays a{StlModel.facetCount, {}};
-    for (const double* array : {StlModel.normalX, StlModel.normalY, StlModel.normalZ, StlModel.vertexX,
-                                StlModel.vertexY, StlModel.vertexZ}) {
+    for (const double* array :
+         {StlModel.normalX, StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ}) {
         a.values.insert(a.values.end(), array, array + slots);
     }
     a.values.push_back(StlModel.scaleX);
@@ -33,18 +32,16 @@ Arrays Snapshot(int slots)
     return a;
 }
 
-void ClearSlots(int slots)
-{
-    for (double* array : {StlModel.normalX, StlModel.normalY, StlModel.normalZ, StlModel.vertexX,
-                          StlModel.vertexY, StlModel.vertexZ}) {
+void ClearSlots(int slots) {
+    for (double* array :
+         {StlModel.normalX, StlModel.normalY, StlModel.normalZ, StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ}) {
         for (int i = 0; i < slots; ++i) {
             array[i] = -1.25 * i;
         }
     }
 }
 
-TEST(StlBlocks, EveryKindOfLineAcrossABlockBoundaryReadsAsTheWholeText)
-{
+TEST(StlBlocks, EveryKindOfLineAcrossABlockBoundaryReadsAsTheWholeText) {
     std::string longLine = "  facet normal 1 2 3 " + std::string(700, 'x') + " vertex 4 5 6\n";   // longer than a block
     const std::string exactChunk = "vertex 7 8 9" + std::string(253 - 12, ' ');   // 253 bytes, then '\n'
     const std::string lines =
@@ -79,8 +76,7 @@ TEST(StlBlocks, EveryKindOfLineAcrossABlockBoundaryReadsAsTheWholeText)
     }
 }
 
-TEST(StlBlocks, BinaryFileLongerThanABlockReadsWhole)
-{
+TEST(StlBlocks, BinaryFileLongerThanABlockReadsWhole) {
     std::string file(80, ' ');
     const unsigned facets = 40;   // 2084 bytes: the records take several blocks
     file.append(reinterpret_cast<const char*>(&facets), 4);
@@ -99,9 +95,6 @@ TEST(StlBlocks, BinaryFileLongerThanABlockReadsWhole)
     EXPECT_EQ(StlModel.vertexZ[120], 39 + 0.125 * 11);
 }
 
-TEST(StlBlocks, MissingFileIsRefused)
-{
-    EXPECT_FALSE(LoadStlModel(ScratchPath("missing.stl").c_str()));
-}
+TEST(StlBlocks, MissingFileIsRefused) { EXPECT_FALSE(LoadStlModel(ScratchPath("missing.stl").c_str())); }
 
-}  // namespace
+}   // namespace

@@ -19,13 +19,9 @@ namespace {
 
 // Distinct start values, so that a number stored in the wrong slot, or a slot that
 // should have stayed, shows.
-double StartValue(int array, int slot)
-{
-    return 1000.0 * (array + 1) + slot * 0.5;
-}
+double StartValue(int array, int slot) { return 1000.0 * (array + 1) + slot * 0.5; }
 
-void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
-{
+void ExpectSameAsLineLoop(const std::string& text, const std::string& what) {
     const size_t newlines = size_t(std::count(text.begin(), text.end(), '\n'));
     const int lineBound = int(std::min<size_t>(newlines + text.size() / 253 + 2, STL_VERTEX_SLOTS - 1));
     const int facetSlots = std::min(lineBound + 1, STL_FACET_SLOTS);
@@ -53,8 +49,8 @@ void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
         const std::vector<double>& expected = *referenceArrays[a];
         for (size_t i = 0; i < expected.size(); ++i) {
             if (memcmp(&expected[i], &readerArrays[a][i], sizeof(double)) != 0) {
-                ADD_FAILURE() << what << ": " << names[a] << "[" << i << "] is "
-                              << readerArrays[a][i] << ", the line loop gives " << expected[i];
+                ADD_FAILURE() << what << ": " << names[a] << "[" << i << "] is " << readerArrays[a][i]
+                              << ", the line loop gives " << expected[i];
                 return;
             }
         }
@@ -64,8 +60,7 @@ void ExpectSameAsLineLoop(const std::string& text, const std::string& what)
 // A closed torus written the way exporters write numbers, indented by `indent`
 // per level, with `gap` between words and lines ending in `lineEnd`.
 std::string Torus(int rings, int sides, const char* numberFormat, const std::string& indent = "  ",
-                  const std::string& gap = " ", const std::string& lineEnd = "\n")
-{
+                  const std::string& gap = " ", const std::string& lineEnd = "\n") {
     std::string text = "solid torus" + lineEnd;
     char number[64];
     auto put = [&](double v) {
@@ -107,28 +102,25 @@ std::string Torus(int rings, int sides, const char* numberFormat, const std::str
     return text + "endsolid torus" + lineEnd;
 }
 
-TEST(StlDifferential, GeneratedModelsInEveryNumberForm)
-{
+TEST(StlDifferential, GeneratedModelsInEveryNumberForm) {
     for (const char* format : {"%e", "%.6e", "%E", "%.17g", "%g", "%f", "%.3f", "%.25f", "%a", "%+.9e"}) {
         ExpectSameAsLineLoop(Torus(60, 24, format), std::string("torus with ") + format);
     }
 }
 
-TEST(StlDifferential, GeneratedModelsInEveryExporterLayout)
-{
+TEST(StlDifferential, GeneratedModelsInEveryExporterLayout) {
     const struct {
         const char* indent;
         const char* gap;
         const char* lineEnd;
     } layouts[] = {
-        {"\t", "\t", "\r\n"}, {"\t", " ", "\n"}, {"", " ", "\r\n"}, {"   ", "   ", "\n"},
+        {"\t", "\t", "\r\n"},    {"\t", " ", "\n"},  {"", " ", "\r\n"},     {"   ", "   ", "\n"},
         {" \t", "\t ", " \r\n"}, {"", "  ", "\t\n"}, {"  ", " ", "\r\r\n"},
     };
     for (const auto& l : layouts) {
         for (const char* format : {"%e", "%E", "%g", "%.9g", "%f", "%.6f", "%+.3e", "%.1f", "%.12g"}) {
             ExpectSameAsLineLoop(Torus(12, 10, format, l.indent, l.gap, l.lineEnd),
-                                 std::string("torus with ") + format + " in layout " +
-                                     std::to_string(&l - layouts));
+                                 std::string("torus with ") + format + " in layout " + std::to_string(&l - layouts));
         }
     }
 }
@@ -147,8 +139,7 @@ struct ToolLayout {
     bool blankLineAfterFacet;
 };
 
-std::string ToolModel(const ToolLayout& layout, int rings, int sides)
-{
+std::string ToolModel(const ToolLayout& layout, int rings, int sides) {
     const std::string end = layout.lineEnd;
     std::string text = std::string("solid") + (*layout.solidName ? " " : "") + layout.solidName + end;
     char number[64];
@@ -186,8 +177,7 @@ std::string ToolModel(const ToolLayout& layout, int rings, int sides)
     return text + "endsolid" + (*layout.solidName ? " " : "") + layout.solidName + end;
 }
 
-TEST(StlDifferential, GeneratedModelsInOtherToolsLayouts)
-{
+TEST(StlDifferential, GeneratedModelsInOtherToolsLayouts) {
     const ToolLayout layouts[] = {
         {"%g", {"", "", ""}, "Exported mesh: body 1 of 1", "\n", false, false, false},
         {"%g", {" ", "\t", "\t  "}, "Part", "\n", true, false, false},
@@ -197,12 +187,12 @@ TEST(StlDifferential, GeneratedModelsInOtherToolsLayouts)
         {"%f", {"\t", " \t", "\t \t"}, "x", "\r\n", true, true, true},
     };
     for (const ToolLayout& layout : layouts) {
-        ExpectSameAsLineLoop(ToolModel(layout, 40, 30), std::string("tool layout ") + std::to_string(&layout - layouts));
+        ExpectSameAsLineLoop(ToolModel(layout, 40, 30),
+                             std::string("tool layout ") + std::to_string(&layout - layouts));
     }
 }
 
-TEST(StlDifferential, BundledSampleModels)
-{
+TEST(StlDifferential, BundledSampleModels) {
     for (const char* name : {"kx7.stl", "kx9.stl", "kx10.stl"}) {
         std::string text = ReadWholeFileText(std::string(KX_DATA_DIR) + "/" + name);
         ASSERT_FALSE(text.empty()) << name;
@@ -210,25 +200,55 @@ TEST(StlDifferential, BundledSampleModels)
     }
 }
 
-TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer)
-{
+TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer) {
     const std::vector<std::string> lines = {
-        "vertex +1 +.5 +inf", "vertex 0x1p3 -0x.8 0x1", "vertex 0x 0xp1 0x.", "vertex 0x1p 2 3",
-        "vertex 0X1P-2 0x1.8p1 0xg", "vertex -0x 1 2", "vertex 1e 2 3", "vertex 1e+ 2 3",
-        "vertex 5.e- 1 2", "vertex 1e-.5 2", "vertex 1E 2e 3", "vertex infin 1 2", "vertex infinit 1 2",
-        "vertex infinity -INF NaN", "vertex inf1 2 3", "vertex nan(123) 4 5", "vertex nan() 1",
-        "vertex nan(x y) 1 2", "vertex 1e400 -1e400 1e-400", "vertex 1e-320 -4.9e-324 2.4703282292062327e-324",
+        "vertex +1 +.5 +inf",
+        "vertex 0x1p3 -0x.8 0x1",
+        "vertex 0x 0xp1 0x.",
+        "vertex 0x1p 2 3",
+        "vertex 0X1P-2 0x1.8p1 0xg",
+        "vertex -0x 1 2",
+        "vertex 1e 2 3",
+        "vertex 1e+ 2 3",
+        "vertex 5.e- 1 2",
+        "vertex 1e-.5 2",
+        "vertex 1E 2e 3",
+        "vertex infin 1 2",
+        "vertex infinit 1 2",
+        "vertex infinity -INF NaN",
+        "vertex inf1 2 3",
+        "vertex nan(123) 4 5",
+        "vertex nan() 1",
+        "vertex nan(x y) 1 2",
+        "vertex 1e400 -1e400 1e-400",
+        "vertex 1e-320 -4.9e-324 2.4703282292062327e-324",
         "vertex 2.2250738585072011e-308 1.7976931348623157e308 1.7976931348623159e308",
-        "vertex \v1\f2\r3", "vertex 1.5abc 2 3", "vertex 1,5 2 3", "vertex - + .", "vertex -. .e1 1.e1",
+        "vertex \v1\f2\r3",
+        "vertex 1.5abc 2 3",
+        "vertex 1,5 2 3",
+        "vertex - + .",
+        "vertex -. .e1 1.e1",
         "vertex 00000000000000000000000001.5 0.000000000000000000000000000123 1",
         "vertex 123456789012345678901234567890 0.1234567890123456789012345 9007199254740993",
         "vertex 9007199254740992 9007199254740993e-5 18014398509481985e3",
-        "vertex 1e22 1e23 1e-22", "vertex 123456789e-30 4e-23 -0", "vertex -0.0 -0e5 0e-999",
-        "vertex 1e99999999999 1e-99999999999 0e99999999999", "facet normal 1 2 3 vertex 4 5 6",
-        "normal", "vertex", "\tvertex\t", "vertex\n", "vertexx 1 2 3", "facet normal\t-1\t-2\t-3",
-        "   facet   normal   .5   5.   -.5e-1", "facet normal 1 2", "facet normal 1e 1e 1e",
-        "vertex 1 2 3 4 5 6", "vertex 0.1e1 1.e-1 .1e+1",
-        "vertex " + std::string(100, '9') + " 1 2", "vertex 0." + std::string(300, '1'),
+        "vertex 1e22 1e23 1e-22",
+        "vertex 123456789e-30 4e-23 -0",
+        "vertex -0.0 -0e5 0e-999",
+        "vertex 1e99999999999 1e-99999999999 0e99999999999",
+        "facet normal 1 2 3 vertex 4 5 6",
+        "normal",
+        "vertex",
+        "\tvertex\t",
+        "vertex\n",
+        "vertexx 1 2 3",
+        "facet normal\t-1\t-2\t-3",
+        "   facet   normal   .5   5.   -.5e-1",
+        "facet normal 1 2",
+        "facet normal 1e 1e 1e",
+        "vertex 1 2 3 4 5 6",
+        "vertex 0.1e1 1.e-1 .1e+1",
+        "vertex " + std::string(100, '9') + " 1 2",
+        "vertex 0." + std::string(300, '1'),
         std::string(90, 'w') + "vertex 1 2 3",
     };
     for (const std::string& line : lines) {
@@ -240,11 +260,10 @@ TEST(StlDifferential, LinesWhereFromCharsAndTheScanDiffer)
 // The scan takes digits eight bytes at a time and looks past the end of short
 // numbers: numbers whose digits or exponent run across the 253-byte cut of a long
 // line, a zero byte, or the end of the text must still stop exactly there.
-TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd)
-{
-    const std::string numbers[] = {"1.234567e+01", "-9.876543E-02", "1234567.1234567", "-42", "7",
-                                   "12345678901234567", "1.234567890123e+05", "-0.000000001234",
-                                   "98765432.123456789"};
+TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd) {
+    const std::string numbers[] = {
+        "1.234567e+01",       "-9.876543E-02",   "1234567.1234567",   "-42", "7", "12345678901234567",
+        "1.234567890123e+05", "-0.000000001234", "98765432.123456789"};
     for (const std::string& number : numbers) {
         for (size_t pad = 253 - 7 - 2 * number.size(); pad <= 253 - 7 + 2; ++pad) {
             const std::string line = "vertex" + std::string(pad, ' ') + number + " " + number + " 5 6";
@@ -264,38 +283,84 @@ TEST(StlDifferential, DigitRunsCutByChunkEndZeroByteAndTextEnd)
 // Lines in or close to the exporters' layout, which the reader takes in one pass
 // when it recognises them and otherwise hands to the general scan. Each is
 // followed by enough lines that the one-pass path is tried on it.
-TEST(StlDifferential, LinesCloseToTheCommonLayout)
-{
+TEST(StlDifferential, LinesCloseToTheCommonLayout) {
     const std::vector<std::string> lines = {
         "      vertex 1.780000e+02 -2.000000e+01 0.000000e+00",
         "  facet normal 9.994869e-01 6.280044e-03 3.141014e-02",
-        "vertex -0.000000e+00 -1.000000e-00 9.999999e+22", "vertex 1.0e+22 1.0e-22 1.0E+05",
-        "vertex 1.000000e+17 1.000000e-16 1.000000e-17", "vertex 1.000000e+23 1.0e+23 1.0e-23",
-        "vertex 1.0000000e+15 1.0000000e-15 1.0000000e-16", "vertex 1.00000000e+00 2 3",
-        "vertex 1.e+00 2.5e+00 3.5e+00", "vertex 1.5e+0 2.5e+00 3.5e+00", "vertex 1.5e+000 2.5e+00 3.5e+00",
-        "vertex 1.5e+100 2.5e+00 3.5e+00", "vertex 1.5e00 2.5e+00 3.5e+00", "vertex 1.5e+00x 2.5e+00 3.5e+00",
-        "vertex 12.5e+00 2.5e+00 3.5e+00", "vertex +1.5e+00 2.5e+00 3.5e+00", "vertex 1.5e+00 2.5e+00",
-        "vertex 1.5e+00 2.5e+00 3.5e+00 4.5e+00", "vertex 1.5e+00 2.5e+00 3.5e+00 ",
-        "vertex 1.5e+00 2.5e+00 3.5e+00\r", "vertex 1.5e+00 2.5e+00 3.5e+00\r\r",
-        "vertex 1.5e+00\t2.5e+00 3.5e+00", "vertex 1.5e+00\r2.5e+00 3.5e+00", "vertex  1.5e+00  2.5e+00   3.5e+00",
-        "vertex        1.5e+00 2.5e+00 3.5e+00", "vertex         1.5e+00 2.5e+00 3.5e+00",
-        "vertex 1.5e+00         2.5e+00 3.5e+00", "\tvertex 1.5e+00 2.5e+00 3.5e+00",
+        "vertex -0.000000e+00 -1.000000e-00 9.999999e+22",
+        "vertex 1.0e+22 1.0e-22 1.0E+05",
+        "vertex 1.000000e+17 1.000000e-16 1.000000e-17",
+        "vertex 1.000000e+23 1.0e+23 1.0e-23",
+        "vertex 1.0000000e+15 1.0000000e-15 1.0000000e-16",
+        "vertex 1.00000000e+00 2 3",
+        "vertex 1.e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+0 2.5e+00 3.5e+00",
+        "vertex 1.5e+000 2.5e+00 3.5e+00",
+        "vertex 1.5e+100 2.5e+00 3.5e+00",
+        "vertex 1.5e00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00x 2.5e+00 3.5e+00",
+        "vertex 12.5e+00 2.5e+00 3.5e+00",
+        "vertex +1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00 2.5e+00",
+        "vertex 1.5e+00 2.5e+00 3.5e+00 4.5e+00",
+        "vertex 1.5e+00 2.5e+00 3.5e+00 ",
+        "vertex 1.5e+00 2.5e+00 3.5e+00\r",
+        "vertex 1.5e+00 2.5e+00 3.5e+00\r\r",
+        "vertex 1.5e+00\t2.5e+00 3.5e+00",
+        "vertex 1.5e+00\r2.5e+00 3.5e+00",
+        "vertex  1.5e+00  2.5e+00   3.5e+00",
+        "vertex        1.5e+00 2.5e+00 3.5e+00",
+        "vertex         1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00         2.5e+00 3.5e+00",
+        "\tvertex 1.5e+00 2.5e+00 3.5e+00",
         std::string(32, ' ') + "vertex 1.5e+00 2.5e+00 3.5e+00",
         std::string(33, ' ') + "vertex 1.5e+00 2.5e+00 3.5e+00",
-        "vertex\t1.5e+00 2.5e+00 3.5e+00", "vertexx 1.5e+00 2.5e+00 3.5e+00", "vertex 1.5e+00 normal 3.5e+00",
-        "facet normal 1.5e+00 2.5e+00 3.5e+00 vertex", "facet  normal 1.5e+00 2.5e+00 3.5e+00",
-        "facet normals 1.5e+00 2.5e+00 3.5e+00", "facets normal 1.5e+00 2.5e+00 3.5e+00",
-        "vertex 1.5e+00 2.5e+00 3.5e+00vertex 1 2 3", "vertex 1.5e+00 2.5e+00 inf", "vertex 0x1.5e+00 2 3",
-        "vertex 1.5e+0a 2.5e+00 3.5e+00", std::string("vertex 1.5e-\0" "2 2.5e+00 3.5e+00", 30),
+        "vertex\t1.5e+00 2.5e+00 3.5e+00",
+        "vertexx 1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00 normal 3.5e+00",
+        "facet normal 1.5e+00 2.5e+00 3.5e+00 vertex",
+        "facet  normal 1.5e+00 2.5e+00 3.5e+00",
+        "facet normals 1.5e+00 2.5e+00 3.5e+00",
+        "facets normal 1.5e+00 2.5e+00 3.5e+00",
+        "vertex 1.5e+00 2.5e+00 3.5e+00vertex 1 2 3",
+        "vertex 1.5e+00 2.5e+00 inf",
+        "vertex 0x1.5e+00 2 3",
+        "vertex 1.5e+0a 2.5e+00 3.5e+00",
+        std::string("vertex 1.5e-\0"
+                    "2 2.5e+00 3.5e+00",
+                    30),
         std::string("vertex 1.5e+00 2.5e+00 3.5e+00\0 normal 1 2 3", 44),
-        "vertex .5 -.5 +.5", "vertex 5. -5. +5.", "\tvertex\t177.994\t-20\t0.999487", "vertex 1e5 1E-5 -1e+05",
-        "vertex 12345678 1.2345678 0.12345678", "vertex 1234567.1234567 -0.0000001 9999999",
-        "vertex 1.5\v2.5 3.5", "vertex 1.5\f2.5 3.5", "vertex 1.5 2.5 3.5\t\r\t", "vertex 1 2 3 \r x",
-        "facet\tnormal\t0\t0\t1", "facet \t normal 0 0 1", "outer\tloop", "vertex - 1 2", "vertex 1 2 +-3",
-        "vertex 1.5e+1000 2 3", "vertex 1e-5000 2 3", "vertex 00000000.5 1 2",
-        "endloop", "endloop ", "endloop\r", "endloopvertex 1 2 3", "endloop normal 1 2 3", "endfacet",
-        "endfacet vertex 4 5 6", "endfacets", "outer loop", "outer loop normal 1 2 3", "outer  loop",
-        "endsolid", "endsolid vertex 7 8 9",
+        "vertex .5 -.5 +.5",
+        "vertex 5. -5. +5.",
+        "\tvertex\t177.994\t-20\t0.999487",
+        "vertex 1e5 1E-5 -1e+05",
+        "vertex 12345678 1.2345678 0.12345678",
+        "vertex 1234567.1234567 -0.0000001 9999999",
+        "vertex 1.5\v2.5 3.5",
+        "vertex 1.5\f2.5 3.5",
+        "vertex 1.5 2.5 3.5\t\r\t",
+        "vertex 1 2 3 \r x",
+        "facet\tnormal\t0\t0\t1",
+        "facet \t normal 0 0 1",
+        "outer\tloop",
+        "vertex - 1 2",
+        "vertex 1 2 +-3",
+        "vertex 1.5e+1000 2 3",
+        "vertex 1e-5000 2 3",
+        "vertex 00000000.5 1 2",
+        "endloop",
+        "endloop ",
+        "endloop\r",
+        "endloopvertex 1 2 3",
+        "endloop normal 1 2 3",
+        "endfacet",
+        "endfacet vertex 4 5 6",
+        "endfacets",
+        "outer loop",
+        "outer loop normal 1 2 3",
+        "outer  loop",
+        "endsolid",
+        "endsolid vertex 7 8 9",
     };
     // Exponents at and past the largest exact power of ten, in the exporters' form,
     // with one, three and six digits after the point: every power from 10^16 to
@@ -315,9 +380,11 @@ TEST(StlDifferential, LinesCloseToTheCommonLayout)
             }
         }
     }
-    const std::string more = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
-                             "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
-                             "  endfacet\n" + std::string(160, ' ') + "\n";
+    const std::string more =
+        "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
+        "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
+        "  endfacet\n" +
+        std::string(160, ' ') + "\n";
     for (const std::string& line : withExponents) {
         ExpectSameAsLineLoop("solid s\n" + line + "\n" + more, line);
         ExpectSameAsLineLoop("solid s\n" + line + "\r\n" + more, line + " (\\r\\n)");
@@ -328,11 +395,12 @@ TEST(StlDifferential, LinesCloseToTheCommonLayout)
 // Facet and vertex lines met again are taken from a cache of the lines already
 // converted: a line that differs from an earlier one in any single byte, or that
 // no longer fits one chunk, must still read as the line loop reads it.
-TEST(StlDifferential, LinesMetAgainWithOneByteChangedOrTooLong)
-{
-    const std::string more = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
-                             "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
-                             "  endfacet\n" + std::string(160, ' ') + "\n";
+TEST(StlDifferential, LinesMetAgainWithOneByteChangedOrTooLong) {
+    const std::string more =
+        "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n"
+        "      vertex 1.000000e+00 2.000000e+00 3.000000e+00\n    endloop\n"
+        "  endfacet\n" +
+        std::string(160, ' ') + "\n";
     const std::vector<std::string> seen = {
         "      vertex 1.780000e+02 -2.000000e+01 0.000000e+00",
         "  facet normal 9.994869e-01 6.280044e-03 3.141014e-02",
@@ -366,8 +434,7 @@ TEST(StlDifferential, LinesMetAgainWithOneByteChangedOrTooLong)
 
 // One random number-like word: a mix of the forms the two conversions treat alike
 // and the ones where they do not.
-std::string RandomToken(std::mt19937& random)
-{
+std::string RandomToken(std::mt19937& random) {
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     auto digits = [&](int most, bool hex) {
         std::string s;
@@ -377,14 +444,12 @@ std::string RandomToken(std::mt19937& random)
         return s;
     };
     static const char* const SIGNS[] = {"", "", "", "-", "+", "--", "+-"};
-    static const char* const WORDS[] = {"inf", "INF", "infinity", "infin", "nan", "NaN", "nan(", "nan(1)",
-                                        "nan()", "in", "n", "abc", ",", "x", ".", "e5", "-"};
+    static const char* const WORDS[] = {"inf", "INF", "infinity", "infin", "nan", "NaN", "nan(", "nan(1)", "nan()",
+                                        "in",  "n",   "abc",      ",",     "x",   ".",   "e5",   "-"};
     static const char* const SUFFIXES[] = {"", "", "", "", "", "x", ",", "e", "(", ".", "p1", "/"};
     std::string token = SIGNS[pick(7)];
     switch (pick(6)) {
-    case 0:
-        token += WORDS[pick(17)];
-        break;
+    case 0: token += WORDS[pick(17)]; break;
     case 1:
         token += pick(2) ? "0x" : "0X";
         token += digits(6, true);
@@ -414,12 +479,11 @@ std::string RandomToken(std::mt19937& random)
     return token + SUFFIXES[pick(12)];
 }
 
-TEST(StlDifferential, RandomTokens)
-{
+TEST(StlDifferential, RandomTokens) {
     std::mt19937 random(20240611);
     static const char* const SPACES[] = {" ", " ", " ", "  ", "\t", "\v", "\f", "\r", " \t "};
-    static const char* const STARTS[] = {"vertex", "facet normal", "  vertex", "x-vertex", "normal",
-                                         "facet normal vertex", "solid"};
+    static const char* const STARTS[] = {"vertex", "facet normal",        "  vertex", "x-vertex",
+                                         "normal", "facet normal vertex", "solid"};
     for (int batch = 0; batch < 20; ++batch) {
         std::string text;
         for (int line = 0; line < 4000; ++line) {
@@ -435,8 +499,7 @@ TEST(StlDifferential, RandomTokens)
     }
 }
 
-TEST(StlDifferential, RandomFilesWithLongLinesZerosAndCarriageReturns)
-{
+TEST(StlDifferential, RandomFilesWithLongLinesZerosAndCarriageReturns) {
     std::mt19937 random(7);
     const std::string model = Torus(8, 6, "%.6e");
     for (int round = 0; round < 200; ++round) {
@@ -455,8 +518,7 @@ TEST(StlDifferential, RandomFilesWithLongLinesZerosAndCarriageReturns)
     }
 }
 
-TEST(StlDifferential, OtherRoundingModesAreFollowedLikeTheScan)
-{
+TEST(StlDifferential, OtherRoundingModesAreFollowedLikeTheScan) {
     for (const char* format : {"%.17g", "%e"}) {
         const std::string model = Torus(20, 10, format);
         for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
@@ -467,4 +529,4 @@ TEST(StlDifferential, OtherRoundingModesAreFollowedLikeTheScan)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-void RunLineLoop(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model)
-{
+void RunLineLoop(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model) {
     model->facetCount = 0;
     model->vertexLines = 0;
     if (text.empty()) {
@@ -19,20 +18,17 @@ void RunLineLoop(const std::string& text, int facetSlots, int vertexSlots, LineL
     while (fgets(line, 254, file) != nullptr) {
         if (strstr(line, "normal") != nullptr && model->facetCount < facetSlots - 1) {
             int f = ++model->facetCount;
-            sscanf(line, "%s %s %lf %lf %lf", word1, word2, &model->normalX[f], &model->normalY[f],
-                   &model->normalZ[f]);
+            sscanf(line, "%s %s %lf %lf %lf", word1, word2, &model->normalX[f], &model->normalY[f], &model->normalZ[f]);
         }
         if (strstr(line, "vertex") != nullptr && model->vertexLines < vertexSlots - 1) {
             int v = ++model->vertexLines;
-            sscanf(line, "%s %lf %lf %lf", word1, &model->vertexX[v], &model->vertexY[v],
-                   &model->vertexZ[v]);
+            sscanf(line, "%s %lf %lf %lf", word1, &model->vertexX[v], &model->vertexY[v], &model->vertexZ[v]);
         }
     }
     fclose(file);
 }
 
-static double FloatAt(const std::string& text, size_t at)
-{
+static double FloatAt(const std::string& text, size_t at) {
     uint32_t bits = 0;
     for (int i = 3; i >= 0; --i) {
         bits = bits << 8 | uint8_t(text[at + size_t(i)]);
@@ -42,8 +38,7 @@ static double FloatAt(const std::string& text, size_t at)
     return value;
 }
 
-void RunStlReference(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model)
-{
+void RunStlReference(const std::string& text, int facetSlots, int vertexSlots, LineLoopModel* model) {
     RunLineLoop(text, facetSlots, vertexSlots, model);
     if (model->facetCount != 0 || text.size() < 84) {
         return;

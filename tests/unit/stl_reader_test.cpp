@@ -16,35 +16,24 @@ using namespace std::string_literals;
 // A slot no line of a case wrote still holds this.
 const double UNTOUCHED = 7777;
 
-void FillFirstSlots()
-{
+void FillFirstSlots() {
     for (int i = 0; i < 16; ++i) {
         StlModel.normalX[i] = StlModel.normalY[i] = StlModel.normalZ[i] = UNTOUCHED;
         StlModel.vertexX[i] = StlModel.vertexY[i] = StlModel.vertexZ[i] = UNTOUCHED;
     }
 }
 
-void Parse(const std::string& text)
-{
-    ParseStlText(text.data(), text.size());
-}
+void Parse(const std::string& text) { ParseStlText(text.data(), text.size()); }
 
 struct Xyz {
     double x, y, z;
 };
 
-Xyz Normal(int f)
-{
-    return {StlModel.normalX[f], StlModel.normalY[f], StlModel.normalZ[f]};
-}
+Xyz Normal(int f) { return {StlModel.normalX[f], StlModel.normalY[f], StlModel.normalZ[f]}; }
 
-Xyz Vertex(int k)
-{
-    return {StlModel.vertexX[k], StlModel.vertexY[k], StlModel.vertexZ[k]};
-}
+Xyz Vertex(int k) { return {StlModel.vertexX[k], StlModel.vertexY[k], StlModel.vertexZ[k]}; }
 
-void ExpectXyz(const Xyz& actual, const Xyz& expected, const std::string& what)
-{
+void ExpectXyz(const Xyz& actual, const Xyz& expected, const std::string& what) {
     EXPECT_EQ(actual.x, expected.x) << what;
     EXPECT_EQ(actual.y, expected.y) << what;
     EXPECT_EQ(actual.z, expected.z) << what;
@@ -69,51 +58,66 @@ struct ScanCase {
 
 const double U = UNTOUCHED;
 
-std::vector<ScanCase> ScanCases()
-{
+std::vector<ScanCase> ScanCases() {
     std::string longLine = "facet normal 1 2 3";
     longLine.resize(253, ' ');
     return {
         {"empty file", "", 0, {}, {}},
         {"no normal line", "solid part\nendsolid part\n", 0, {}, {}},
-        {"standard facet", "solid part\n" + FACET_1 + "endsolid part\n", 1,
-         {{0, 0, 1}}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"standard facet",
+         "solid part\n" + FACET_1 + "endsolid part\n",
+         1,
+         {{0, 0, 1}},
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"tabs and spaces lead the lines",
-         "\tfacet normal -1 0 0\n\t \touter loop\n\t\tvertex\t1\t2\t3\n", 1,
-         {{-1, 0, 0}}, {{1, 2, 3}}},
+         "\tfacet normal -1 0 0\n\t \touter loop\n\t\tvertex\t1\t2\t3\n",
+         1,
+         {{-1, 0, 0}},
+         {{1, 2, 3}}},
         {"exporters' forms: CRLF, a solid without a name, %g, plain decimals, signs",
          "solid\r\n  facet normal 0 -1 0\r\n    outer loop\r\n"
          "      vertex 177.994 -20 0.999487\r\n      vertex 1.500000 2.25 -3.125e-05\r\n"
-         "\t\tvertex\t-1.234567E+01\t+4  .5 \r\n    endloop\r\n  endfacet\r\nendsolid\r\n", 1,
-         {{0, -1, 0}}, {{177.994, -20, 0.999487}, {1.5, 2.25, -3.125e-05}, {-12.34567, 4, 0.5}}},
+         "\t\tvertex\t-1.234567E+01\t+4  .5 \r\n    endloop\r\n  endfacet\r\nendsolid\r\n",
+         1,
+         {{0, -1, 0}},
+         {{177.994, -20, 0.999487}, {1.5, 2.25, -3.125e-05}, {-12.34567, 4, 0.5}}},
         {"solid name holding normal counts as a facet with words left unconverted",
-         "solid abnormal part\n" + FACET_1, 2, {{U, U, U}, {0, 0, 1}},
+         "solid abnormal part\n" + FACET_1,
+         2,
+         {{U, U, U}, {0, 0, 1}},
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"vertex anywhere in the line", "x-vertex-y 4 5 6\n", 0, {}, {{4, 5, 6}}},
         {"a word stops the numbers after it", "vertex 1 two 3\n", 0, {}, {{1, U, U}}},
-        {"one line with both words is a facet and a vertex line", "normal vertex 1 2 3\n", 1,
-         {{1, 2, 3}}, {{U, U, U}}},
-        {"capitals are not recognised", "facet NORMAL 1 2 3\nVERTEX 1 2 3\nNormal 1 2 3\n", 0,
-         {{U, U, U}}, {{U, U, U}}},
+        {"one line with both words is a facet and a vertex line", "normal vertex 1 2 3\n", 1, {{1, 2, 3}}, {{U, U, U}}},
+        {"capitals are not recognised",
+         "facet NORMAL 1 2 3\nVERTEX 1 2 3\nNormal 1 2 3\n",
+         0,
+         {{U, U, U}},
+         {{U, U, U}}},
         {"exponent notation as the formatted scan reads it",
-         "facet normal 1.5e+00 -2E-1 .25e1\nvertex 1.234567e+01 -0 1e400\n", 1,
-         {{1.5, -0.2, 2.5}}, {{12.34567, -0.0, HUGE_VAL}}},
-        {"a dangling exponent is consumed and shifts the fields", "vertex 1e 2 3\n", 0, {},
-         {{1, 2, 3}}},
+         "facet normal 1.5e+00 -2E-1 .25e1\nvertex 1.234567e+01 -0 1e400\n",
+         1,
+         {{1.5, -0.2, 2.5}},
+         {{12.34567, -0.0, HUGE_VAL}}},
+        {"a dangling exponent is consumed and shifts the fields", "vertex 1e 2 3\n", 0, {}, {{1, 2, 3}}},
         {"hex, inf and nan words", "vertex 0x10 -inf 0x1p-1\n", 0, {}, {{16, -HUGE_VAL, 0.5}}},
-        {"a line longer than 253 bytes goes on as the next line", longLine + "vertex 7 8 9\n", 1,
-         {{1, 2, 3}}, {{7, 8, 9}}},
+        {"a line longer than 253 bytes goes on as the next line",
+         longLine + "vertex 7 8 9\n",
+         1,
+         {{1, 2, 3}},
+         {{7, 8, 9}}},
         {"a zero byte ends what is seen of the line",
-         "vertex 1 2\0 3\n\0vertex 4 5 6\nvertex 7 8 9"s, 0, {},
+         "vertex 1 2\0 3\n\0vertex 4 5 6\nvertex 7 8 9"s,
+         0,
+         {},
          {{1, 2, U}, {7, 8, 9}}},
         {"the last line may lack its newline", "facet normal 3 2 1", 1, {{3, 2, 1}}, {}},
     };
 }
 
-}  // namespace
+}   // namespace
 
-TEST(StlReader, LinesAreScannedLikeTheFormattedLineLoop)
-{
+TEST(StlReader, LinesAreScannedLikeTheFormattedLineLoop) {
     for (const ScanCase& c : ScanCases()) {
         FillFirstSlots();
         Parse(c.text);
@@ -128,8 +132,7 @@ TEST(StlReader, LinesAreScannedLikeTheFormattedLineLoop)
     }
 }
 
-TEST(StlReader, MissingOrExtraVertexLinesShiftTheFollowingFacets)
-{
+TEST(StlReader, MissingOrExtraVertexLinesShiftTheFollowingFacets) {
     const std::string facetWithTwo = "facet normal 0 0 1\nvertex 1 1 1\nvertex 2 2 2\n";
     const std::string facetWithFour = "facet normal 0 0 1\nvertex 1 1 1\nvertex 2 2 2\nvertex 3 3 3\nvertex 4 4 4\n";
     const std::string next = "facet normal 0 1 0\nvertex 5 5 5\nvertex 6 6 6\nvertex 7 7 7\n";
@@ -147,16 +150,14 @@ TEST(StlReader, MissingOrExtraVertexLinesShiftTheFollowingFacets)
     EXPECT_EQ(StlModel.vertexX[6], 6);
 }
 
-TEST(StlReader, WordsOfAnyLengthAreSkippedWhole)
-{
+TEST(StlReader, WordsOfAnyLengthAreSkippedWhole) {
     FillFirstSlots();
     Parse(std::string(200, 'w') + "normal " + std::string(40, 'q') + " 1 2 3\n");
     EXPECT_EQ(StlModel.facetCount, 1);
     ExpectXyz(Normal(1), {1, 2, 3}, "long words");
 }
 
-TEST(StlReader, RereadingStartsTheCountsAgainAndKeepsHigherSlots)
-{
+TEST(StlReader, RereadingStartsTheCountsAgainAndKeepsHigherSlots) {
     FillFirstSlots();
     Parse(FACET_1 + FACET_1);
     Parse("facet normal 1 0 0\nvertex 9 9 9\n");
@@ -166,9 +167,7 @@ TEST(StlReader, RereadingStartsTheCountsAgainAndKeepsHigherSlots)
 }
 
 // A binary STL: the 80-byte header, the count at offset 80, 50 bytes per facet.
-std::string BinaryStl(const std::string& header, const std::vector<std::vector<float>>& facets,
-                      size_t countInFile)
-{
+std::string BinaryStl(const std::string& header, const std::vector<std::vector<float>>& facets, size_t countInFile) {
     std::string file = header;
     file.resize(80, ' ');
     for (int i = 0; i < 4; ++i) {
@@ -192,8 +191,7 @@ const std::vector<std::vector<float>> TWO_FACETS = {
     {0.6f, -0.8f, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90.5f},
 };
 
-TEST(StlBinary, RecordsFillTheSlotsAsDoublesWhenTheSizeMatchesAndNoFacetReads)
-{
+TEST(StlBinary, RecordsFillTheSlotsAsDoublesWhenTheSizeMatchesAndNoFacetReads) {
     FillFirstSlots();
     Parse(BinaryStl("solid part exported as binary", TWO_FACETS, 2));
     ASSERT_EQ(StlModel.facetCount, 2);
@@ -213,8 +211,7 @@ TEST(StlBinary, RecordsFillTheSlotsAsDoublesWhenTheSizeMatchesAndNoFacetReads)
     EXPECT_EQ(StlModel.scaleX, 100 / (1e5 - double(-0.0f)));
 }
 
-TEST(StlBinary, OtherwiseTheFileIsReadAsText)
-{
+TEST(StlBinary, OtherwiseTheFileIsReadAsText) {
     const std::string good = BinaryStl("solid x", TWO_FACETS, 2);
     const struct {
         const char* name;
@@ -245,8 +242,7 @@ struct FitCase {
     Xyz centre;
 };
 
-std::string FacetsThrough(const std::vector<Xyz>& corners)
-{
+std::string FacetsThrough(const std::vector<Xyz>& corners) {
     std::string text;
     char line[160];
     for (size_t k = 0; k < corners.size(); ++k) {
@@ -259,8 +255,7 @@ std::string FacetsThrough(const std::vector<Xyz>& corners)
     return text;
 }
 
-TEST(StlFit, ScaleAndCentreFollowTheExtents)
-{
+TEST(StlFit, ScaleAndCentreFollowTheExtents) {
     const std::vector<FitCase> cases = {
         {"cube 10 to 30", {{10, 10, 10}, {30, 30, 30}, {10, 30, 20}}, 5, {20, 20, 20}},
         {"largest extent decides", {{0, 0, 0}, {50, 10, 200}, {0, 5, 0}}, 0.5, {25, 5, 100}},
@@ -285,12 +280,18 @@ TEST(StlFit, ScaleAndCentreFollowTheExtents)
 // replace a bound only when it lies strictly beyond it: a NaN never replaces one,
 // a NaN first stays, and of -0 and +0 at a bound the earlier one stays. Every
 // count from 0 to 9 with the special value at every place.
-TEST(StlFit, BoundsAreThoseOfThePlainLoopWithSignedZerosAndNaNs)
-{
+TEST(StlFit, BoundsAreThoseOfThePlainLoopWithSignedZerosAndNaNs) {
     const double nan = std::nan("");
     const std::vector<std::vector<double>> patterns = {
-        {1, 2, 3}, {0.0, -0.0}, {-0.0, 0.0}, {nan}, {nan, -0.0, 0.0}, {0.0, nan, -0.0}, {5, -0.0, 0.0, -0.0},
-        {5, 1, -0.0, 0.0}, {5, 1, nan, 0.0, -0.0},
+        {1, 2, 3},
+        {0.0, -0.0},
+        {-0.0, 0.0},
+        {nan},
+        {nan, -0.0, 0.0},
+        {0.0, nan, -0.0},
+        {5, -0.0, 0.0, -0.0},
+        {5, 1, -0.0, 0.0},
+        {5, 1, nan, 0.0, -0.0},
     };
     for (const std::vector<double>& pattern : patterns) {
         for (int count = 0; count <= 9; ++count) {
@@ -303,8 +304,8 @@ TEST(StlFit, BoundsAreThoseOfThePlainLoopWithSignedZerosAndNaNs)
                 StlModel.vertexCount = count;
                 FitModel();
                 const double* arrays[] = {StlModel.vertexX, StlModel.vertexY, StlModel.vertexZ};
-                const double found[3][2] = {{StlModel.minX, StlModel.maxX}, {StlModel.minY, StlModel.maxY},
-                                            {StlModel.minZ, StlModel.maxZ}};
+                const double found[3][2] = {
+                    {StlModel.minX, StlModel.maxX}, {StlModel.minY, StlModel.maxY}, {StlModel.minZ, StlModel.maxZ}};
                 for (int a = 0; a < 3; ++a) {
                     double low = arrays[a][1], high = arrays[a][1];
                     for (int k = 1; k <= count; ++k) {
@@ -321,8 +322,7 @@ TEST(StlFit, BoundsAreThoseOfThePlainLoopWithSignedZerosAndNaNs)
     }
 }
 
-TEST(StlFit, NormalisedCubeCornersLieAtPlusMinusFifty)
-{
+TEST(StlFit, NormalisedCubeCornersLieAtPlusMinusFifty) {
     Parse(FacetsThrough({{10, 10, 10}, {30, 30, 30}, {10, 30, 10}, {30, 10, 30}, {20, 20, 20}, {10, 10, 30}}));
     NormaliseModel();
     const Xyz expected[] = {{-50, -50, -50}, {50, 50, 50}, {-50, 50, -50}, {50, -50, 50}, {0, 0, 0}, {-50, -50, 50}};
@@ -332,8 +332,7 @@ TEST(StlFit, NormalisedCubeCornersLieAtPlusMinusFifty)
     }
 }
 
-TEST(StlFit, EmptyFileLeavesAFiniteScale)
-{
+TEST(StlFit, EmptyFileLeavesAFiniteScale) {
     Parse("");
     NormaliseModel();
     EXPECT_EQ(StlModel.vertexCount, 0);

@@ -12,8 +12,7 @@
 namespace {
 
 // The content LoadFileText gives for `path`, after checking the zero byte after it.
-std::string Loaded(const std::string& path)
-{
+std::string Loaded(const std::string& path) {
     FileTextRecord text;
     EXPECT_TRUE(LoadFileText(path.c_str(), &text)) << path;
     if (text.data == nullptr) {
@@ -25,8 +24,7 @@ std::string Loaded(const std::string& path)
     return content;
 }
 
-TEST(WholeFile, RegularFilesAreReadWhole)
-{
+TEST(WholeFile, RegularFilesAreReadWhole) {
     std::string withZero(100000, 'x');
     withZero[5] = '\0';
     withZero += "end";
@@ -48,8 +46,7 @@ TEST(WholeFile, RegularFilesAreReadWhole)
 
 // The content is a copy: cutting the file short or rewriting it afterwards leaves
 // it whole and readable (a mapped view would fault on the vanished pages).
-TEST(WholeFile, ContentOutlivesTruncation)
-{
+TEST(WholeFile, ContentOutlivesTruncation) {
     const std::string path = ScratchPath("truncated.txt");
     const std::string bytes(1 << 20, 't');
     WriteWholeFile(path, bytes);
@@ -63,8 +60,7 @@ TEST(WholeFile, ContentOutlivesTruncation)
 
 // A system file whose size says 0 is read as the empty file it says it is: no
 // reader takes more than a file's size.
-TEST(WholeFile, FileIsReadUpToTheSizeItHas)
-{
+TEST(WholeFile, FileIsReadUpToTheSizeItHas) {
     const char* path = "/proc/self/status";
     if (access(path, R_OK) != 0) {
         GTEST_SKIP() << "no " << path;
@@ -72,11 +68,10 @@ TEST(WholeFile, FileIsReadUpToTheSizeItHas)
     EXPECT_EQ(Loaded(path), "");
 }
 
-TEST(WholeFile, MissingFileIsRefused)
-{
+TEST(WholeFile, MissingFileIsRefused) {
     FileTextRecord text;
     EXPECT_FALSE(LoadFileText(ScratchPath("missing.txt").c_str(), &text));
     EXPECT_EQ(text.data, nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -28,8 +28,10 @@ const char* wantedTitle;
 std::string oneLine(const char* text) {
     std::string line;
     for (; *text; ++text)
-        if (*text == '\n') line += "\\n";
-        else if (*text != '\r') line += *text;
+        if (*text == '\n')
+            line += "\\n";
+        else if (*text != '\r')
+            line += *text;
     return line;
 }
 
@@ -72,7 +74,7 @@ BOOL CALLBACK visitTopLevel(HWND window, LPARAM) {
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2) {

@@ -31,9 +31,8 @@ const char* KeyMessageName(UINT message) {
 
 void LogKey(const char* name, WPARAM wParam, LPARAM lParam) {
     unsigned long bits = (unsigned long)lParam;
-    fprintf(logFile, "%s 0x%02lx n %lu scan 0x%02lx ext %lu alt %lu prev %lu up %lu\n", name,
-            (unsigned long)wParam, bits & 0xFFFF, (bits >> 16) & 0xFF, (bits >> 24) & 1, (bits >> 29) & 1,
-            (bits >> 30) & 1, (bits >> 31) & 1);
+    fprintf(logFile, "%s 0x%02lx n %lu scan 0x%02lx ext %lu alt %lu prev %lu up %lu\n", name, (unsigned long)wParam,
+            bits & 0xFFFF, (bits >> 16) & 0xFF, (bits >> 24) & 1, (bits >> 29) & 1, (bits >> 30) & 1, (bits >> 31) & 1);
     fflush(logFile);
 }
 
@@ -51,7 +50,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace
+}   // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     logFile = fopen("key_probe.log", "wb");
@@ -63,8 +62,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     windowClass.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
     windowClass.lpszClassName = "KeyProbe";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, "KeyProbe", "key probe", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr,
-                                  nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(0, "KeyProbe", "key probe", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr, nullptr,
+                                  instance, nullptr);
     if (!window) return 1;
     ShowWindow(window, show);
     UpdateWindow(window);

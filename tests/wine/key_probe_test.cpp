@@ -23,20 +23,59 @@ struct Stroke {
 
 // Keys every layout has, with the modifiers users hold with them.
 const std::vector<Stroke> COMMON_KEYS = {
-    {XK_a}, {XK_a, Shift}, {XK_7}, {XK_Return}, {XK_Return, Control}, {XK_BackSpace}, {XK_Tab},
-    {XK_Escape}, {XK_space}, {XK_Delete}, {XK_Insert}, {XK_Home}, {XK_End}, {XK_Prior}, {XK_Next},
-    {XK_Left}, {XK_Up}, {XK_Right}, {XK_Down}, {XK_F2}, {XK_a, Control}, {XK_a, Control | Alt},
-    {XK_x, Alt}, {XK_Alt_L}, {XK_F10}, {XK_Control_R}, {XK_Shift_R},
+    {XK_a},
+    {XK_a, Shift},
+    {XK_7},
+    {XK_Return},
+    {XK_Return, Control},
+    {XK_BackSpace},
+    {XK_Tab},
+    {XK_Escape},
+    {XK_space},
+    {XK_Delete},
+    {XK_Insert},
+    {XK_Home},
+    {XK_End},
+    {XK_Prior},
+    {XK_Next},
+    {XK_Left},
+    {XK_Up},
+    {XK_Right},
+    {XK_Down},
+    {XK_F2},
+    {XK_a, Control},
+    {XK_a, Control | Alt},
+    {XK_x, Alt},
+    {XK_Alt_L},
+    {XK_F10},
+    {XK_Control_R},
+    {XK_Shift_R},
     // The keypad with NumLock off, then on, then off again.
-    {XK_KP_End}, {XK_KP_Up}, {XK_KP_Begin}, {XK_KP_Delete}, {XK_Num_Lock}, {XK_KP_1}, {XK_KP_8},
-    {XK_KP_5}, {XK_Num_Lock}, {XK_KP_Enter}, {XK_KP_Divide}, {XK_KP_Multiply}, {XK_KP_Subtract},
+    {XK_KP_End},
+    {XK_KP_Up},
+    {XK_KP_Begin},
+    {XK_KP_Delete},
+    {XK_Num_Lock},
+    {XK_KP_1},
+    {XK_KP_8},
+    {XK_KP_5},
+    {XK_Num_Lock},
+    {XK_KP_Enter},
+    {XK_KP_Divide},
+    {XK_KP_Multiply},
+    {XK_KP_Subtract},
     {XK_KP_Add},
 };
 
 const std::vector<Stroke> US_KEYS = {
-    {XK_semicolon}, {XK_equal}, {XK_comma}, {XK_minus}, {XK_period}, {XK_slash}, {XK_grave},
-    {XK_bracketleft}, {XK_backslash}, {XK_bracketright}, {XK_apostrophe}, {XK_less}, {XK_z}, {XK_y},
-    {XK_colon}, {XK_bracketleft, Control},
+    {XK_semicolon},  {XK_equal},
+    {XK_comma},      {XK_minus},
+    {XK_period},     {XK_slash},
+    {XK_grave},      {XK_bracketleft},
+    {XK_backslash},  {XK_bracketright},
+    {XK_apostrophe}, {XK_less},
+    {XK_z},          {XK_y},
+    {XK_colon},      {XK_bracketleft, Control},
 };
 
 // Wine departs from Windows' German layout in the virtual keys of ü + # ö ß -
@@ -45,8 +84,8 @@ const std::vector<Stroke> US_KEYS = {
 // for an unknown key): those are checked against Windows' German layout in
 // winx's own input tests.
 const std::vector<Stroke> GERMAN_KEYS = {
-    {XK_adiaeresis}, {XK_Adiaeresis}, {XK_less}, {XK_greater}, {XK_comma}, {XK_period}, {XK_z}, {XK_y},
-    {XK_section}, {XK_quotedbl},
+    {XK_adiaeresis}, {XK_Adiaeresis}, {XK_less}, {XK_greater}, {XK_comma},
+    {XK_period},     {XK_z},          {XK_y},    {XK_section}, {XK_quotedbl},
 };
 
 // What the probe logged, once its log shows the release of the last key.
@@ -101,4 +140,4 @@ TEST(KeyProbe, UsLayoutGivesTheKeyMessagesWindowsGives) { compareLogs("us", join
 
 TEST(KeyProbe, GermanLayoutGivesTheKeyMessagesWindowsGives) { compareLogs("de", join(COMMON_KEYS, GERMAN_KEYS)); }
 
-}  // namespace
+}   // namespace

@@ -30,8 +30,8 @@ void sortByPlace(std::vector<Control>& controls) {
 // The messages the programs handle themselves, and the erasing that showing
 // and sizing a window do at once, whose order does not depend on the machine
 // (mouse moves and timer ticks come as often as it allows).
-const std::set<std::string> ORDERED_MESSAGES = {"WM_CREATE",  "WM_ERASEBKGND", "WM_SIZE",
-                                                "WM_PAINT",   "WM_COMMAND",    "WM_DESTROY"};
+const std::set<std::string> ORDERED_MESSAGES = {"WM_CREATE", "WM_ERASEBKGND", "WM_SIZE",
+                                                "WM_PAINT",  "WM_COMMAND",    "WM_DESTROY"};
 
 std::vector<std::string> messageLines(const std::vector<Message>& messages) {
     std::string start = "messages up to the first WM_PAINT:", later = "then the commands and WM_DESTROY:";
@@ -69,7 +69,6 @@ Step keyIn(const std::string& title, KeySym keysym, unsigned modifiers) {
     return {Do::KeyIn, title, "", keysym, modifiers};
 }
 
-
 Image clientPicture(const View& view) {
     return programtest::captureArea(view.xwindow, view.clientOffset.x, view.clientOffset.y, view.client.width,
                                     view.client.height);
@@ -106,7 +105,8 @@ std::string asRead(const std::string& text) {
 Point middleOf(const View& view, const std::string& text) {
     for (const Control& control : view.controls)
         if (asRead(control.text) == text)
-            return {view.clientOffset.x + control.x + control.width / 2, view.clientOffset.y + control.y + control.height / 2};
+            return {view.clientOffset.x + control.x + control.width / 2,
+                    view.clientOffset.y + control.y + control.height / 2};
     std::string present;
     for (const Control& control : view.controls) present += " \"" + control.text + "\"";
     throw Failure("no control \"" + text + "\" in the window (it has" + (present.empty() ? " none" : present) + ")");
@@ -196,11 +196,11 @@ Record play(System& system, const Program& program, const Record* first) {
         files.push_back(name.find('/') == std::string::npos ? dataFile(name) : name);
     Process process = system.start(program.name, folder.path(), files);
     for (size_t index = 0; index < program.beforeWindow.size(); ++index) try {
-        answerBox(system, process, program.beforeWindow[index], record);
-    } catch (const Failure& failure) {
-        throw Failure("under " + system.name() + ", box " + std::to_string(index + 1) + " before the window: " +
-                      failure.what());
-    }
+            answerBox(system, process, program.beforeWindow[index], record);
+        } catch (const Failure& failure) {
+            throw Failure("under " + system.name() + ", box " + std::to_string(index + 1) +
+                          " before the window: " + failure.what());
+        }
     View main = system.view(program.title, process);
     // The X window is larger than the client area by what the system draws in
     // it (Wine's menu bar), the top-level window by its frame.
@@ -220,170 +220,168 @@ Record play(System& system, const Program& program, const Record* first) {
     };
     setClientSize(program.client.width > 0 ? program.client : main.client);
     for (size_t index = 0; index < program.steps.size(); ++index) try {
-        const Step& step = program.steps[index];
-        switch (step.what) {
-        case Do::Picture:
-            main = system.view(program.title, process);
-            if (program.animation.count() > 0) {
-                record.pictures.push_back(steadyPictures(main, program.animation));
-            } else if (first && record.pictures.size() < first->pictures.size()) {
-                size_t index = record.pictures.size();
-                Image picture = agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
-                if (picture.width == 0) {
-                    // The window could not be captured where the view had it: look again.
-                    main = system.view(program.title, process);
-                    picture = agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
-                }
-                record.pictures.push_back({picture});
-            } else {
-                record.pictures.push_back({settledPicture(main, process)});
-            }
-            record.keepClear.push_back(main.controls);
-            record.keepClear.back().insert(record.keepClear.back().end(), program.textAreas.begin(),
-                                                 program.textAreas.end());
-            break;
-        case Do::Controls: {
-            main = system.view(program.title, process);
-            std::string line = "controls";
-            for (const Control& control : main.controls) line += "; " + describe(control);
-            record.lines.push_back(line);
-            break;
-        }
-        case Do::Click: {
-            // A button's text may be the one the click before gave it.
-            waitUntil("a control \"" + step.text + "\" in the main window", [&] {
+            const Step& step = program.steps[index];
+            switch (step.what) {
+            case Do::Picture:
                 main = system.view(program.title, process);
-                return std::any_of(main.controls.begin(), main.controls.end(),
-                                   [&](const Control& control) { return control.text == step.text; });
-            });
-            Point at = middleOf(main, step.text);
-            clickAt(main.xwindow, at.x, at.y);
-            break;
-        }
-        case Do::ClickPoint:
-            main = system.view(program.title, process);
-            clickAt(main.xwindow, main.clientOffset.x + step.to.x, main.clientOffset.y + step.to.y);
-            break;
-        case Do::Box:
-            answerBox(system, process, step, record);
-            break;
-        case Do::Key:
-            // Only when the focus is elsewhere: focusing again could end an open menu.
-            if (!hasFocus(main.xwindow)) focus(main.xwindow);
-            key(step.keysym, step.modifiers);
-            break;
-        case Do::Drag: {
-            main = system.view(program.title, process);
-            auto onScreen = [&](Point at) { return Point{main.clientOffset.x + at.x, main.clientOffset.y + at.y}; };
-            // As a hand does, the pointer rests a moment before the button goes up.
-            Point from = onScreen(step.from), to = onScreen(step.to);
-            const int moves = 10;
-            moveTo(main.xwindow, from.x, from.y);
-            setButton(step.button, true);
-            for (int move = 1; move <= moves; ++move)
-                moveTo(main.xwindow, from.x + (to.x - from.x) * move / moves, from.y + (to.y - from.y) * move / moves);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            setButton(step.button, false);
-            break;
-        }
-        case Do::Dialog: {
-            // The dialog is the program's window that takes the keyboard focus
-            // from the main window; its file-name field has the focus then.
-            Window dialog = 0;
-            // Wine's dialog loads its shell libraries when it first opens, which
-            // takes long on a busy machine: three times the usual wait.
-            waitLong("the open-file dialog to take the keyboard focus", [&] {
-                if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
-                dialog = focusedWindow();
-                return dialog > 1 && !hasFocus(main.xwindow) && programtest::pidOf(dialog) == process.pid;
-            });
-            if (step.text.empty()) {
-                key(XK_Escape);
-            } else {
-                key(XK_End);
-                key(XK_Home, Shift);
-                typeText(step.text + "\n");
+                if (program.animation.count() > 0) {
+                    record.pictures.push_back(steadyPictures(main, program.animation));
+                } else if (first && record.pictures.size() < first->pictures.size()) {
+                    size_t index = record.pictures.size();
+                    Image picture =
+                        agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
+                    if (picture.width == 0) {
+                        // The window could not be captured where the view had it: look again.
+                        main = system.view(program.title, process);
+                        picture =
+                            agreeingPicture(main, process, first->pictures[index].front(), first->keepClear[index]);
+                    }
+                    record.pictures.push_back({picture});
+                } else {
+                    record.pictures.push_back({settledPicture(main, process)});
+                }
+                record.keepClear.push_back(main.controls);
+                record.keepClear.back().insert(record.keepClear.back().end(), program.textAreas.begin(),
+                                               program.textAreas.end());
+                break;
+            case Do::Controls: {
+                main = system.view(program.title, process);
+                std::string line = "controls";
+                for (const Control& control : main.controls) line += "; " + describe(control);
+                record.lines.push_back(line);
+                break;
             }
-            waitUntil("the open-file dialog to close", [&] { return !hasFocus(dialog) || !isRunning(process); });
-            break;
-        }
-        case Do::Resize:
-            setClientSize(step.size);
-            break;
-        case Do::Close:
-            requestClose(main.xwindow);
-            break;
-        case Do::DialogUnits: {
-            // Pixels back to dialog units by the client area's size in both: the
-            // two systems' fonts, and so their pixels per unit, differ.
-            View dialog = system.view(step.text, process);
-            auto units = [](int pixels, int unitsWide, int pixelsWide) {
-                return pixelsWide > 0 ? int(std::lround(double(pixels) * unitsWide / pixelsWide)) : 0;
-            };
-            std::string line = "dialog \"" + step.text + "\" in dialog units";
-            for (const Control& control : dialog.controls)
-                line += "; " + describe({asRead(control.text), units(control.x, step.size.width, dialog.client.width),
+            case Do::Click: {
+                // A button's text may be the one the click before gave it.
+                waitUntil("a control \"" + step.text + "\" in the main window", [&] {
+                    main = system.view(program.title, process);
+                    return std::any_of(main.controls.begin(), main.controls.end(),
+                                       [&](const Control& control) { return control.text == step.text; });
+                });
+                Point at = middleOf(main, step.text);
+                clickAt(main.xwindow, at.x, at.y);
+                break;
+            }
+            case Do::ClickPoint:
+                main = system.view(program.title, process);
+                clickAt(main.xwindow, main.clientOffset.x + step.to.x, main.clientOffset.y + step.to.y);
+                break;
+            case Do::Box: answerBox(system, process, step, record); break;
+            case Do::Key:
+                // Only when the focus is elsewhere: focusing again could end an open menu.
+                if (!hasFocus(main.xwindow)) focus(main.xwindow);
+                key(step.keysym, step.modifiers);
+                break;
+            case Do::Drag: {
+                main = system.view(program.title, process);
+                auto onScreen = [&](Point at) { return Point{main.clientOffset.x + at.x, main.clientOffset.y + at.y}; };
+                // As a hand does, the pointer rests a moment before the button goes up.
+                Point from = onScreen(step.from), to = onScreen(step.to);
+                const int moves = 10;
+                moveTo(main.xwindow, from.x, from.y);
+                setButton(step.button, true);
+                for (int move = 1; move <= moves; ++move)
+                    moveTo(main.xwindow, from.x + (to.x - from.x) * move / moves,
+                           from.y + (to.y - from.y) * move / moves);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                setButton(step.button, false);
+                break;
+            }
+            case Do::Dialog: {
+                // The dialog is the program's window that takes the keyboard focus
+                // from the main window; its file-name field has the focus then.
+                Window dialog = 0;
+                // Wine's dialog loads its shell libraries when it first opens, which
+                // takes long on a busy machine: three times the usual wait.
+                waitLong("the open-file dialog to take the keyboard focus", [&] {
+                    if (!isRunning(process)) throw Failure("the program ended: " + errorsForMessage(process));
+                    dialog = focusedWindow();
+                    return dialog > 1 && !hasFocus(main.xwindow) && programtest::pidOf(dialog) == process.pid;
+                });
+                if (step.text.empty()) {
+                    key(XK_Escape);
+                } else {
+                    key(XK_End);
+                    key(XK_Home, Shift);
+                    typeText(step.text + "\n");
+                }
+                waitUntil("the open-file dialog to close", [&] { return !hasFocus(dialog) || !isRunning(process); });
+                break;
+            }
+            case Do::Resize: setClientSize(step.size); break;
+            case Do::Close: requestClose(main.xwindow); break;
+            case Do::DialogUnits: {
+                // Pixels back to dialog units by the client area's size in both: the
+                // two systems' fonts, and so their pixels per unit, differ.
+                View dialog = system.view(step.text, process);
+                auto units = [](int pixels, int unitsWide, int pixelsWide) {
+                    return pixelsWide > 0 ? int(std::lround(double(pixels) * unitsWide / pixelsWide)) : 0;
+                };
+                std::string line = "dialog \"" + step.text + "\" in dialog units";
+                for (const Control& control : dialog.controls)
+                    line +=
+                        "; " + describe({asRead(control.text), units(control.x, step.size.width, dialog.client.width),
                                          units(control.y, step.size.height, dialog.client.height),
                                          units(control.width, step.size.width, dialog.client.width),
                                          units(control.height, step.size.height, dialog.client.height)});
-            record.lines.push_back(line);
-            break;
-        }
-        case Do::KeyIn: {
-            Window window = system.view(step.text, process).xwindow;
-            if (!hasFocus(window)) focus(window);
-            key(step.keysym, step.modifiers);
-            break;
-        }
-        case Do::Hold: {
-            if (!hasFocus(main.xwindow)) focus(main.xwindow);
-            HeldKey held(step.keysym);
-            waitUntil("the main window to go while the key is held",
-                      [&] { return !windowExists(main.xwindow) || !isRunning(process); });
-            break;
-        }
-        case Do::Ink: {
-            // Drawn: some pixel of the area differs from the background at its corner.
-            main = system.view(program.title, process);
-            Image picture = settledPicture(main, process);
-            for (const Control& area : program.textAreas) {
-                Rgb background = pixel(picture, area.x, area.y);
-                bool drawn = false;
-                for (int y = area.y; y < area.y + area.height && !drawn; ++y)
-                    for (int x = area.x; x < area.x + area.width && !drawn; ++x)
-                        drawn = !near(pixel(picture, x, y), background, COLOUR_TOLERANCE);
-                record.lines.push_back("drawn in the " + area.text + ": " + (drawn ? "yes" : "no"));
+                record.lines.push_back(line);
+                break;
             }
-            break;
-        }
-        case Do::InkBox: {
-            main = system.view(program.title, process);
-            Image picture = settledPicture(main, process);
-            for (const Control& area : program.textAreas) {
-                Rgb background = pixel(picture, area.x, area.y);
-                int left = area.x + area.width, top = area.y + area.height, right = area.x, bottom = area.y;
-                for (int y = area.y; y < area.y + area.height && y < picture.height; ++y)
-                    for (int x = area.x; x < area.x + area.width && x < picture.width; ++x)
-                        if (!near(pixel(picture, x, y), background, COLOUR_TOLERANCE)) {
-                            left = std::min(left, x);
-                            top = std::min(top, y);
-                            right = std::max(right, x + 1);
-                            bottom = std::max(bottom, y + 1);
-                        }
-                if (right <= left) left = top = right = bottom = 0;
-                record.inkBoxes.push_back({area.text, left, top, right - left, bottom - top});
+            case Do::KeyIn: {
+                Window window = system.view(step.text, process).xwindow;
+                if (!hasFocus(window)) focus(window);
+                key(step.keysym, step.modifiers);
+                break;
             }
-            break;
+            case Do::Hold: {
+                if (!hasFocus(main.xwindow)) focus(main.xwindow);
+                HeldKey held(step.keysym);
+                waitUntil("the main window to go while the key is held",
+                          [&] { return !windowExists(main.xwindow) || !isRunning(process); });
+                break;
+            }
+            case Do::Ink: {
+                // Drawn: some pixel of the area differs from the background at its corner.
+                main = system.view(program.title, process);
+                Image picture = settledPicture(main, process);
+                for (const Control& area : program.textAreas) {
+                    Rgb background = pixel(picture, area.x, area.y);
+                    bool drawn = false;
+                    for (int y = area.y; y < area.y + area.height && !drawn; ++y)
+                        for (int x = area.x; x < area.x + area.width && !drawn; ++x)
+                            drawn = !near(pixel(picture, x, y), background, COLOUR_TOLERANCE);
+                    record.lines.push_back("drawn in the " + area.text + ": " + (drawn ? "yes" : "no"));
+                }
+                break;
+            }
+            case Do::InkBox: {
+                main = system.view(program.title, process);
+                Image picture = settledPicture(main, process);
+                for (const Control& area : program.textAreas) {
+                    Rgb background = pixel(picture, area.x, area.y);
+                    int left = area.x + area.width, top = area.y + area.height, right = area.x, bottom = area.y;
+                    for (int y = area.y; y < area.y + area.height && y < picture.height; ++y)
+                        for (int x = area.x; x < area.x + area.width && x < picture.width; ++x)
+                            if (!near(pixel(picture, x, y), background, COLOUR_TOLERANCE)) {
+                                left = std::min(left, x);
+                                top = std::min(top, y);
+                                right = std::max(right, x + 1);
+                                bottom = std::max(bottom, y + 1);
+                            }
+                    if (right <= left) left = top = right = bottom = 0;
+                    record.inkBoxes.push_back({area.text, left, top, right - left, bottom - top});
+                }
+                break;
+            }
+            case Do::NewWindow:
+                main = system.view(program.title, process);
+                record.lines.push_back("client area of the new window " + std::to_string(main.client.width) + " x " +
+                                       std::to_string(main.client.height));
+                break;
+            }
+        } catch (const Failure& failure) {
+            throw Failure("under " + system.name() + ", step " + std::to_string(index + 1) + ": " + failure.what());
         }
-        case Do::NewWindow:
-            main = system.view(program.title, process);
-            record.lines.push_back("client area of the new window " + std::to_string(main.client.width) + " x " +
-                                   std::to_string(main.client.height));
-            break;
-        }
-    } catch (const Failure& failure) {
-        throw Failure("under " + system.name() + ", step " + std::to_string(index + 1) + ": " + failure.what());
-    }
     try {
         record.status = waitExit(process);
     } catch (const Failure& failure) {
@@ -417,8 +415,8 @@ bool insideAny(const std::vector<Control>& controls, int x, int y) {
 // other at that point or a neighbour, which allows for rasterisation.
 std::string pictureDifferences(const Image& winx, const Image& wine, const std::vector<Control>& controls) {
     if (winx.width != wine.width || winx.height != wine.height)
-        return "winx's picture is " + std::to_string(winx.width) + " x " + std::to_string(winx.height) +
-               ", Wine's " + std::to_string(wine.width) + " x " + std::to_string(wine.height);
+        return "winx's picture is " + std::to_string(winx.width) + " x " + std::to_string(winx.height) + ", Wine's " +
+               std::to_string(wine.width) + " x " + std::to_string(wine.height);
     std::string differences;
     int count = 0;
     for (int row = 0; row < PROBE_ROWS; ++row)
@@ -451,8 +449,10 @@ std::string unmatched(const std::vector<Image>& pictures, const std::vector<Imag
         for (const Image& candidate : others) {
             std::string why = side == std::string("winx") ? pictureDifferences(pictures[i], candidate, controls)
                                                           : pictureDifferences(candidate, pictures[i], controls);
-            if (why.empty()) matched = true;
-            else if (closest.empty() || why.size() < closest.size()) closest = why;
+            if (why.empty())
+                matched = true;
+            else if (closest.empty() || why.size() < closest.size())
+                closest = why;
         }
         if (!matched)
             problems += std::string(side) + "'s picture " + std::to_string(i + 1) + " of " +
@@ -510,4 +510,4 @@ void expectAgreement(const Program& program, const Record& winxRecord, const Rec
     EXPECT_EQ(wineRecord.status, program.status) << "Wine's exit status";
 }
 
-}  // namespace winetest
+}   // namespace winetest

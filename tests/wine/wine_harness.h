@@ -214,7 +214,7 @@ public:
         static const std::regex pattern(
             R"re(spy_enter_message\s+\((0x[0-9a-fA-F]+)\) L"(.*)"\s+\[[0-9a-fA-F]+\] (\S+) (sent|posted|dispatched).* wp=([0-9a-fA-F]+))re");
         std::vector<std::pair<std::string, Message>> all;   // window handle, message
-        std::set<std::string> handles;   // of every window that had the title
+        std::set<std::string> handles;                      // of every window that had the title
         std::istringstream lines(trace);
         std::smatch match;
         for (std::string line; std::getline(lines, line);) {
@@ -266,8 +266,8 @@ private:
                 apiClient = {std::stoi(fields[1]), std::stoi(fields[2])};
                 view.client = {std::stoi(fields[3]), std::stoi(fields[4])};
             } else if (found && fields.size() == 7 && fields[0] == "control" && !fields[6].empty()) {
-                view.controls.push_back(
-                    {fields[6], std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5])});
+                view.controls.push_back({fields[6], std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]),
+                                         std::stoi(fields[5])});
             }
         }
         return found;
@@ -280,30 +280,30 @@ private:
 // ---- The table ---------------------------------------------------------------
 
 enum class Do {
-    Picture,    // the client area's picture
-    Controls,   // the main window's controls: texts and places
-    Click,      // a click in the middle of the main window's control `text`
-    ClickPoint, // a click at the client point `to`; above the client area (y < 0) the
-                // menu bar
-    Box,        // a message box titled `text`: its texts; then a click on its button `answer`
-    Key,        // the key `keysym` with `modifiers`, the keyboard focus on the main window
-                // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
-    Drag,       // a drag with `button` held from `from` to `to` (client points)
-    Dialog,     // in the open-file dialog that took the focus: the file name `text` typed
-                // over the name shown, then Enter; with no text, Esc
-    Resize,     // the main window's client area to `size`, as a user dragging the frame
-    Close,      // the window manager's close request
-    Hold,       // the key `keysym` held down, the keyboard focus on the main window, until
-                // that window goes (the program ended, or threw it away to make it anew),
-                // as a user holds a key for a program that looks at its keys while it draws
-    NewWindow,  // the main window again, which the program made anew: its client size
-    Ink,        // whether the program drew in each of the row's text areas
-    DialogUnits,// the window titled `text` (a dialog of `size` dialog units): its controls'
-                // texts and places in dialog units, from its client area's pixels
-    KeyIn,      // the key `keysym` with `modifiers`, the keyboard focus on the window titled `text`
-    InkBox,     // where in each of the row's text areas the program drew: the box of
-                // what differs from the area's top-left pixel, compared within a few
-                // pixels (glyphs differ between the systems, where text lands not)
+    Picture,       // the client area's picture
+    Controls,      // the main window's controls: texts and places
+    Click,         // a click in the middle of the main window's control `text`
+    ClickPoint,    // a click at the client point `to`; above the client area (y < 0) the
+                   // menu bar
+    Box,           // a message box titled `text`: its texts; then a click on its button `answer`
+    Key,           // the key `keysym` with `modifiers`, the keyboard focus on the main window
+                   // (a menu chosen by its keys: Alt and the mnemonic, then the item's)
+    Drag,          // a drag with `button` held from `from` to `to` (client points)
+    Dialog,        // in the open-file dialog that took the focus: the file name `text` typed
+                   // over the name shown, then Enter; with no text, Esc
+    Resize,        // the main window's client area to `size`, as a user dragging the frame
+    Close,         // the window manager's close request
+    Hold,          // the key `keysym` held down, the keyboard focus on the main window, until
+                   // that window goes (the program ended, or threw it away to make it anew),
+                   // as a user holds a key for a program that looks at its keys while it draws
+    NewWindow,     // the main window again, which the program made anew: its client size
+    Ink,           // whether the program drew in each of the row's text areas
+    DialogUnits,   // the window titled `text` (a dialog of `size` dialog units): its controls'
+                   // texts and places in dialog units, from its client area's pixels
+    KeyIn,         // the key `keysym` with `modifiers`, the keyboard focus on the window titled `text`
+    InkBox,        // where in each of the row's text areas the program drew: the box of
+                   // what differs from the area's top-left pixel, compared within a few
+                   // pixels (glyphs differ between the systems, where text lands not)
 };
 
 struct Step {
@@ -363,10 +363,10 @@ Step keyIn(const std::string& title, KeySym keysym, unsigned modifiers = NoModif
 
 // What one system showed, step by step.
 struct Record {
-    std::vector<std::string> lines;           // texts and places, in the order seen
-    std::vector<std::vector<Image>> pictures;  // per picture step: its steady pictures
+    std::vector<std::string> lines;                // texts and places, in the order seen
+    std::vector<std::vector<Image>> pictures;      // per picture step: its steady pictures
     std::vector<std::vector<Control>> keepClear;   // per picture step: what its probes keep clear of
-    std::vector<Control> inkBoxes;            // per ink box step, per text area: where the ink lies
+    std::vector<Control> inkBoxes;                 // per ink box step, per text area: where the ink lies
     int status = -1;
     std::string system;   // its name
     std::string trace;    // what the program wrote on stderr: its system's message trace
@@ -380,4 +380,4 @@ Record play(System& system, const Program& program, const Record* first = nullpt
 // of one side matched on the other, and both exit statuses the row's.
 void expectAgreement(const Program& program, const Record& winx, const Record& wine);
 
-}  // namespace winetest
+}   // namespace winetest

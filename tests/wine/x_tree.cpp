@@ -15,4 +15,4 @@ std::vector<robot::Window> childWindows(robot::Window window) {
     return found;
 }
 
-}  // namespace winetest
+}   // namespace winetest

@@ -11,4 +11,4 @@ namespace winetest {
 // The window's direct children, bottom to top; empty when it is gone.
 std::vector<robot::Window> childWindows(robot::Window window);
 
-}  // namespace winetest
+}   // namespace winetest

@@ -84,8 +84,9 @@ TEST(Blits, EveryRasterOperationGivesItsFormulaOnEveryTarget) {
     for (Target target : {Target::Memory, Target::DibSection, Target::Window}) {
         for (const RopCase& c : ROPS) {
             SCOPED_TRACE(std::string(c.name) + " into " +
-                         (target == Target::Memory ? "a memory DC" : target == Target::DibSection ? "a DIB section"
-                                                                                                  : "a window"));
+                         (target == Target::Memory       ? "a memory DC"
+                          : target == Target::DibSection ? "a DIB section"
+                                                         : "a window"));
             MemoryDc memory(8, 8);
             HDC dc = memory.dc;
             uint32_t* bits = nullptr;
@@ -267,8 +268,8 @@ TEST(DibSections, GdiDrawingShowsInTheBitsAndTheProgramsWritesInBlits) {
                 BITMAPINFOHEADER header;
                 RGBQUAD colours[16];
             } info{};
-            info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), W, topDown ? -H : H, 1, WORD(bpp), BI_RGB,
-                                           0, 0, 0, 0, 0};
+            info.header =
+                BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), W, topDown ? -H : H, 1, WORD(bpp), BI_RGB, 0, 0, 0, 0, 0};
             // Black, white, red, blue at 1 bit only the first two.
             RGBQUAD table[4] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {0, 0, 255, 0}, {255, 0, 0, 0}};
             int colours = bpp == 1 ? 2 : bpp <= 8 ? 4 : 0;
@@ -288,8 +289,8 @@ TEST(DibSections, GdiDrawingShowsInTheBitsAndTheProgramsWritesInBlits) {
             COLORREF drawn = bpp == 1 ? WHITE : RED;
             Fill(dc, 2, 1, 9, 3, drawn);
             GdiFlush();
-            EXPECT_EQ(PixelOfBits(bits, bpp, W, H, topDown, info.colours, 2, 1), Mask(drawn) == 0xFF ? 0xFF0000u
-                                                                                                      : 0xFFFFFFu);
+            EXPECT_EQ(PixelOfBits(bits, bpp, W, H, topDown, info.colours, 2, 1),
+                      Mask(drawn) == 0xFF ? 0xFF0000u : 0xFFFFFFu);
             EXPECT_EQ(PixelOfBits(bits, bpp, W, H, topDown, info.colours, 8, 2),
                       PixelOfBits(bits, bpp, W, H, topDown, info.colours, 2, 1));
             EXPECT_EQ(PixelOfBits(bits, bpp, W, H, topDown, info.colours, 9, 2), 0u) << "right of the rectangle";
@@ -544,4 +545,4 @@ TEST(Scrolling, ScrollWindowMovesTheChildrenWithoutAScrollRectangle) {
     DestroyWindow(parent);
 }
 
-}  // namespace
+}   // namespace

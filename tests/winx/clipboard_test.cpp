@@ -53,7 +53,8 @@ HGLOBAL Text(const char* text) {
 
 std::vector<UINT> Formats() {
     std::vector<UINT> formats;
-    for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) formats.push_back(format);
+    for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format))
+        formats.push_back(format);
     return formats;
 }
 
@@ -192,8 +193,9 @@ public:
                     if (event.type != SelectionRequest) continue;
                     const XSelectionRequestEvent& request = event.xselectionrequest;
                     XEvent reply{};
-                    reply.xselection = XSelectionEvent{SelectionNotify, 0, True, display, request.requestor,
-                                                       request.selection, request.target, None, request.time};
+                    reply.xselection = XSelectionEvent{
+                        SelectionNotify, 0,    True,        display, request.requestor, request.selection,
+                        request.target,  None, request.time};
                     if (request.target == utf8) {
                         XChangeProperty(display, request.requestor, request.property, utf8, 8, PropModeReplace,
                                         reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
@@ -235,7 +237,9 @@ TEST(Clipboard, AnotherClientGetsTheTextWithLineFeedsAndTheProgramGetsItsTextWit
         EXPECT_GE(bytes.size() / sizeof(long), 5u);
 
         // The other client takes the selection: the owner hears WM_DESTROYCLIPBOARD.
-        other.own("Von drau\xc3\x9f" "en\nzweite Zeile\r\ndritte");
+        other.own(
+            "Von drau\xc3\x9f"
+            "en\nzweite Zeile\r\ndritte");
         PumpFor(200);
         EXPECT_EQ(clipboardMessages, std::vector<UINT>{WM_DESTROYCLIPBOARD});
         EXPECT_EQ(GetClipboardOwner(), nullptr);
@@ -244,13 +248,16 @@ TEST(Clipboard, AnotherClientGetsTheTextWithLineFeedsAndTheProgramGetsItsTextWit
         HANDLE wide = GetClipboardData(CF_UNICODETEXT);
         ASSERT_NE(wide, nullptr);
         EXPECT_EQ(std::wstring(static_cast<const WCHAR*>(GlobalLock(wide))),
-                  L"Von drau\u00dfen\r\nzweite Zeile\r\ndritte") << "CR LF, a CR LF kept as it is";
+                  L"Von drau\u00dfen\r\nzweite Zeile\r\ndritte")
+            << "CR LF, a CR LF kept as it is";
         HANDLE narrow = GetClipboardData(CF_TEXT);
         ASSERT_NE(narrow, nullptr);
-        EXPECT_STREQ(static_cast<const char*>(GlobalLock(narrow)), "Von drau\xdf" "en\r\nzweite Zeile\r\ndritte");
+        EXPECT_STREQ(static_cast<const char*>(GlobalLock(narrow)),
+                     "Von drau\xdf"
+                     "en\r\nzweite Zeile\r\ndritte");
         CloseClipboard();
     }
     DestroyWindow(owner);
 }
 
-}  // namespace
+}   // namespace

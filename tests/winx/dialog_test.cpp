@@ -47,8 +47,8 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
 struct DialogRun {
     HWND dialog = nullptr;
     LPARAM initParam = 0;
-    int initFocusId = 0;                 // the id of WM_INITDIALOG's wParam
-    std::vector<int> commands;           // WM_COMMAND ids, in order
+    int initFocusId = 0;         // the id of WM_INITDIALOG's wParam
+    std::vector<int> commands;   // WM_COMMAND ids, in order
 };
 DialogRun run;
 
@@ -71,8 +71,7 @@ INT_PTR CALLBACK NavigationProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLORDLG:
         // Answered by the procedure's own return value.
         return INT_PTR(COLOR_3DFACE + 1);
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -86,8 +85,7 @@ INT_PTR RunNavigation(std::vector<std::function<bool()>> script, LPARAM param = 
     INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "NAV", nullptr, NavigationProc, param);
     KillTimer(nullptr, timer);
     MSG quit;
-    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
     EXPECT_EQ(stepFailure, "");
     return result;
 }
@@ -118,43 +116,62 @@ TEST(DialogNavigation, KeysMoveTheFocusCheckRadioButtonsAndPressButtons) {
     struct Case {
         const char* what;
         std::vector<std::pair<robot::KeySym, unsigned>> keys;
-        int focused;      // the control with the focus afterwards
-        int checked;      // the radio button checked, 0 for none
-        const char* name; // the edit field's text
-        int defaultId;    // the push button drawn as the default
+        int focused;        // the control with the focus afterwards
+        int checked;        // the radio button checked, 0 for none
+        const char* name;   // the edit field's text
+        int defaultId;      // the push button drawn as the default
     } cases[] = {
         {"the focus starts at the first tab stop", {}, ID_NAME, 0, "", IDOK},
         {"Tab goes to the radio group's tab stop", {{XK_Tab, N}}, ID_RED, 0, "", IDOK},
         {"Down moves within the group and checks", {{XK_Tab, N}, {XK_Down, N}}, ID_GREEN, ID_GREEN, "", IDOK},
-        {"Down wraps within the group", {{XK_Tab, N}, {XK_Down, N}, {XK_Down, N}, {XK_Down, N}}, ID_RED, ID_RED, "", IDOK},
+        {"Down wraps within the group",
+         {{XK_Tab, N}, {XK_Down, N}, {XK_Down, N}, {XK_Down, N}},
+         ID_RED,
+         ID_RED,
+         "",
+         IDOK},
         {"Up wraps backwards", {{XK_Tab, N}, {XK_Up, N}}, ID_BLUE, ID_BLUE, "", IDOK},
         {"Right moves as Down", {{XK_Tab, N}, {XK_Right, N}}, ID_GREEN, ID_GREEN, "", IDOK},
         {"Tab leaves the group at its tab stop", {{XK_Tab, N}, {XK_Down, N}, {XK_Tab, N}}, ID_LOUD, ID_GREEN, "", IDOK},
         {"the disabled field is passed over", {{XK_Tab, N}, {XK_Tab, N}, {XK_Tab, N}}, IDOK, 0, "", IDOK},
         {"Shift+Tab wraps to the last tab stop, which shows as the default",
-         {{XK_Tab, SHIFT}}, ID_APPLY, 0, "", ID_APPLY},
+         {{XK_Tab, SHIFT}},
+         ID_APPLY,
+         0,
+         "",
+         ID_APPLY},
         {"the default goes back once the focus leaves the push buttons",
-         {{XK_Tab, SHIFT}, {XK_Tab, N}}, ID_NAME, 0, "", IDOK},
+         {{XK_Tab, SHIFT}, {XK_Tab, N}},
+         ID_NAME,
+         0,
+         "",
+         IDOK},
         {"Alt+letter of a radio button focuses and checks it", {{XK_g, ALT}}, ID_GREEN, ID_GREEN, "", IDOK},
         {"a letter goes into the field that wants characters", {{XK_g, N}}, ID_NAME, 0, "g", IDOK},
         {"a bare letter is an access key where the focus takes no characters",
-         {{XK_Tab, N}, {XK_b, N}}, ID_BLUE, ID_BLUE, "", IDOK},
+         {{XK_Tab, N}, {XK_b, N}},
+         ID_BLUE,
+         ID_BLUE,
+         "",
+         IDOK},
         {"a label's access key focuses the control after it", {{XK_Tab, N}, {XK_n, ALT}}, ID_NAME, 0, "", IDOK},
     };
     for (const Case& c : cases) {
         std::string seen;
         INT_PTR result = RunNavigation({Keys(c.keys), [&] {
-            char name[32] = "";
-            GetDlgItemTextA(run.dialog, ID_NAME, name, sizeof name);
-            bool settled = FocusedId() == c.focused && CheckedRadio() == c.checked && std::string(name) == c.name &&
-                           ButtonType(c.defaultId) == BS_DEFPUSHBUTTON;
-            if (!settled && GetTickCount() + 3000 < stepDeadline) return false;
-            seen = "focus " + std::to_string(FocusedId()) + ", checked " + std::to_string(CheckedRadio()) + ", name '" +
-                   name + "', OK type " + std::to_string(ButtonType(IDOK)) + ", Apply type " +
-                   std::to_string(ButtonType(ID_APPLY));
-            EndDialog(run.dialog, 99);
-            return true;
-        }});
+                                            char name[32] = "";
+                                            GetDlgItemTextA(run.dialog, ID_NAME, name, sizeof name);
+                                            bool settled = FocusedId() == c.focused && CheckedRadio() == c.checked &&
+                                                           std::string(name) == c.name &&
+                                                           ButtonType(c.defaultId) == BS_DEFPUSHBUTTON;
+                                            if (!settled && GetTickCount() + 3000 < stepDeadline) return false;
+                                            seen = "focus " + std::to_string(FocusedId()) + ", checked " +
+                                                   std::to_string(CheckedRadio()) + ", name '" + name + "', OK type " +
+                                                   std::to_string(ButtonType(IDOK)) + ", Apply type " +
+                                                   std::to_string(ButtonType(ID_APPLY));
+                                            EndDialog(run.dialog, 99);
+                                            return true;
+                                        }});
         EXPECT_EQ(result, 99) << c.what;
         char expected[160];
         snprintf(expected, sizeof expected, "focus %d, checked %d, name '%s', OK type %d, Apply type %d", c.focused,
@@ -172,13 +189,16 @@ TEST(DialogNavigation, EnterEscAndAccessKeysSendTheCommandsOfWindows) {
     } cases[] = {
         {"Enter in the field presses the default button", {{XK_Return, N}}, IDOK, {IDOK}},
         {"Esc sends IDCANCEL", {{XK_Escape, N}}, IDCANCEL, {IDCANCEL}},
-        {"Enter on a push button presses that one", {{XK_Tab, SHIFT}, {XK_Return, N}, {XK_Escape, N}}, IDCANCEL,
+        {"Enter on a push button presses that one",
+         {{XK_Tab, SHIFT}, {XK_Return, N}, {XK_Escape, N}},
+         IDCANCEL,
          {ID_APPLY, IDCANCEL}},
         {"Alt+letter presses a push button", {{XK_a, ALT}, {XK_Escape, N}}, IDCANCEL, {ID_APPLY, IDCANCEL}},
-        {"Space presses the check box", {{XK_Tab, N}, {XK_Tab, N}, {XK_space, N}, {XK_Escape, N}}, IDCANCEL,
+        {"Space presses the check box",
+         {{XK_Tab, N}, {XK_Tab, N}, {XK_space, N}, {XK_Escape, N}},
+         IDCANCEL,
          {ID_LOUD, IDCANCEL}},
-        {"Enter on the check box presses the default button", {{XK_Tab, N}, {XK_Tab, N}, {XK_Return, N}}, IDOK,
-         {IDOK}},
+        {"Enter on the check box presses the default button", {{XK_Tab, N}, {XK_Tab, N}, {XK_Return, N}}, IDOK, {IDOK}},
     };
     for (const Case& c : cases) {
         INT_PTR result = RunNavigation({Keys(c.keys)});
@@ -232,10 +252,16 @@ TEST(DialogManager, ItemCallsReadAndWriteTheControls) {
         BOOL translated;
         UINT value;
     } ints[] = {
-        {"12", TRUE, TRUE, 12},          {"  -5 ", TRUE, TRUE, UINT(-5)}, {"-5", FALSE, FALSE, 0},
-        {"4294967295", FALSE, TRUE, 4294967295u}, {"4294967296", FALSE, FALSE, 0},
-        {"2147483648", TRUE, FALSE, 0},  {"-2147483648", TRUE, TRUE, 0x80000000u},
-        {"12abc", TRUE, FALSE, 0},       {"", TRUE, FALSE, 0},        {"+7", TRUE, TRUE, 7},
+        {"12", TRUE, TRUE, 12},
+        {"  -5 ", TRUE, TRUE, UINT(-5)},
+        {"-5", FALSE, FALSE, 0},
+        {"4294967295", FALSE, TRUE, 4294967295u},
+        {"4294967296", FALSE, FALSE, 0},
+        {"2147483648", TRUE, FALSE, 0},
+        {"-2147483648", TRUE, TRUE, 0x80000000u},
+        {"12abc", TRUE, FALSE, 0},
+        {"", TRUE, FALSE, 0},
+        {"+7", TRUE, TRUE, 7},
     };
     for (const IntCase& c : ints) {
         SetDlgItemTextA(dialog, ID_NAME, c.text);
@@ -383,19 +409,22 @@ TEST(DialogTemplate, TemplatesThatLieAboutTheirSizeAreRefusedWithoutReadingPastT
         const char* what;
         std::function<TemplateBytes()> make;
     } cases[] = {
-        {"more items counted than given", [] {
+        {"more items counted than given",
+         [] {
              TemplateBytes t = DialogHeader(5, "Lies");
              ButtonItem(t, 1, "OK");
              return t;
          }},
-        {"a title without its terminating zero", [] {
+        {"a title without its terminating zero",
+         [] {
              TemplateBytes t = DialogHeader(0, "");
              t.bytes.resize(t.bytes.size() - 2);
              t.Word('A');
              t.Word('B');
              return t;
          }},
-        {"an item's class name running off the end", [] {
+        {"an item's class name running off the end",
+         [] {
              TemplateBytes t = DialogHeader(1, "Class");
              t.Align();
              t.DWord(WS_CHILD);
@@ -406,7 +435,8 @@ TEST(DialogTemplate, TemplatesThatLieAboutTheirSizeAreRefusedWithoutReadingPastT
              t.Word('u');
              return t;
          }},
-        {"creation data longer than what is left", [] {
+        {"creation data longer than what is left",
+         [] {
              TemplateBytes t = DialogHeader(1, "Data");
              ButtonItem(t, 1, "OK");
              t.bytes.resize(t.bytes.size() - 2);
@@ -414,14 +444,16 @@ TEST(DialogTemplate, TemplatesThatLieAboutTheirSizeAreRefusedWithoutReadingPastT
              t.Word(0);
              return t;
          }},
-        {"an extended header cut short", [] {
+        {"an extended header cut short",
+         [] {
              TemplateBytes t;
              t.Word(1);
              t.Word(0xFFFF);
              t.DWord(0);
              return t;
          }},
-        {"a font face without its zero", [] {
+        {"a font face without its zero",
+         [] {
              TemplateBytes t;
              t.DWord(WS_POPUP | DS_SETFONT);
              t.DWord(0);
@@ -476,7 +508,7 @@ TEST(DialogManager, ModelessDialogRunsInTheProgramsLoop) {
     DestroyWindow(dialog);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -488,7 +520,8 @@ INT_PTR CALLBACK CombosProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         combos = dialog;
-        for (const char* fruit : {"Pear", "Apple", "Cherry"}) SendDlgItemMessageA(dialog, ID_FRUIT, CB_ADDSTRING, 0, LPARAM(fruit));
+        for (const char* fruit : {"Pear", "Apple", "Cherry"})
+            SendDlgItemMessageA(dialog, ID_FRUIT, CB_ADDSTRING, 0, LPARAM(fruit));
         for (const char* word : {"one", "two"}) SendDlgItemMessageA(dialog, ID_SIMPLE, CB_ADDSTRING, 0, LPARAM(word));
         return TRUE;
     case WM_COMMAND:
@@ -500,8 +533,7 @@ INT_PTR CALLBACK CombosProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         }
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -556,24 +588,40 @@ TEST(ComboBox, KeysChooseDropAndCloseTheList) {
     struct Case {
         const char* what;
         std::vector<std::pair<robot::KeySym, unsigned>> keys;
-        int chosen;                               // ID_FRUIT's selection afterwards
+        int chosen;   // ID_FRUIT's selection afterwards
         bool dropped;
         std::vector<std::pair<int, int>> notes;   // notifications, in order
     } cases[] = {
-        {"arrows choose in the closed list", {{XK_Down, N}, {XK_Down, N}}, 1, false,
+        {"arrows choose in the closed list",
+         {{XK_Down, N}, {XK_Down, N}},
+         1,
+         false,
          {{ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_SELCHANGE}}},
         {"F4 drops the list", {{XK_F4, N}}, CB_ERR, true, {{ID_FRUIT, CBN_DROPDOWN}}},
         {"Alt+Down drops it, Enter takes the choice and closes it",
-         {{XK_Down, ALT}, {XK_Down, N}, {XK_Down, N}, {XK_Return, N}}, 1, false,
-         {{ID_FRUIT, CBN_DROPDOWN}, {ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_SELCHANGE},
-          {ID_FRUIT, CBN_SELENDOK}, {ID_FRUIT, CBN_CLOSEUP}}},
+         {{XK_Down, ALT}, {XK_Down, N}, {XK_Down, N}, {XK_Return, N}},
+         1,
+         false,
+         {{ID_FRUIT, CBN_DROPDOWN},
+          {ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_SELENDOK},
+          {ID_FRUIT, CBN_CLOSEUP}}},
         {"Esc in the dropped list goes back to the choice before",
-         {{XK_Down, N}, {XK_F4, N}, {XK_Down, N}, {XK_Escape, N}}, 0, false,
-         {{ID_FRUIT, CBN_SELCHANGE}, {ID_FRUIT, CBN_DROPDOWN}, {ID_FRUIT, CBN_SELCHANGE},
-          {ID_FRUIT, CBN_SELENDCANCEL}, {ID_FRUIT, CBN_CLOSEUP}}},
+         {{XK_Down, N}, {XK_F4, N}, {XK_Down, N}, {XK_Escape, N}},
+         0,
+         false,
+         {{ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_DROPDOWN},
+          {ID_FRUIT, CBN_SELCHANGE},
+          {ID_FRUIT, CBN_SELENDCANCEL},
+          {ID_FRUIT, CBN_CLOSEUP}}},
         {"a letter chooses the item it starts", {{XK_p, N}}, 2, false, {{ID_FRUIT, CBN_SELCHANGE}}},
         {"typing into a drop-down's field", {{XK_Tab, N}, {XK_k, N}}, CB_ERR, false, {{ID_DROP, CBN_EDITCHANGE}}},
-        {"arrows in a simple box's field choose its items", {{XK_Tab, N}, {XK_Tab, N}, {XK_Down, N}}, CB_ERR, false,
+        {"arrows in a simple box's field choose its items",
+         {{XK_Tab, N}, {XK_Tab, N}, {XK_Down, N}},
+         CB_ERR,
+         false,
          {{ID_SIMPLE, CBN_SELCHANGE}}},
     };
     for (const Case& c : cases) {
@@ -606,7 +654,7 @@ TEST(ComboBox, KeysChooseDropAndCloseTheList) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -630,8 +678,8 @@ TEST(ColourDialog, AnswersWithTheColourChosen) {
     } cases[] = {
         {"Enter takes the colour given", CC_RGBINIT, RGB(255, 0, 0), [](HWND) { robot::key(XK_Return); }, TRUE,
          RGB(255, 0, 0), RGB(1, 2, 3)},
-        {"Esc changes nothing", CC_RGBINIT, RGB(255, 0, 0), [](HWND) { robot::key(XK_Escape); }, FALSE,
-         RGB(255, 0, 0), RGB(1, 2, 3)},
+        {"Esc changes nothing", CC_RGBINIT, RGB(255, 0, 0), [](HWND) { robot::key(XK_Escape); }, FALSE, RGB(255, 0, 0),
+         RGB(1, 2, 3)},
         {"a click on a basic colour, then OK", 0, RGB(9, 9, 9),
          [&](HWND dialog) {
              robot::Window x = robot::waitWindow("Farbe");
@@ -691,7 +739,7 @@ TEST(ColourDialog, AnswersWithTheColourChosen) {
     EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -730,7 +778,7 @@ TEST(FontDialog, AnswersWithTheFontChosen) {
     struct Case {
         const char* what;
         DWORD flags;
-        LONG height, weight;      // the font given with CF_INITTOLOGFONTSTRUCT, face `face`
+        LONG height, weight;   // the font given with CF_INITTOLOGFONTSTRUCT, face `face`
         BYTE italic;
         std::function<void(HWND)> act;
         BOOL result;
@@ -864,7 +912,7 @@ TEST(FontDialog, AnswersWithTheFontChosen) {
     EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -936,7 +984,7 @@ TEST(DirectoryList, ListsFilesAndFoldersAsWindowsWritesThem) {
     ASSERT_EQ(chdir(before), 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -961,4 +1009,4 @@ TEST(DialogManager, GroupBoxMadeAfterItsControlsLeavesThemSeenAndClickable) {
     DestroyWindow(dialog);
 }
 
-}  // namespace
+}   // namespace

@@ -188,8 +188,8 @@ TEST(SeveralSizes, PopupCoveringTheSwitchedScreenGetsItAll) {
     cls.hInstance = GetModuleHandleA(nullptr);
     cls.lpszClassName = "FullScreenTest";
     ASSERT_TRUE(RegisterClassA(&cls));
-    HWND before = CreateWindowExA(0, "FullScreenTest", "Before", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                                  nullptr, cls.hInstance, nullptr);
+    HWND before = CreateWindowExA(0, "FullScreenTest", "Before", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                  cls.hInstance, nullptr);
     ASSERT_EQ(Change(800, 600, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(LOWORD(changes[0]), 800);
@@ -225,12 +225,9 @@ TEST(SeveralSizes, ModeIsUndoneWhenTheProgramEnds) {
         bool killClient;   // the server closes the program's connection (an X IO error)
         int status;
     } const endings[] = {
-        {"returning from WinMain", "return", 0, false, 0},
-        {"exit() in the message loop", "exit", 0, false, 0},
-        {"SIGTERM", "wait", SIGTERM, false, 128 + SIGTERM},
-        {"SIGINT", "wait", SIGINT, false, 128 + SIGINT},
-        {"SIGKILL", "wait", SIGKILL, false, 128 + SIGKILL},
-        {"the lost X connection", "wait", 0, true, 1},
+        {"returning from WinMain", "return", 0, false, 0},  {"exit() in the message loop", "exit", 0, false, 0},
+        {"SIGTERM", "wait", SIGTERM, false, 128 + SIGTERM}, {"SIGINT", "wait", SIGINT, false, 128 + SIGINT},
+        {"SIGKILL", "wait", SIGKILL, false, 128 + SIGKILL}, {"the lost X connection", "wait", 0, true, 1},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -295,8 +292,8 @@ TEST(OneSize, PopupCoveringTheScreenIsFullScreenAbovePanels) {
     cls.hInstance = GetModuleHandleA(nullptr);
     cls.lpszClassName = "CoveringTest";
     ASSERT_TRUE(RegisterClassA(&cls));
-    HWND window = CreateWindowExA(0, "CoveringTest", "Covering", WS_POPUP, 0, 0, screen.width, screen.height,
-                                  nullptr, nullptr, cls.hInstance, nullptr);
+    HWND window = CreateWindowExA(0, "CoveringTest", "Covering", WS_POPUP, 0, 0, screen.width, screen.height, nullptr,
+                                  nullptr, cls.hInstance, nullptr);
     ShowWindow(window, SW_SHOW);
     robot::Window shown = robot::waitWindow("Covering");
     robot::Size size = robot::clientSize(shown);
@@ -368,8 +365,9 @@ TEST(OneSize, PopupSizedToCoverTheScreenTurnsFullScreenAndBack) {
     EXPECT_EQ(corner.y, 0);
 
     SetWindowPos(window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
-    EXPECT_TRUE(Await([&] { return pump(), !InFullScreenState(display, shown) && sizeIs(Size{300, 200}); }))
-        << "no longer full screen, 300 x 200";
+    EXPECT_TRUE(Await([&] {
+        return pump(), !InFullScreenState(display, shown) && sizeIs(Size{300, 200});
+    })) << "no longer full screen, 300 x 200";
     RECT rect;
     GetWindowRect(window, &rect);
     EXPECT_EQ(rect.left, 100);
@@ -378,7 +376,7 @@ TEST(OneSize, PopupSizedToCoverTheScreenTurnsFullScreenAndBack) {
     XCloseDisplay(display);
 }
 
-}  // namespace
+}   // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     testing::InitGoogleTest(&__argc, __argv);

@@ -18,8 +18,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "WinxExitTest";
     RegisterClassExA(&windowClass);
-    HWND main = CreateWindowExA(0, "WinxExitTest", "winx exit test", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300,
-                                nullptr, nullptr, instance, nullptr);
+    HWND main = CreateWindowExA(0, "WinxExitTest", "winx exit test", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr,
+                                nullptr, instance, nullptr);
     const char* classes[] = {"button", "static", "edit", "listbox"};
     int y = 10;
     for (const char* name : classes) {

@@ -141,4 +141,4 @@ TEST(FileChooser, AFailedCallLeavesTheLastConfirmedPathForTheNextDialog) {
     EXPECT_EQ(std::string(target), chosen);
 }
 
-}  // namespace
+}   // namespace

@@ -78,7 +78,9 @@ std::vector<std::string> Items(int id) {
 
 robot::Window XWindowOf(HWND window) { return winx::LookUpWindow(window)->xwindow; }
 
-std::function<bool()> Ready() { return [] { return OpenDialog() != nullptr; }; }
+std::function<bool()> Ready() {
+    return [] { return OpenDialog() != nullptr; };
+}
 std::function<bool()> Until(std::function<bool()> condition) { return condition; }
 std::function<bool()> Do(std::function<void()> action) {
     return [action] {
@@ -86,8 +88,12 @@ std::function<bool()> Do(std::function<void()> action) {
         return true;
     };
 }
-std::function<bool()> Type(const std::string& text) { return Do([text] { robot::typeText(text); }); }
-std::function<bool()> Key(robot::KeySym keysym) { return Do([keysym] { robot::key(keysym); }); }
+std::function<bool()> Type(const std::string& text) {
+    return Do([text] { robot::typeText(text); });
+}
+std::function<bool()> Key(robot::KeySym keysym) {
+    return Do([keysym] { robot::key(keysym); });
+}
 
 // A press on the middle of an item of the big list, once or twice in a row.
 void ClickItem(const std::string& item, int times) {
@@ -99,7 +105,9 @@ void ClickItem(const std::string& item, int times) {
     int height = int(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
     for (int i = 0; i < times; ++i) robot::clickAt(XWindowOf(list), 40, 2 + index * height + height / 2);
 }
-std::function<bool()> DoubleClick(const std::string& item) { return Do([item] { ClickItem(item, 2); }); }
+std::function<bool()> DoubleClick(const std::string& item) {
+    return Do([item] { ClickItem(item, 2); });
+}
 
 // A message box over the dialog, found by its caption and text.
 bool BoxShows(const std::string& text) {
@@ -199,11 +207,8 @@ TEST_F(FileDialogTest, TypedNameWithoutExtensionGetsTheDefaultOne) {
         const char* defaultExtension;
         const char* chosen;
     } cases[] = {
-        {"model", "stl", "model.stl"},
-        {"picture", "bmp", "picture.bmp"},
-        {"scan.STL", "stl", "scan.STL"},
-        {"plain", nullptr, "plain"},
-        {"long", "bmpx", "long.bmp"},
+        {"model", "stl", "model.stl"}, {"picture", "bmp", "picture.bmp"}, {"scan.STL", "stl", "scan.STL"},
+        {"plain", nullptr, "plain"},   {"long", "bmpx", "long.bmp"},
     };
     for (const Case& c : cases) {
         strcpy(file, "kx9.stl");
@@ -229,11 +234,10 @@ TEST_F(FileDialogTest, EntersSubFolderAndReturnsFullPathOfFileChosenThere) {
     } cases[] = {
         {"double-clicks",
          {Ready(), DoubleClick("[sub]"), Until([sub] { return FolderShown() == sub; }), DoubleClick("part.stl")}},
-        {"typed names",
-         {Ready(), Type("sub\n"), Until([sub] { return FolderShown() == sub; }), Type("part\n")}},
+        {"typed names", {Ready(), Type("sub\n"), Until([sub] { return FolderShown() == sub; }), Type("part\n")}},
         {"arrows and Enter in the list, then a click and Open",
-         {Ready(), Key(XK_Tab), Until([] { return Items(ID_LIST).size() == 2; }), Key(XK_Down), Key(XK_Down), Key(XK_Return),
-          Until([sub] { return FolderShown() == sub; }), Do([] { ClickItem("part.stl", 1); }),
+         {Ready(), Key(XK_Tab), Until([] { return Items(ID_LIST).size() == 2; }), Key(XK_Down), Key(XK_Down),
+          Key(XK_Return), Until([sub] { return FolderShown() == sub; }), Do([] { ClickItem("part.stl", 1); }),
           Until([] { return Field() == "part.stl"; }),
           Do([] { robot::click(robot::findChild(XWindowOf(GetActiveWindow()), "Oeffnen")); })}},
     };
@@ -314,11 +318,11 @@ TEST_F(FileDialogTest, SaveDialogAsksBeforeOverwritingAndAddsTheExtension) {
     Write("there.stl");
     const std::string question = "there.stl ist bereits vorhanden.\nMoechten Sie sie ersetzen?";
     std::string button;
-    ASSERT_TRUE(Run({Ready(), Do([&] { button = TextOf(GetDlgItem(GetActiveWindow(), IDOK)); }), Type("there\n"),
-                     Until([&] { return BoxShows(question); }), Answer("Nein"),
-                     Until([&] { return OpenDialog() != nullptr; }), Key(XK_Return),
-                     Until([&] { return BoxShows(question); }), Answer("Ja")},
-                    true));
+    ASSERT_TRUE(
+        Run({Ready(), Do([&] { button = TextOf(GetDlgItem(GetActiveWindow(), IDOK)); }), Type("there\n"),
+             Until([&] { return BoxShows(question); }), Answer("Nein"), Until([&] { return OpenDialog() != nullptr; }),
+             Key(XK_Return), Until([&] { return BoxShows(question); }), Answer("Ja")},
+            true));
     EXPECT_EQ(button, "Speichern");
     EXPECT_EQ(std::string(file), folder.path() + "/there.stl");
     EXPECT_EQ(request.nFilterIndex, 1u);
@@ -354,8 +358,8 @@ TEST_F(FileDialogTest, ListShowsFoldersThenMatchingFilesSortedWithoutRegardToCas
                       Until([&] { return Items(ID_LIST).size() > stlItems.size(); }),
                       Do([&] { allItems = Items(ID_LIST); }), Key(XK_Escape)}));
     EXPECT_EQ(stlItems, (std::vector<std::string>{"[..]", "[Alpha]", "[sub]", "a.stl", "b.STL", "Z.Stl"}));
-    EXPECT_EQ(allItems, (std::vector<std::string>{"[..]", "[Alpha]", "[sub]", "a.stl", "b.STL", "c.bmp",
-                                                  "notes.txt", "Z.Stl"}));
+    EXPECT_EQ(allItems,
+              (std::vector<std::string>{"[..]", "[Alpha]", "[sub]", "a.stl", "b.STL", "c.bmp", "notes.txt", "Z.Stl"}));
     EXPECT_EQ(types, (std::vector<std::string>{"STL-Dateien (*.STL)", "Alle Dateien (*.*)"}));
 }
 
@@ -411,13 +415,13 @@ TEST_F(FileDialogTest, NameInAFolderThatCannotBeReadOrSearchedGetsTheAccessWarni
             // Enter answers either box: OK to the warning, "Ja" to a question, which ends the dialog.
             std::string shown;
             HWND box = nullptr;
-            EXPECT_FALSE(Run({Ready(), Type(c.typed), Until([&] {
-                                  box = GetActiveWindow();
-                                  shown = TextOf(GetDlgItem(box, 0xFFFF));
-                                  return !shown.empty();
-                              }),
-                              Key(XK_Return), Until([&] { return !IsWindow(box) && OpenDialog() != nullptr; }),
-                              Key(XK_Escape)}))
+            EXPECT_FALSE(
+                Run({Ready(), Type(c.typed), Until([&] {
+                         box = GetActiveWindow();
+                         shown = TextOf(GetDlgItem(box, 0xFFFF));
+                         return !shown.empty();
+                     }),
+                     Key(XK_Return), Until([&] { return !IsWindow(box) && OpenDialog() != nullptr; }), Key(XK_Escape)}))
                 << c.how;
             EXPECT_EQ(shown, warning) << c.how;
         }
@@ -454,12 +458,12 @@ TEST_F(FileDialogTest, FieldEditsWithTheUsualKeys) {
 TEST_F(FileDialogTest, FieldKeysWithASelection) {
     const struct {
         const char* what;
-        bool backwards;          // made with Shift+Left twice from "d": the caret at its start
-        int limit;               // 0: the default
-        robot::KeySym key;       // or typed text
+        bool backwards;      // made with Shift+Left twice from "d": the caret at its start
+        int limit;           // 0: the default
+        robot::KeySym key;   // or typed text
         const char* typed;
-        const char* text;        // what the field then holds
-        DWORD start, end;        // and its selection
+        const char* text;   // what the field then holds
+        DWORD start, end;   // and its selection
     } cases[] = {
         {"Left", false, 0, XK_Left, "", "abcdef", 2, 2},
         {"Right", false, 0, XK_Right, "", "abcdef", 4, 4},
@@ -475,12 +479,11 @@ TEST_F(FileDialogTest, FieldKeysWithASelection) {
         std::string text;
         DWORD start = 99, end = 99;
         auto field = [] { return GetDlgItem(GetActiveWindow(), ID_NAME); };
-        std::vector<std::function<bool()>> script = {
-            Ready(), Do([&] {
-                SetWindowTextA(field(), "abcdef");
-                SendMessageA(field(), EM_LIMITTEXT, c.limit, 0);
-                SendMessageA(field(), EM_SETSEL, c.backwards ? 4 : 2, 4);
-            })};
+        std::vector<std::function<bool()>> script = {Ready(), Do([&] {
+                                                         SetWindowTextA(field(), "abcdef");
+                                                         SendMessageA(field(), EM_LIMITTEXT, c.limit, 0);
+                                                         SendMessageA(field(), EM_SETSEL, c.backwards ? 4 : 2, 4);
+                                                     })};
         if (c.backwards) {
             script.push_back(Do([] { robot::key(XK_Left, robot::Shift); }));
             script.push_back(Do([] { robot::key(XK_Left, robot::Shift); }));
@@ -571,7 +574,10 @@ TEST_F(FileDialogTest, RecordSizeAndBufferLimitsAreChecked) {
     struct SizeCase {
         DWORD size;
         bool shows;
-    } sizes[] = {{0, false}, {76, false}, {OPENFILENAME_SIZE_VERSION_400A, true}, {sizeof(OPENFILENAMEA), true},
+    } sizes[] = {{0, false},
+                 {76, false},
+                 {OPENFILENAME_SIZE_VERSION_400A, true},
+                 {sizeof(OPENFILENAMEA), true},
                  {sizeof(OPENFILENAMEA) + 1, false}};
     for (const SizeCase& c : sizes) {
         request.lStructSize = c.size;
@@ -605,4 +611,4 @@ TEST_F(FileDialogTest, RecordSizeAndBufferLimitsAreChecked) {
     }
 }
 
-}  // namespace
+}   // namespace

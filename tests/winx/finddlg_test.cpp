@@ -31,8 +31,8 @@ HWND dialogOpen = nullptr;
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (findMessage && message == findMessage) {
         const FINDREPLACEA* request = reinterpret_cast<const FINDREPLACEA*>(lParam);
-        heard.push_back({request->Flags, request->lpstrFindWhat,
-                         request->lpstrReplaceWith ? request->lpstrReplaceWith : ""});
+        heard.push_back(
+            {request->Flags, request->lpstrFindWhat, request->lpstrReplaceWith ? request->lpstrReplaceWith : ""});
         if (request->Flags & FR_DIALOGTERM) dialogOpen = nullptr;
         return 0;
     }
@@ -98,9 +98,8 @@ protected:
     HWND Open(bool replace) {
         dialogOpen = replace ? ReplaceTextA(&request) : FindTextA(&request);
         if (dialogOpen) {
-            EXPECT_TRUE(Pump([] {
-                return GetActiveWindow() == dialogOpen && GetFocus() == GetDlgItem(dialogOpen, ID_FIND_WHAT);
-            }));
+            EXPECT_TRUE(Pump(
+                [] { return GetActiveWindow() == dialogOpen && GetFocus() == GetDlgItem(dialogOpen, ID_FIND_WHAT); }));
         }
         return dialogOpen;
     }
@@ -122,28 +121,59 @@ TEST_F(FindDialogTest, OwnerHearsTheButtonPressedWithTheTextAndTheOptionsAsTheyS
         bool replace;
         DWORD startFlags;
         const char* startText;
-        const char* typed;            // into the find field, after its text is selected
+        const char* typed;   // into the find field, after its text is selected
         const char* typedReplacement;
-        std::vector<int> clicked;     // options, then the button
-        DWORD expectedFlags;          // of the message, the caller's other flags left as they were
+        std::vector<int> clicked;   // options, then the button
+        DWORD expectedFlags;        // of the message, the caller's other flags left as they were
         const char* expectedFind;
         const char* expectedReplace;
     };
     const Case cases[] = {
         {"find next, upwards", false, 0, "", "Wort", "", {IDOK}, FR_FINDNEXT, "Wort", ""},
         {"down preset", false, FR_DOWN, "", "abc", "", {IDOK}, FR_FINDNEXT | FR_DOWN, "abc", ""},
-        {"options clicked", false, 0, "", "x", "", {ID_WHOLE_WORD, ID_MATCH_CASE, ID_DOWN, IDOK},
-         FR_FINDNEXT | FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE, "x", ""},
-        {"presets unclicked", false, FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE, "", "y", "",
-         {ID_WHOLE_WORD, ID_MATCH_CASE, ID_UP, IDOK}, FR_FINDNEXT, "y", ""},
-        {"start text kept", false, FR_DOWN, "alt", nullptr, "", {IDOK}, FR_FINDNEXT | FR_DOWN, "alt", ""},
-        {"held to the buffer", false, 0, "", "0123456789abcdefXYZ", "", {IDOK}, FR_FINDNEXT, "0123456789abcde",
+        {"options clicked",
+         false,
+         0,
+         "",
+         "x",
+         "",
+         {ID_WHOLE_WORD, ID_MATCH_CASE, ID_DOWN, IDOK},
+         FR_FINDNEXT | FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE,
+         "x",
          ""},
-        {"caller's own flags stay", false, FR_NOUPDOWN | FR_HIDEWHOLEWORD | FR_DOWN, "", "q", "", {IDOK},
-         FR_FINDNEXT | FR_DOWN | FR_NOUPDOWN | FR_HIDEWHOLEWORD, "q", ""},
+        {"presets unclicked",
+         false,
+         FR_DOWN | FR_WHOLEWORD | FR_MATCHCASE,
+         "",
+         "y",
+         "",
+         {ID_WHOLE_WORD, ID_MATCH_CASE, ID_UP, IDOK},
+         FR_FINDNEXT,
+         "y",
+         ""},
+        {"start text kept", false, FR_DOWN, "alt", nullptr, "", {IDOK}, FR_FINDNEXT | FR_DOWN, "alt", ""},
+        {"held to the buffer", false, 0, "", "0123456789abcdefXYZ", "", {IDOK}, FR_FINDNEXT, "0123456789abcde", ""},
+        {"caller's own flags stay",
+         false,
+         FR_NOUPDOWN | FR_HIDEWHOLEWORD | FR_DOWN,
+         "",
+         "q",
+         "",
+         {IDOK},
+         FR_FINDNEXT | FR_DOWN | FR_NOUPDOWN | FR_HIDEWHOLEWORD,
+         "q",
+         ""},
         {"replace", true, 0, "", "alt", "neu", {ID_REPLACE}, FR_REPLACE, "alt", "neu"},
-        {"replace all, case", true, 0, "", "a", "b", {ID_MATCH_CASE, ID_REPLACE_ALL},
-         FR_REPLACEALL | FR_MATCHCASE, "a", "b"},
+        {"replace all, case",
+         true,
+         0,
+         "",
+         "a",
+         "b",
+         {ID_MATCH_CASE, ID_REPLACE_ALL},
+         FR_REPLACEALL | FR_MATCHCASE,
+         "a",
+         "b"},
         {"replace's find next", true, FR_WHOLEWORD, "", "w", "", {IDOK}, FR_FINDNEXT | FR_WHOLEWORD, "w", ""},
     };
     for (const Case& c : cases) {
@@ -174,7 +204,8 @@ TEST_F(FindDialogTest, OwnerHearsTheButtonPressedWithTheTextAndTheOptionsAsTheyS
             Click(id);
             ASSERT_TRUE(Pump([&] {
                 return heard.size() > before || SendMessageA(control, BM_GETCHECK, 0, 0) != state;
-            })) << "click on " << id;
+            })) << "click on "
+                << id;
         }
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].flags, c.expectedFlags) << std::hex << heard[0].flags;
@@ -216,10 +247,14 @@ TEST_F(FindDialogTest, FlagsHideOrDisableTheOptions) {
         bool visible, enabled;
     };
     const Case cases[] = {
-        {0, ID_WHOLE_WORD, true, true},          {FR_HIDEWHOLEWORD, ID_WHOLE_WORD, false, true},
-        {FR_NOWHOLEWORD, ID_WHOLE_WORD, true, false}, {FR_HIDEMATCHCASE, ID_MATCH_CASE, false, true},
-        {FR_NOMATCHCASE, ID_MATCH_CASE, true, false}, {FR_HIDEUPDOWN, ID_UP, false, true},
-        {FR_HIDEUPDOWN, ID_DOWN, false, true},   {FR_NOUPDOWN, ID_DOWN, true, false},
+        {0, ID_WHOLE_WORD, true, true},
+        {FR_HIDEWHOLEWORD, ID_WHOLE_WORD, false, true},
+        {FR_NOWHOLEWORD, ID_WHOLE_WORD, true, false},
+        {FR_HIDEMATCHCASE, ID_MATCH_CASE, false, true},
+        {FR_NOMATCHCASE, ID_MATCH_CASE, true, false},
+        {FR_HIDEUPDOWN, ID_UP, false, true},
+        {FR_HIDEUPDOWN, ID_DOWN, false, true},
+        {FR_NOUPDOWN, ID_DOWN, true, false},
         {FR_NOUPDOWN, ID_WHOLE_WORD, true, true},
     };
     for (const Case& c : cases) {
@@ -279,4 +314,4 @@ TEST_F(FindDialogTest, WideFormFillsTheWideRecord) {
     EXPECT_EQ(std::wstring(wideFind), L"gr\u00fc\u00df");
 }
 
-}  // namespace
+}   // namespace

@@ -203,10 +203,10 @@ TEST_F(FontTest, HeightsMapAsGdiMapsThem) {
             top = std::max(top, ink.top());
             descent = std::max(descent, ink.descent());
         }
-        EXPECT_LE(top + descent, font.height) << font.face << ": glyphs from " << top << " above to " << descent
-                                              << " below the base line";
-        EXPECT_GE(top + descent, font.height * 3 / 4) << font.face << ": glyphs from " << top << " above to "
-                                                      << descent << " below the base line";
+        EXPECT_LE(top + descent, font.height)
+            << font.face << ": glyphs from " << top << " above to " << descent << " below the base line";
+        EXPECT_GE(top + descent, font.height * 3 / 4)
+            << font.face << ": glyphs from " << top << " above to " << descent << " below the base line";
         Lists em = MakeLists(font.face, -font.height, font.weight, font.italic);
         int cellH = DrawList(cell.base + 'H').top(), emH = DrawList(em.base + 'H').top();
         EXPECT_GT(emH, cellH) << font.face;
@@ -237,13 +237,11 @@ TEST_F(FontTest, BoldAndItalicShowInTheGlyphs) {
             Ink other = DrawList(styled.base + (unsigned char)letter);
             ASSERT_FALSE(plain.empty()) << c.face << " '" << letter << "' draws nothing";
             if (c.italic)
-                EXPECT_GE(other.lean() - plain.lean(), 1.0)
-                    << c.face << " '" << letter << "': the italic leans " << other.lean() << " px, the regular "
-                    << plain.lean();
+                EXPECT_GE(other.lean() - plain.lean(), 1.0) << c.face << " '" << letter << "': the italic leans "
+                                                            << other.lean() << " px, the regular " << plain.lean();
             else
                 EXPECT_GE(other.count(), plain.count() * 6 / 5)
-                    << c.face << " '" << letter << "': bold " << other.count() << " pixels, regular "
-                    << plain.count();
+                    << c.face << " '" << letter << "': bold " << other.count() << " pixels, regular " << plain.count();
         }
     }
 }
@@ -373,12 +371,11 @@ TEST_F(FontTest, DrawingTextKeepsTheListBaseAndNothingDrawsNothing) {
         EXPECT_EQ(stackAfter, stackBefore) << c.what;
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.what;
         EXPECT_EQ(!ink.empty(), c.draws) << c.what;
-        EXPECT_EQ(ink.rasterX != ORIGIN_X, c.draws) << c.what << ": the raster position moved by "
-                                                    << ink.rasterX - ORIGIN_X;
+        EXPECT_EQ(ink.rasterX != ORIGIN_X, c.draws)
+            << c.what << ": the raster position moved by " << ink.rasterX - ORIGIN_X;
     }
     glListBase(0);
 }
-
 
 // ---- Outline fonts -----------------------------------------------------------------
 // Outline lists are in em units: drawn scaled by SCALE pixels to the em from the
@@ -415,8 +412,7 @@ protected:
         EXPECT_TRUE(lists->font) << face;
         SelectObject(dc, lists->font);
         lists->base = glGenLists(256);
-        EXPECT_TRUE(wglUseFontOutlinesA(dc, 0, 256, lists->base, deviation, extrusion, format, lists->metrics))
-            << face;
+        EXPECT_TRUE(wglUseFontOutlinesA(dc, 0, 256, lists->base, deviation, extrusion, format, lists->metrics)) << face;
         return *lists;
     }
     // Draws text from the origin at SCALE pixels to the em, turned by `turn`
@@ -626,4 +622,4 @@ TEST_F(OutlineFontTest, OutlineCallsOutsideTheirRangeFail) {
     EXPECT_TRUE(wglUseFontOutlinesA(dc, 65, 4, lists.base, 0, 0, WGL_FONT_LINES, nullptr)) << "no metrics wanted";
 }
 
-}  // namespace
+}   // namespace

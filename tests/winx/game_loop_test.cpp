@@ -71,7 +71,7 @@ HWND ShowPlainWindow(const char* className, const char* title, int x, DWORD exSt
     return window;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(CursorTest, ShowCursorHidesThePointerOverTheWindowWhileTheCountIsBelowZero) {
     ASSERT_TRUE(TestDisplay());
@@ -169,7 +169,10 @@ TEST(KeyStateTest, AsyncStateFollowsTheKeyboardAndKeyStateTheMessagesTaken) {
     KeyCode f5 = XKeysymToKeycode(display, XK_F5);
     MSG msg;
     auto readInput = [&] { PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE); };
-    auto asyncDown = [&] { readInput(); return (GetAsyncKeyState(VK_F5) & 0x8000) != 0; };
+    auto asyncDown = [&] {
+        readInput();
+        return (GetAsyncKeyState(VK_F5) & 0x8000) != 0;
+    };
     SHORT toggleBefore = GetKeyState(VK_F5) & 1;
 
     XTestFakeKeyEvent(display, f5, True, CurrentTime);
@@ -254,11 +257,11 @@ HBITMAP LoadBitmapFile(const std::string& path, UINT flags = LR_LOADFROMFILE | L
 
 // Two bottom-up rows of three BGR pixels, each row padded from 9 to 12 bytes.
 const std::vector<unsigned char> ROWS_3X2 = {
-    0, 0, 255, 0, 255, 0, 255, 0, 0, 0xAA, 0xAA, 0xAA,    // bottom: red, green, blue
-    0, 0, 0, 128, 128, 128, 255, 255, 255, 0xAA, 0xAA, 0xAA,   // top: black, grey, white
+    0, 0, 255, 0,   255, 0,   255, 0,   0,   0xAA, 0xAA, 0xAA,   // bottom: red, green, blue
+    0, 0, 0,   128, 128, 128, 255, 255, 255, 0xAA, 0xAA, 0xAA,   // top: black, grey, white
 };
 
-}  // namespace
+}   // namespace
 
 TEST(BitmapFileTest, LoadImageKeepsTheFilesRowsAsADibSection) {
     HBITMAP bitmap = LoadBitmapFile(WriteFixture("three_by_two.bmp", BmpFile(3, 2, 24, ROWS_3X2)));
@@ -330,8 +333,7 @@ TEST(BitmapFileTest, FilesThatDoNotHoldTheirPixelsAreRefused) {
         {"an unknown depth", BmpFile(3, 2, 13, ROWS_3X2)},
         {"run-length compression", BmpFile(3, 2, 8, ROWS_3X2, 1, 2)},
     };
-    for (const Case& c : cases)
-        EXPECT_FALSE(LoadBitmapFile(WriteFixture("refused.bmp", c.contents))) << c.what;
+    for (const Case& c : cases) EXPECT_FALSE(LoadBitmapFile(WriteFixture("refused.bmp", c.contents))) << c.what;
     EXPECT_FALSE(LoadBitmapFile(robot::outputFile("no such file.bmp")));
     EXPECT_FALSE(LoadBitmapFile(robot::outputFile("")));   // a folder
     // A palette file keeps its indexes.
@@ -392,8 +394,9 @@ TEST(ActivationTest, TopmostWindowsAskToStayAbove) {
     unsigned long items = 0, after;
     unsigned char* data = nullptr;
     bool found = false;
-    if (XGetWindowProperty(display, parent, XInternAtom(display, "_NET_WM_STATE", False), 0, 32, False, XA_ATOM,
-                           &type, &format, &items, &after, &data) == Success && data) {
+    if (XGetWindowProperty(display, parent, XInternAtom(display, "_NET_WM_STATE", False), 0, 32, False, XA_ATOM, &type,
+                           &format, &items, &after, &data) == Success &&
+        data) {
         for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<long*>(data)[i] == long(above);
         XFree(data);
     }
@@ -416,7 +419,7 @@ LRESULT CALLBACK TutorialProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-}  // namespace
+}   // namespace
 
 // A tutorial's full-screen toggle: window, GL context and class are destroyed
 // and made again, and each time the new window draws.
@@ -424,8 +427,11 @@ TEST(RecreateTest, WindowContextAndClassMadeAgainDrawEachTime) {
     const struct {
         float r, g, b;
         robot::Rgb expected;
-    } colours[] = {{1, 0, 0, {255, 0, 0}}, {0, 1, 0, {0, 255, 0}}, {0, 0, 1, {0, 0, 255}},
-                   {1, 1, 0, {255, 255, 0}}, {0, 1, 1, {0, 255, 255}}};
+    } colours[] = {{1, 0, 0, {255, 0, 0}},
+                   {0, 1, 0, {0, 255, 0}},
+                   {0, 0, 1, {0, 0, 255}},
+                   {1, 1, 0, {255, 255, 0}},
+                   {0, 1, 1, {0, 255, 255}}};
     for (const auto& colour : colours) {
         WNDCLASS windowClass{};
         windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
@@ -438,8 +444,8 @@ TEST(RecreateTest, WindowContextAndClassMadeAgainDrawEachTime) {
         RECT rect{0, 0, 320, 240};
         DWORD exStyle = WS_EX_APPWINDOW | WS_EX_WINDOWEDGE, style = WS_OVERLAPPEDWINDOW;
         AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-        HWND window = CreateWindowEx(exStyle, "OpenGL", "made again", style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 50,
-                                     50, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+        HWND window = CreateWindowEx(exStyle, "OpenGL", "made again", style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 50, 50,
+                                     rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                      GetModuleHandle(nullptr), nullptr);
         ASSERT_TRUE(window);
         HDC dc = GetDC(window);

@@ -69,8 +69,8 @@ TEST_F(GdiStateTest, FixedMappingModesScaleByTheDisplaysMillimetres) {
     struct ModeCase {
         int mode;
         double unitsPerMm;   // logical units in a millimetre
-    } cases[] = {{MM_LOMETRIC, 10}, {MM_HIMETRIC, 100}, {MM_LOENGLISH, 100 / 25.4}, {MM_HIENGLISH, 1000 / 25.4},
-                 {MM_TWIPS, 1440 / 25.4}, {MM_ISOTROPIC, 10}};
+    } cases[] = {{MM_LOMETRIC, 10},           {MM_HIMETRIC, 100},      {MM_LOENGLISH, 100 / 25.4},
+                 {MM_HIENGLISH, 1000 / 25.4}, {MM_TWIPS, 1440 / 25.4}, {MM_ISOTROPIC, 10}};
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.mode);
         SetMapMode(dc, c.mode);
@@ -474,9 +474,20 @@ TEST_F(GdiStateTest, DeviceCapsDescribeATrueColourDisplay) {
     struct CapCase {
         int index;
         int value;
-    } cases[] = {{TECHNOLOGY, DT_RASDISPLAY}, {BITSPIXEL, 32}, {PLANES, 1}, {NUMCOLORS, -1}, {LOGPIXELSX, 96},
-                 {LOGPIXELSY, 96}, {SIZEPALETTE, 0}, {ASPECTX, 36}, {ASPECTY, 36}, {ASPECTXY, 51},
-                 {CLIPCAPS, CP_RECTANGLE}, {COLORRES, 24}, {NUMBRUSHES, -1}, {NUMPENS, -1}};
+    } cases[] = {{TECHNOLOGY, DT_RASDISPLAY},
+                 {BITSPIXEL, 32},
+                 {PLANES, 1},
+                 {NUMCOLORS, -1},
+                 {LOGPIXELSX, 96},
+                 {LOGPIXELSY, 96},
+                 {SIZEPALETTE, 0},
+                 {ASPECTX, 36},
+                 {ASPECTY, 36},
+                 {ASPECTXY, 51},
+                 {CLIPCAPS, CP_RECTANGLE},
+                 {COLORRES, 24},
+                 {NUMBRUSHES, -1},
+                 {NUMPENS, -1}};
     for (const CapCase& c : cases) EXPECT_EQ(GetDeviceCaps(dc, c.index), c.value) << "index " << c.index;
     EXPECT_TRUE(GetDeviceCaps(dc, RASTERCAPS) & RC_BITBLT);
     EXPECT_FALSE(GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE);
@@ -495,10 +506,17 @@ TEST_F(GdiStateTest, DeviceCapsDescribeATrueColourDisplay) {
     EXPECT_FALSE(DeleteDC(display)) << "deleted twice";
     EXPECT_FALSE(DeleteDC(dc)) << "a window's DC is released, not deleted";
     // What drawing programs size their figures by, as Windows answers on one screen.
-    CapCase metrics[] = {{SM_CXICON, 32}, {SM_CYICON, 32}, {SM_CXCURSOR, 32}, {SM_CXSMICON, 16}, {SM_CXEDGE, 2},
-                         {SM_CXMENUCHECK, 11}, {SM_XVIRTUALSCREEN, 0}, {SM_CXVIRTUALSCREEN, width},
-                         {SM_CYVIRTUALSCREEN, height}, {SM_CMONITORS, 1}};
+    CapCase metrics[] = {{SM_CXICON, 32},
+                         {SM_CYICON, 32},
+                         {SM_CXCURSOR, 32},
+                         {SM_CXSMICON, 16},
+                         {SM_CXEDGE, 2},
+                         {SM_CXMENUCHECK, 11},
+                         {SM_XVIRTUALSCREEN, 0},
+                         {SM_CXVIRTUALSCREEN, width},
+                         {SM_CYVIRTUALSCREEN, height},
+                         {SM_CMONITORS, 1}};
     for (const CapCase& c : metrics) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << "metric " << c.index;
 }
 
-}  // namespace
+}   // namespace

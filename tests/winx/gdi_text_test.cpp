@@ -100,9 +100,10 @@ struct FontCase {
 };
 
 const FontCase FONT_CASES[] = {
-    {"Arial", -16, FW_NORMAL, false},   {"Arial", 16, FW_NORMAL, false},  {"Arial", -32, FW_BOLD, false},
-    {"Times New Roman", -20, FW_NORMAL, false}, {"Courier New", -16, FW_NORMAL, true},
-    {"Courier New", 24, FW_BOLD, true}, {"", 0, FW_DONTCARE, false},
+    {"Arial", -16, FW_NORMAL, false},      {"Arial", 16, FW_NORMAL, false},
+    {"Arial", -32, FW_BOLD, false},        {"Times New Roman", -20, FW_NORMAL, false},
+    {"Courier New", -16, FW_NORMAL, true}, {"Courier New", 24, FW_BOLD, true},
+    {"", 0, FW_DONTCARE, false},
 };
 
 TEST_F(GdiTextTest, FontMetricsHoldTogetherAsWindowsDefinesThem) {
@@ -175,7 +176,7 @@ TEST_F(GdiTextTest, ADcStartsWithTheSystemFontAsWindowsDescribesIt) {
     struct {
         int index;
         bool fixed;
-    } stock[] = {{OEM_FIXED_FONT, true},     {ANSI_FIXED_FONT, true},     {ANSI_VAR_FONT, false},
+    } stock[] = {{OEM_FIXED_FONT, true},       {ANSI_FIXED_FONT, true},   {ANSI_VAR_FONT, false},
                  {DEVICE_DEFAULT_FONT, false}, {SYSTEM_FIXED_FONT, true}, {DEFAULT_GUI_FONT, false}};
     for (const auto& s : stock) {
         SCOPED_TRACE(s.index);
@@ -232,8 +233,8 @@ struct AlignCase {
 };
 
 const AlignCase ALIGN_CASES[] = {
-    {"left top", TA_LEFT | TA_TOP, 100, 50},      {"right top", TA_RIGHT | TA_TOP, 200, 50},
-    {"centre top", TA_CENTER | TA_TOP, 160, 50},  {"left base line", TA_LEFT | TA_BASELINE, 100, 100},
+    {"left top", TA_LEFT | TA_TOP, 100, 50},        {"right top", TA_RIGHT | TA_TOP, 200, 50},
+    {"centre top", TA_CENTER | TA_TOP, 160, 50},    {"left base line", TA_LEFT | TA_BASELINE, 100, 100},
     {"left bottom", TA_LEFT | TA_BOTTOM, 100, 100},
 };
 
@@ -250,11 +251,15 @@ TEST_F(GdiTextTest, TheTextAlignmentPlacesTheTextAroundItsPoint) {
         RECT ink = BoxOf(image, Ink);
         ASSERT_LT(ink.left, ink.right) << "no ink";
         int left = c.x;
-        if ((c.align & TA_CENTER) == TA_CENTER) left = c.x - size.cx / 2;
-        else if (c.align & TA_RIGHT) left = c.x - size.cx;
+        if ((c.align & TA_CENTER) == TA_CENTER)
+            left = c.x - size.cx / 2;
+        else if (c.align & TA_RIGHT)
+            left = c.x - size.cx;
         int top = c.y;
-        if ((c.align & TA_BASELINE) == TA_BASELINE) top = c.y - tm.tmAscent;
-        else if (c.align & TA_BOTTOM) top = c.y - tm.tmHeight;
+        if ((c.align & TA_BASELINE) == TA_BASELINE)
+            top = c.y - tm.tmAscent;
+        else if (c.align & TA_BOTTOM)
+            top = c.y - tm.tmHeight;
         EXPECT_GE(ink.left, left - 1) << Describe(ink);
         EXPECT_LE(ink.left, left + 3) << Describe(ink);
         EXPECT_LE(ink.right, left + size.cx + 1) << Describe(ink);
@@ -447,7 +452,7 @@ TEST_F(GdiTextTest, TabsStopEveryEightAverageWidthsOrWhereTheyAreSet) {
     EXPECT_NEAR(110, ink.left, 2) << Describe(ink);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -496,7 +501,7 @@ TEST_F(GdiTextTest, TheFontsAreListedByFamilyAndByStyle) {
     EXPECT_TRUE(nothing.faces.empty());
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -528,7 +533,7 @@ TEST_F(GdiTextTest, TheMappingModeSizesAFontInLogicalUnits) {
     DeleteObject(font);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -554,4 +559,4 @@ TEST_F(GdiTextTest, AnEscapementTurnsTheBaseLine) {
     DeleteObject(font);
 }
 
-}  // namespace
+}   // namespace

@@ -31,4 +31,4 @@ TEST(HandleTest, LiveHandlesAreFoundAfterAnyNumberOfReuses) {
     }
 }
 
-}  // namespace
+}   // namespace

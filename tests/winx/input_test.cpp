@@ -128,8 +128,9 @@ TEST_F(InputTest, PointsOnChildEdgesAndOverlapsGoToTheChildShownThere) {
         return winx::WindowAtPoint(origin.x + x, origin.y + y, &hit);
     };
     for (bool raised : {false, true}) {
-        if (raised) SetWindowPos(shownOnTop(second, first) == first ? second : first, HWND_TOP, 0, 0, 0, 0,
-                                 SWP_NOMOVE | SWP_NOSIZE);
+        if (raised)
+            SetWindowPos(shownOnTop(second, first) == first ? second : first, HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE);
         HWND top = shownOnTop(first, second);
         const struct {
             int x, y;
@@ -166,7 +167,8 @@ TEST_F(InputTest, ListBoxItemsLieBelowItsEdge) {
     const struct {
         int y;
         int selected;   // LB_ERR: the selection stays as it was
-    } cases[] = {{0, LB_ERR}, {1, LB_ERR}, {2, 0}, {1 + height, 0}, {2 + height, 1}, {1 + 2 * height, 1},
+    } cases[] = {{0, LB_ERR},         {1, LB_ERR},         {2, 0},
+                 {1 + height, 0},     {2 + height, 1},     {1 + 2 * height, 1},
                  {2 + 2 * height, 2}, {2 + 3 * height, 3}, {2 + 4 * height, LB_ERR}};
     for (const auto& c : cases) {
         SendMessageA(list, LB_SETCURSEL, WPARAM(-1), 0);
@@ -186,7 +188,7 @@ TEST_F(InputTest, DragsGoToTheWindowUnderThePointerUnlessCaptured) {
         const char* what;
         robot::Point to;
         bool capture;
-        HWND upTo;           // who gets the button-up (null: nobody)
+        HWND upTo;   // who gets the button-up (null: nobody)
         LPARAM upPosition;
     } cases[] = {
         {"from the parent over the child", {250, 140}, false, child, MAKELPARAM(50, 40)},
@@ -212,8 +214,8 @@ TEST_F(InputTest, DragsGoToTheWindowUnderThePointerUnlessCaptured) {
         for (const Received& move : Of(WM_MOUSEMOVE)) {
             int x = short(LOWORD(move.lParam)), y = short(HIWORD(move.lParam));
             if (c.capture) continue;
-            EXPECT_TRUE(x >= 0 && y >= 0 && x < 392 && y < 266) << c.what << ": the parent sees a move at " << x
-                                                                << ", " << y << ", outside its client area";
+            EXPECT_TRUE(x >= 0 && y >= 0 && x < 392 && y < 266)
+                << c.what << ": the parent sees a move at " << x << ", " << y << ", outside its client area";
             EXPECT_FALSE(x >= 200 && x < 300 && y >= 100 && y < 180)
                 << c.what << ": the parent sees a move at " << x << ", " << y << ", over its child";
         }
@@ -243,8 +245,8 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
     };
     doubleClass.lpszClassName = "WinxDoubleClicks";
     RegisterClassExA(&doubleClass);
-    HWND child = CreateWindowExA(0, "WinxDoubleClicks", "", WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window,
-                                 nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExA(0, "WinxDoubleClicks", "", WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window, nullptr,
+                                 nullptr, nullptr);
     PumpFor(100);
     struct Case {
         const char* what;
@@ -305,10 +307,10 @@ TEST_F(InputTest, PressesOnChildrenAsWindowsRoutesThem) {
     HWND child = CreateTestWindow(WS_CHILD | WS_VISIBLE, 200, 100, 100, 80, window);
     HWND quiet = CreateWindowExA(WS_EX_NOPARENTNOTIFY, TEST_CLASS, "quiet", WS_CHILD | WS_VISIBLE, 20, 150, 60, 60,
                                  window, nullptr, nullptr, nullptr);
-    HWND label = CreateWindowExA(0, "static", "label", WS_CHILD | WS_VISIBLE, 20, 20, 100, 20, window, nullptr,
-                                 nullptr, nullptr);
-    HWND notifying = CreateWindowExA(0, "static", "notify", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 20, 60, 100, 20,
-                                     window, nullptr, nullptr, nullptr);
+    HWND label = CreateWindowExA(0, "static", "label", WS_CHILD | WS_VISIBLE, 20, 20, 100, 20, window, nullptr, nullptr,
+                                 nullptr);
+    HWND notifying = CreateWindowExA(0, "static", "notify", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 20, 60, 100, 20, window,
+                                     nullptr, nullptr, nullptr);
     PumpFor(100);
     auto clickAndWait = [&](int x, int y, robot::Button button = robot::Left) {
         received.clear();
@@ -325,7 +327,9 @@ TEST_F(InputTest, PressesOnChildrenAsWindowsRoutesThem) {
         for (const Received& r : received)
             if (r.message == WM_PARENTNOTIFY || r.message == WM_LBUTTONDOWN || r.message == WM_RBUTTONUP ||
                 r.message == WM_CONTEXTMENU)
-                seen.push_back(std::string(r.window == window ? "parent " : r.window == child ? "child " : "other ") +
+                seen.push_back(std::string(r.window == window  ? "parent "
+                                           : r.window == child ? "child "
+                                                               : "other ") +
                                Name(r.message));
         return seen;
     };
@@ -347,11 +351,12 @@ TEST_F(InputTest, PressesOnChildrenAsWindowsRoutesThem) {
         }
     }
     clickAndWait(40, 70);
-    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY)})) << "a static with SS_NOTIFY takes it";
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY)}))
+        << "a static with SS_NOTIFY takes it";
 
     clickAndWait(250, 140, robot::Right);
-    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY), "child " + Name(WM_RBUTTONUP), "child " + Name(WM_CONTEXTMENU),
-                                                 "parent " + Name(WM_CONTEXTMENU)}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent " + Name(WM_PARENTNOTIFY), "child " + Name(WM_RBUTTONUP),
+                                                 "child " + Name(WM_CONTEXTMENU), "parent " + Name(WM_CONTEXTMENU)}));
     POINT screen{250, 140};
     ClientToScreen(window, &screen);
     for (const Received& r : received)
@@ -388,7 +393,8 @@ TEST_F(InputTest, KeysGiveVirtualKeysAndTranslatedCharacters) {
             for (const Received& r : Of(upMessage))
                 if (r.wParam == c.virtualKey) return true;
             return false;
-        })) << c.what << ": no key-up";
+        })) << c.what
+            << ": no key-up";
         bool down = false;
         for (const Received& r : Of(c.downMessage))
             if (r.wParam == c.virtualKey) {
@@ -445,7 +451,7 @@ TEST_F(InputTest, KeyMessagesCarryWindowsScanCodesAndCharacters) {
         robot::KeySym keysym;
         unsigned modifiers;
         std::vector<WPARAM> keys;
-        unsigned scan;          // of the last key, with 0x100 for the extended ones
+        unsigned scan;   // of the last key, with 0x100 for the extended ones
         std::string characters;
     } cases[] = {
         {"a letter", XK_q, robot::NoModifier, {'Q'}, 0x10, "q"},
@@ -499,8 +505,10 @@ TEST_F(InputTest, GermanLayoutGivesWindowsGermanKeys) {
         {"z and y where German keyboards have them", {{XK_z, 0}, {XK_y, 0}}, {'Z', 'Y'}, "zy"},
         {"AltGr+Q, the at sign", {{XK_at, 0}}, {VK_CONTROL, VK_MENU, 'Q'}, "@"},
         {"AltGr+E, the euro sign", {{XK_EuroSign, 0}}, {VK_CONTROL, VK_MENU, 'E'}, "\x80"},
-        {"AltGr+7 and AltGr+0, braces", {{XK_braceleft, 0}, {XK_braceright, 0}},
-         {VK_CONTROL, VK_MENU, '7', VK_CONTROL, VK_MENU, '0'}, "{}"},
+        {"AltGr+7 and AltGr+0, braces",
+         {{XK_braceleft, 0}, {XK_braceright, 0}},
+         {VK_CONTROL, VK_MENU, '7', VK_CONTROL, VK_MENU, '0'},
+         "{}"},
         {"circumflex, then a", {{XK_dead_circumflex, 0}, {XK_a, 0}}, {VK_OEM_5, 'A'}, "dead ^\xE2"},
         {"acute accent, then e", {{XK_dead_acute, 0}, {XK_e, 0}}, {VK_OEM_6, 'E'}, "dead \xB4\xE9"},
         {"circumflex, then space", {{XK_dead_circumflex, 0}, {XK_space, 0}}, {VK_OEM_5, VK_SPACE}, "dead ^^"},
@@ -516,8 +524,8 @@ TEST_F(InputTest, GermanLayoutGivesWindowsGermanKeys) {
 TEST_F(InputTest, ShiftCountsAsOfTheKeyMessagesTakenNotOfKeysTypedAhead) {
     // Shift goes down and up again before the program takes Home: the edit
     // still sees Shift held with Home, so End, Shift+Home selects the text.
-    HWND edit = CreateWindowExA(0, "edit", "abcdef", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, window, nullptr,
-                                nullptr, nullptr);
+    HWND edit =
+        CreateWindowExA(0, "edit", "abcdef", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, window, nullptr, nullptr, nullptr);
     ASSERT_TRUE(edit);
     SetFocus(edit);
     robot::key(XK_End);
@@ -550,7 +558,7 @@ TEST_F(InputTest, DisabledWindowGetsNoInput) {
     EnableWindow(window, TRUE);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -576,7 +584,7 @@ TEST(PopupTest, ScreenCoveringPopupHasNoFrameAndTakesTheKeyboard) {
     DestroyWindow(popup);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -644,7 +652,7 @@ TEST(StackingTest, AClickWhereWindowsOverlapGoesToTheOneXShowsOnTop) {
     DestroyWindow(lower);
 }
 
-}  // namespace
+}   // namespace
 
 #include "internal.h"
 
@@ -684,7 +692,8 @@ TEST(CaptionTest, BoxesOfTheCaptionWinxDrawsWorkAsWindowsDo) {
         ClientToScreen(window, &origin);
         RECT rect;
         GetWindowRect(window, &rect);
-        int x = (box.left + box.right) / 2 - (origin.x - rect.left), y = (box.top + box.bottom) / 2 - (origin.y - rect.top);
+        int x = (box.left + box.right) / 2 - (origin.x - rect.left),
+            y = (box.top + box.bottom) / 2 - (origin.y - rect.top);
         robot::Image whole = robot::capture(record->xwhole);
         EXPECT_TRUE(robot::near(robot::pixel(whole, box.left + 3, box.top + 3), {212, 208, 200}))
             << c.what << ": the box's face is drawn";
@@ -697,7 +706,8 @@ TEST(CaptionTest, BoxesOfTheCaptionWinxDrawsWorkAsWindowsDo) {
             for (const Received& r : received)
                 if (r.message == WM_NCLBUTTONDOWN && r.wParam == WPARAM(c.hit)) return true;
             return false;
-        })) << c.what << ": no press on the box";
+        })) << c.what
+            << ": no press on the box";
         // A box that sends nothing is given a moment to show it sends nothing.
         PumpUntil([&] { return !c.commands.empty() && (CountOf(window, WM_SYSCOMMAND) > 0 || !IsWindow(window)); },
                   c.commands.empty() ? 300 : 10000);
@@ -709,7 +719,8 @@ TEST(CaptionTest, BoxesOfTheCaptionWinxDrawsWorkAsWindowsDo) {
             EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "the close box closes the window";
             std::vector<UINT> order;
             for (const Received& r : received)
-                if (r.message == WM_SYSCOMMAND || r.message == WM_CLOSE || r.message == WM_DESTROY) order.push_back(r.message);
+                if (r.message == WM_SYSCOMMAND || r.message == WM_CLOSE || r.message == WM_DESTROY)
+                    order.push_back(r.message);
             EXPECT_EQ(order, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
             continue;
         }
@@ -732,4 +743,4 @@ TEST(CaptionTest, BoxesOfTheCaptionWinxDrawsWorkAsWindowsDo) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -107,10 +107,10 @@ TEST(KernelFiles, DispositionsAnswerAsWindows) {
     struct Case {
         const char* name;
         DWORD disposition;
-        bool present;       // the file is there before the call
+        bool present;   // the file is there before the call
         bool opens;
-        DWORD error;        // GetLastError after the call
-        const char* after;  // the file's contents after writing "new" (or the error)
+        DWORD error;         // GetLastError after the call
+        const char* after;   // the file's contents after writing "new" (or the error)
     };
     const Case cases[] = {
         {"CREATE_NEW on nothing", CREATE_NEW, false, true, ERROR_SUCCESS, "new"},
@@ -150,8 +150,7 @@ TEST(KernelFiles, OnlyRegularFilesOpen) {
     for (const std::string& path : {folder.path(), fifo}) {
         SCOPED_TRACE(path);
         SetLastError(0);
-        EXPECT_EQ(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
         EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
     }
     SetLastError(0);
@@ -196,9 +195,16 @@ TEST(KernelFiles, PathsTakeBackslashesAndAnyCase) {
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
     struct stat info;
-    EXPECT_EQ(stat((folder / "Gr\xC3\xBC\xC3\x9F" "e.txt").c_str(), &info), 0);
+    EXPECT_EQ(stat((folder / "Gr\xC3\xBC\xC3\x9F"
+                             "e.txt")
+                       .c_str(),
+                   &info),
+              0);
     // The ANSI form names the same file in Windows-1252.
-    EXPECT_NE(GetFileAttributesA((folder / "gr\xFC\xDF" "e.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesA((folder / "gr\xFC\xDF"
+                                           "e.txt")
+                                     .c_str()),
+              INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(KernelFiles, AttributesCopyMoveDeleteAndFolders) {
@@ -454,7 +460,7 @@ TEST(KernelProcess, ModuleFileCommandLineAndVersion) {
 
 TEST(KernelTime, FileTimesAndSystemTimesConvertBothWays) {
     struct Case {
-        SYSTEMTIME time;        // wDayOfWeek as FileTimeToSystemTime gives it
+        SYSTEMTIME time;   // wDayOfWeek as FileTimeToSystemTime gives it
         ULONGLONG ticks;
     };
     const Case cases[] = {
@@ -477,8 +483,8 @@ TEST(KernelTime, FileTimesAndSystemTimesConvertBothWays) {
             << back.wYear << "-" << back.wMonth << "-" << back.wDay << " day " << back.wDayOfWeek;
     }
     const SYSTEMTIME invalid[] = {
-        {1600, 12, 0, 31, 0, 0, 0, 0}, {2023, 2, 0, 29, 0, 0, 0, 0}, {2024, 13, 0, 1, 0, 0, 0, 0},
-        {2024, 1, 0, 0, 0, 0, 0, 0},   {2024, 1, 0, 1, 24, 0, 0, 0},  {2024, 1, 0, 1, 0, 60, 0, 0},
+        {1600, 12, 0, 31, 0, 0, 0, 0},  {2023, 2, 0, 29, 0, 0, 0, 0}, {2024, 13, 0, 1, 0, 0, 0, 0},
+        {2024, 1, 0, 0, 0, 0, 0, 0},    {2024, 1, 0, 1, 24, 0, 0, 0}, {2024, 1, 0, 1, 0, 60, 0, 0},
         {2024, 1, 0, 1, 0, 0, 0, 1000},
     };
     for (const SYSTEMTIME& time : invalid) {
@@ -519,8 +525,10 @@ TEST(KernelTime, LocalTimeFollowsTheZone) {
                                   (ULONGLONG(a.dwHighDateTime) << 32 | a.dwLowDateTime));
         EXPECT_EQ(shift, LONGLONG(c.offsetMinutes) * 600000000LL);
     }
-    if (saved) setenv("TZ", before.c_str(), 1);
-    else unsetenv("TZ");
+    if (saved)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
@@ -533,8 +541,10 @@ protected:
         had_ = all != nullptr;
     }
     void TearDown() override {
-        if (had_) setenv("LC_ALL", saved_.c_str(), 1);
-        else unsetenv("LC_ALL");
+        if (had_)
+            setenv("LC_ALL", saved_.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
     }
     std::string saved_;
     bool had_ = false;
@@ -550,10 +560,10 @@ TEST_F(KernelLocale, AnswersComeFromTheEnvironmentsLocale) {
     struct Case {
         const char* environment;
         LCID lcid;
-        const char* time;          // LOCALE_STIMEFORMAT
+        const char* time;   // LOCALE_STIMEFORMAT
         const char* shortDate;
         const char* day1;
-        const char* month3;        // Windows-1252
+        const char* month3;   // Windows-1252
         const char* decimal;
         const char* measure;
         const char* am;
@@ -671,11 +681,11 @@ TEST_F(KernelLocale, DatesAndTimesInTheLocalesPictures) {
 TEST(KernelStrsafe, CopiesAndAppendsStopAtTheSize) {
     struct Case {
         const char* what;
-        const char* start;      // the destination before the call
+        const char* start;   // the destination before the call
         size_t size;
         const char* source;
         bool append;
-        size_t limit;           // the N forms' count; 0: the plain form
+        size_t limit;   // the N forms' count; 0: the plain form
         HRESULT result;
         const char* after;
     };
@@ -708,12 +718,11 @@ TEST(KernelStrsafe, CopiesAndAppendsStopAtTheSize) {
         WCHAR wide[16] = {};
         for (size_t i = 0; i < strlen(c.start); ++i) wide[i] = WCHAR(c.start[i]);
         std::wstring source(c.source, c.source + strlen(c.source));
-        HRESULT wideResult = c.append ? (c.limit ? StringCbCatNW(wide, c.size * sizeof(WCHAR), source.c_str(),
-                                                                 c.limit * sizeof(WCHAR))
-                                                 : StringCbCatW(wide, c.size * sizeof(WCHAR), source.c_str()))
-                                      : (c.limit ? StringCbCopyNW(wide, c.size * sizeof(WCHAR), source.c_str(),
-                                                                  c.limit * sizeof(WCHAR))
-                                                 : StringCbCopyW(wide, c.size * sizeof(WCHAR), source.c_str()));
+        HRESULT wideResult =
+            c.append ? (c.limit ? StringCbCatNW(wide, c.size * sizeof(WCHAR), source.c_str(), c.limit * sizeof(WCHAR))
+                                : StringCbCatW(wide, c.size * sizeof(WCHAR), source.c_str()))
+                     : (c.limit ? StringCbCopyNW(wide, c.size * sizeof(WCHAR), source.c_str(), c.limit * sizeof(WCHAR))
+                                : StringCbCopyW(wide, c.size * sizeof(WCHAR), source.c_str()));
         EXPECT_EQ(wideResult, c.result);
         EXPECT_EQ(std::wstring(wide), std::wstring(c.after, c.after + strlen(c.after)));
     }
@@ -726,7 +735,8 @@ TEST(KernelStrsafe, PrintfTakesWindowsFormatsAndCuts) {
     char text[12];
     EXPECT_EQ(StringCchPrintfA(text, sizeof text, "%d-%s", 42, "kx"), S_OK);
     EXPECT_STREQ(text, "42-kx");
-    EXPECT_EQ(StringCchPrintfA(text, sizeof text, "%I64d %I64X", (long long)1 << 40, 255ULL), STRSAFE_E_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(StringCchPrintfA(text, sizeof text, "%I64d %I64X", (long long)1 << 40, 255ULL),
+              STRSAFE_E_INSUFFICIENT_BUFFER);
     EXPECT_STREQ(text, "10995116277");
     EXPECT_EQ(StringCbPrintfA(text, 6, "%05.1f", 3.14159), S_OK);
     EXPECT_STREQ(text, "003.1");
@@ -817,14 +827,17 @@ TEST(KernelErrors, LastErrorIsPerThreadAndMessagesAreFormatted) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
     DWORD seenInThread = 1;
-    std::thread other([&] { seenInThread = GetLastError(); SetLastError(ERROR_ACCESS_DENIED); });
+    std::thread other([&] {
+        seenInThread = GetLastError();
+        SetLastError(ERROR_ACCESS_DENIED);
+    });
     other.join();
     EXPECT_EQ(seenInThread, DWORD(ERROR_SUCCESS));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 
     char text[128];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_FILE_NOT_FOUND, 0, text, sizeof text,
-                                  nullptr);
+    DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_FILE_NOT_FOUND, 0, text, sizeof text, nullptr);
     EXPECT_STREQ(text, "The system cannot find the file specified.\r\n");
     EXPECT_EQ(length, strlen(text));
     SetLastError(0);
@@ -833,8 +846,7 @@ TEST(KernelErrors, LastErrorIsPerThreadAndMessagesAreFormatted) {
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_FILE_NOT_FOUND, 0, text, 10, nullptr), 0u);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
 
-    length = Format(FORMAT_MESSAGE_FROM_STRING, "%1 has %2!d! facets%n%%1 stays", 0, text, sizeof text, "kx7",
-                    29999);
+    length = Format(FORMAT_MESSAGE_FROM_STRING, "%1 has %2!d! facets%n%%1 stays", 0, text, sizeof text, "kx7", 29999);
     EXPECT_STREQ(text, "kx7 has 29999 facets\r\n%1 stays");
     EXPECT_EQ(length, strlen(text));
     Format(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_IGNORE_INSERTS, "%1 and %2!x!%0 gone", 0, text, sizeof text);
@@ -844,8 +856,8 @@ TEST(KernelErrors, LastErrorIsPerThreadAndMessagesAreFormatted) {
                    sizeof text, reinterpret_cast<va_list*>(array));
     EXPECT_STREQ(text, "FF/kx/255");
     char* allocated = nullptr;
-    length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr,
-                            ERROR_ACCESS_DENIED, 0, reinterpret_cast<LPSTR>(&allocated), 0, nullptr);
+    length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, ERROR_ACCESS_DENIED,
+                            0, reinterpret_cast<LPSTR>(&allocated), 0, nullptr);
     ASSERT_NE(allocated, nullptr);
     EXPECT_STREQ(allocated, "Access is denied.\r\n");
     EXPECT_EQ(LocalFree(allocated), nullptr);
@@ -854,4 +866,4 @@ TEST(KernelErrors, LastErrorIsPerThreadAndMessagesAreFormatted) {
     EXPECT_EQ(std::wstring(wide), L"The handle is invalid.\r\n");
 }
 
-}  // namespace
+}   // namespace

@@ -51,19 +51,27 @@ TEST(KeyboardTest, TheUsLayoutAsWindowsNamesAndMapsIt) {
     robot::KeyboardLayout us("us");
     AwaitLayout('Y');
     const NameCase names[] = {
-        {Scan(0x1E), "A"},          {Scan(0x02), "1"},
-        {Scan(0x27), ";"},          {Scan(0x0C), "-"},
-        {Scan(0x1C), "Enter"},      {Scan(0x0E), "Backspace"},
-        {Scan(0x01), "Esc"},        {Scan(0x39), "Space"},
-        {Scan(0x2A), "Shift"},      {Scan(0x36), "Right Shift"},
+        {Scan(0x1E), "A"},
+        {Scan(0x02), "1"},
+        {Scan(0x27), ";"},
+        {Scan(0x0C), "-"},
+        {Scan(0x1C), "Enter"},
+        {Scan(0x0E), "Backspace"},
+        {Scan(0x01), "Esc"},
+        {Scan(0x39), "Space"},
+        {Scan(0x2A), "Shift"},
+        {Scan(0x36), "Right Shift"},
         {Scan(0x36) | DONT_CARE, "Shift"},
-        {Scan(0x1D), "Ctrl"},       {Scan(0x1D) | EXTENDED, "Right Ctrl"},
+        {Scan(0x1D), "Ctrl"},
+        {Scan(0x1D) | EXTENDED, "Right Ctrl"},
         {Scan(0x1D) | EXTENDED | DONT_CARE, "Ctrl"},
         {Scan(0x38) | EXTENDED, "Right Alt"},
-        {Scan(0x47), "Num 7"},      {Scan(0x47) | EXTENDED, "Home"},
+        {Scan(0x47), "Num 7"},
+        {Scan(0x47) | EXTENDED, "Home"},
         {Scan(0x53) | EXTENDED, "Delete"},
         {Scan(0x1C) | EXTENDED, "Num Enter"},
-        {Scan(0x3B), "F1"},         {Scan(0x58), "F12"},
+        {Scan(0x3B), "F1"},
+        {Scan(0x58), "F12"},
     };
     for (const NameCase& c : names) EXPECT_EQ(KeyName(c.lParam), c.name) << std::hex << c.lParam;
 
@@ -108,8 +116,8 @@ TEST(KeyboardTest, TheUsLayoutAsWindowsNamesAndMapsIt) {
         EXPECT_EQ(MapVirtualKeyA(c.code, c.type), c.result) << std::hex << c.code << " type " << c.type;
 
     const ScanCase scans[] = {
-        {'a', 0x41},  {'A', 0x141}, {'1', 0x31},  {'!', 0x131}, {';', 0xBA},   {':', 0x1BA},
-        {'(', 0x139}, {'\r', 0x0D}, {' ', 0x20},  {0x01, 0x241}, {0xE4, -1},
+        {'a', 0x41},  {'A', 0x141}, {'1', 0x31}, {'!', 0x131},  {';', 0xBA}, {':', 0x1BA},
+        {'(', 0x139}, {'\r', 0x0D}, {' ', 0x20}, {0x01, 0x241}, {0xE4, -1},
     };
     for (const ScanCase& c : scans) EXPECT_EQ(VkKeyScanA(char(c.character)), c.result) << int(c.character);
 }
@@ -118,22 +126,36 @@ TEST(KeyboardTest, TheGermanLayoutAsWindowsNamesAndMapsIt) {
     robot::KeyboardLayout german("de");
     AwaitLayout('Z');
     const NameCase names[] = {
-        {Scan(0x15), "Z"},          {Scan(0x27), "\xD6"},          {Scan(0x0C), "\xDF"},
-        {Scan(0x29), "ZIRKUMFLEX"}, {Scan(0x0D), "AKUT"},          {Scan(0x1C), "EINGABE"},
-        {Scan(0x2A), "UMSCHALT"},   {Scan(0x1D), "STRG"},          {Scan(0x53) | EXTENDED, "ENTF"},
+        {Scan(0x15), "Z"},
+        {Scan(0x27), "\xD6"},
+        {Scan(0x0C), "\xDF"},
+        {Scan(0x29), "ZIRKUMFLEX"},
+        {Scan(0x0D), "AKUT"},
+        {Scan(0x1C), "EINGABE"},
+        {Scan(0x2A), "UMSCHALT"},
+        {Scan(0x1D), "STRG"},
+        {Scan(0x53) | EXTENDED, "ENTF"},
         {Scan(0x38) | EXTENDED, "ALT GR"},
     };
     for (const NameCase& c : names) EXPECT_EQ(KeyName(c.lParam), c.name) << std::hex << c.lParam;
 
     const MapCase maps[] = {
-        {0x15, MAPVK_VSC_TO_VK, 'Z'},        {0x2C, MAPVK_VSC_TO_VK, 'Y'},
-        {0x27, MAPVK_VSC_TO_VK, VK_OEM_3},   {0x1A, MAPVK_VSC_TO_VK, VK_OEM_1},
-        {0x28, MAPVK_VSC_TO_VK, VK_OEM_7},   {0x0C, MAPVK_VSC_TO_VK, VK_OEM_4},
-        {0x29, MAPVK_VSC_TO_VK, VK_OEM_5},   {0x0D, MAPVK_VSC_TO_VK, VK_OEM_6},
-        {0x1B, MAPVK_VSC_TO_VK, VK_OEM_PLUS}, {0x2B, MAPVK_VSC_TO_VK, VK_OEM_2},
-        {0x35, MAPVK_VSC_TO_VK, VK_OEM_MINUS}, {0x56, MAPVK_VSC_TO_VK, VK_OEM_102},
-        {VK_OEM_3, MAPVK_VK_TO_VSC, 0x27},   {'Z', MAPVK_VK_TO_VSC, 0x15},
-        {VK_OEM_3, MAPVK_VK_TO_CHAR, 0xF6},  {VK_OEM_4, MAPVK_VK_TO_CHAR, 0xDF},
+        {0x15, MAPVK_VSC_TO_VK, 'Z'},
+        {0x2C, MAPVK_VSC_TO_VK, 'Y'},
+        {0x27, MAPVK_VSC_TO_VK, VK_OEM_3},
+        {0x1A, MAPVK_VSC_TO_VK, VK_OEM_1},
+        {0x28, MAPVK_VSC_TO_VK, VK_OEM_7},
+        {0x0C, MAPVK_VSC_TO_VK, VK_OEM_4},
+        {0x29, MAPVK_VSC_TO_VK, VK_OEM_5},
+        {0x0D, MAPVK_VSC_TO_VK, VK_OEM_6},
+        {0x1B, MAPVK_VSC_TO_VK, VK_OEM_PLUS},
+        {0x2B, MAPVK_VSC_TO_VK, VK_OEM_2},
+        {0x35, MAPVK_VSC_TO_VK, VK_OEM_MINUS},
+        {0x56, MAPVK_VSC_TO_VK, VK_OEM_102},
+        {VK_OEM_3, MAPVK_VK_TO_VSC, 0x27},
+        {'Z', MAPVK_VK_TO_VSC, 0x15},
+        {VK_OEM_3, MAPVK_VK_TO_CHAR, 0xF6},
+        {VK_OEM_4, MAPVK_VK_TO_CHAR, 0xDF},
         {VK_OEM_5, MAPVK_VK_TO_CHAR, 0x8000005E},   // a dead key: the top bit
         {VK_OEM_6, MAPVK_VK_TO_CHAR, 0x800000B4},
         {VK_DECIMAL, MAPVK_VK_TO_CHAR, ','},
@@ -159,14 +181,12 @@ TEST(KeyboardTest, ToAsciiTypesWhatTheKeyboardStateHolds) {
         int result;
         WORD character;
     } cases[] = {
-        {'A', 0x1E, 0, 0, 0, 0, 1, 'a'},
-        {'A', 0x1E, 0x80, 0, 0, 0, 1, 'A'},
+        {'A', 0x1E, 0, 0, 0, 0, 1, 'a'},       {'A', 0x1E, 0x80, 0, 0, 0, 1, 'A'},
         {'A', 0x1E, 0, 0, 0, 1, 1, 'A'},         // Caps Lock on
         {'A', 0x1E, 0, 0x80, 0, 0, 1, 0x01},     // Ctrl+A
         {'Q', 0x10, 0, 0x80, 0x80, 0, 1, '@'},   // AltGr+Q
-        {VK_OEM_3, 0x27, 0, 0, 0, 0, 1, 0xF6},
-        {VK_F1, 0x3B, 0, 0, 0, 0, 0, 0},
-        {'A', 0x801E, 0, 0, 0, 0, 0, 0},         // a release
+        {VK_OEM_3, 0x27, 0, 0, 0, 0, 1, 0xF6}, {VK_F1, 0x3B, 0, 0, 0, 0, 0, 0},
+        {'A', 0x801E, 0, 0, 0, 0, 0, 0},   // a release
     };
     for (const Case& c : cases) {
         BYTE keys[256] = {};
@@ -201,4 +221,4 @@ TEST(KeyboardTest, SetKeyboardStateIsWhatGetKeyStateTellsThen) {
     SetKeyboardState(before);
 }
 
-}  // namespace
+}   // namespace

@@ -76,7 +76,8 @@ TEST(MenuBuilding, QuestionsByCommandSearchThePopupsAndTellPreviousStates) {
         {"state of a missing item", long(GetMenuState(m.bar, 999, MF_BYCOMMAND)), long(0xFFFFFFFF)},
         {"CheckMenuItem: the previous state", long(CheckMenuItem(m.bar, 100, MF_BYCOMMAND | MF_CHECKED)), 0},
         {"CheckMenuItem again", long(CheckMenuItem(m.bar, 100, MF_BYCOMMAND | MF_UNCHECKED)), MF_CHECKED},
-        {"CheckMenuItem of a missing item", long(CheckMenuItem(m.bar, 999, MF_BYCOMMAND | MF_CHECKED)), long(0xFFFFFFFF)},
+        {"CheckMenuItem of a missing item", long(CheckMenuItem(m.bar, 999, MF_BYCOMMAND | MF_CHECKED)),
+         long(0xFFFFFFFF)},
         {"EnableMenuItem: the previous state", EnableMenuItem(m.bar, 102, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED},
         {"EnableMenuItem again", EnableMenuItem(m.bar, 102, MF_BYCOMMAND | MF_DISABLED), 0},
         {"EnableMenuItem of a missing item", EnableMenuItem(m.bar, 999, MF_BYCOMMAND | MF_GRAYED), -1},
@@ -131,8 +132,9 @@ TEST(MenuBuilding, InsertModifyDeleteAndRadioItemsAsUnderWine) {
     state.fState = MFS_GRAYED;
     EXPECT_TRUE(SetMenuItemInfoA(m.file, 160, FALSE, &state)) << "the state replaced: no longer checked";
     EXPECT_TRUE(SetMenuDefaultItem(m.file, 100, FALSE));
-    const std::string firstTwo = "0 id 160 state 0003 len 9 '&Via info' sub 0\n"
-                                 "1 id 100 state 1000 len 4 '&New' sub 0\n";
+    const std::string firstTwo =
+        "0 id 160 state 0003 len 9 '&Via info' sub 0\n"
+        "1 id 100 state 1000 len 4 '&New' sub 0\n";
     EXPECT_EQ(Listing(m.file).substr(0, firstTwo.size()), firstTwo);
     DestroyMenu(m.bar);
 }
@@ -210,8 +212,8 @@ TEST(SystemMenu, ItemsTextsAndIdsAsOnTheGermanSystemAndRevertDropsTheCopy) {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "SystemMenuTest";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowA("SystemMenuTest", "System menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr,
-                                nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowA("SystemMenuTest", "System menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, nullptr,
+                                windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     HMENU menu = GetSystemMenu(window, FALSE);
     ASSERT_NE(menu, nullptr);
@@ -220,11 +222,13 @@ TEST(SystemMenu, ItemsTextsAndIdsAsOnTheGermanSystemAndRevertDropsTheCopy) {
     EXPECT_EQ(Listing(menu),
               "0 id 61728 state 0000 len 17 '&Wiederherstellen' sub 0\n"
               "1 id 61456 state 0000 len 12 '&Verschieben' sub 0\n"
-              "2 id 61440 state 0000 len 6 '&Gr\xf6\xdf" "e' sub 0\n"
+              "2 id 61440 state 0000 len 6 '&Gr\xf6\xdf"
+              "e' sub 0\n"
               "3 id 61472 state 0000 len 11 'Mi&nimieren' sub 0\n"
               "4 id 61488 state 0000 len 11 'Ma&ximieren' sub 0\n"
               "5 id 0 state 0803 len 0 '' sub 0\n"
-              "6 id 61536 state 1000 len 17 '&Schlie\xdf" "en\tAlt+F4' sub 0\n");
+              "6 id 61536 state 1000 len 17 '&Schlie\xdf"
+              "en\tAlt+F4' sub 0\n");
     EXPECT_TRUE(AppendMenuA(menu, MF_STRING, 0x100, "&Eigenes"));
     EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window, FALSE)), 8);
     EXPECT_EQ(GetSystemMenu(window, TRUE), nullptr);
@@ -233,4 +237,4 @@ TEST(SystemMenu, ItemsTextsAndIdsAsOnTheGermanSystemAndRevertDropsTheCopy) {
     DestroyWindow(window);
 }
 
-}  // namespace
+}   // namespace

@@ -36,9 +36,7 @@ LRESULT CALLBACK PopupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_UNINITMENUPOPUP: heard.push_back("uninit"); break;
     case WM_MENUSELECT: heard.push_back("select " + Hex(wParam)); break;
     case WM_COMMAND: heard.push_back("command " + Hex(wParam)); break;
-    case WM_MENUCHAR:
-        heard.push_back("menuchar " + Hex(wParam));
-        return menuCharAnswer;
+    case WM_MENUCHAR: heard.push_back("menuchar " + Hex(wParam)); return menuCharAnswer;
     case WM_LBUTTONUP: ++buttonUps; break;
     case WM_PAINT: ++paints; break;
     case WM_SYSCOMMAND:
@@ -95,13 +93,13 @@ TEST_F(PopupMenuTest, ASubmenuOpensAndClosesByTheKeysAndTheOwnerHearsOfEachStep)
     EXPECT_EQ(chosen, 2);
     PumpFor(100);
     const std::vector<std::string> expected = {
-        "enter 1", "initmenu", "initpopup 0",
-        "select 800001", "select 900001",          // Eins, Mehr (by its place, a popup)
-        "initpopup 1", "select 800002",            // the submenu, from place 1, on Zwei
-        "select 810003",                           // Drei, grayed
-        "uninit",                                  // Left: back on Mehr, still highlighted
-        "initpopup 1", "select 800002",            // M opens it again, on Zwei; Z chooses Zwei
-        "uninit", "uninit", "select ffff0000", "exit 1",
+        "enter 1",       "initmenu",      "initpopup 0",     "select 800001",
+        "select 900001",                    // Eins, Mehr (by its place, a popup)
+        "initpopup 1",   "select 800002",   // the submenu, from place 1, on Zwei
+        "select 810003",                    // Drei, grayed
+        "uninit",                           // Left: back on Mehr, still highlighted
+        "initpopup 1",   "select 800002",   // M opens it again, on Zwei; Z chooses Zwei
+        "uninit",        "uninit",        "select ffff0000", "exit 1",
     };
     EXPECT_EQ(heard, expected);
     for (const std::string& line : heard) EXPECT_EQ(line.rfind("command", 0), std::string::npos) << "TPM_RETURNCMD";
@@ -263,4 +261,4 @@ TEST_F(PopupMenuTest, AltSpaceOpensTheSystemMenuWithTheItemsAddedAndItsCommandsC
     EXPECT_EQ(heard.back(), "syscommand f060");
 }
 
-}  // namespace
+}   // namespace

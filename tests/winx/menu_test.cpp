@@ -30,9 +30,9 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-int wheelNotches = 0;   // WM_MOUSEWHEEL the window procedure saw
-std::vector<std::pair<WPARAM, LPARAM>> selections;   // WM_MENUSELECT the window procedure saw
-std::vector<UINT> menuLoop;   // the menu loop's own messages, in order
+int wheelNotches = 0;                                 // WM_MOUSEWHEEL the window procedure saw
+std::vector<std::pair<WPARAM, LPARAM>> selections;    // WM_MENUSELECT the window procedure saw
+std::vector<UINT> menuLoop;                           // the menu loop's own messages, in order
 std::vector<std::pair<UINT, WPARAM>> placeMessages;   // what the window heard of its place and size
 
 LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -43,7 +43,8 @@ LRESULT CALLBACK MenuTestProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         message == WM_MOVE || message == WM_SIZE)
         placeMessages.push_back({message, wParam});
     if (message == WM_ENTERMENULOOP || message == WM_INITMENU || message == WM_INITMENUPOPUP ||
-        message == WM_UNINITMENUPOPUP || message == WM_EXITMENULOOP || (message == WM_MENUSELECT && HIWORD(wParam) == 0xFFFF))
+        message == WM_UNINITMENUPOPUP || message == WM_EXITMENULOOP ||
+        (message == WM_MENUSELECT && HIWORD(wParam) == 0xFFFF))
         menuLoop.push_back(message);
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -154,8 +155,10 @@ TEST_F(MenuTest, TheMenuBarTakesItsStripFromTheClientArea) {
     EXPECT_EQ(GetMenu(window), nullptr);
     EXPECT_EQ(clientSize(), (Size{392, 266}));
     // As a frame change: the client area asked for again, moved and sized.
-    EXPECT_EQ(placeMessages, (std::vector<std::pair<UINT, WPARAM>>{{WM_WINDOWPOSCHANGING, 0}, {WM_NCCALCSIZE, TRUE},
-                                                                   {WM_WINDOWPOSCHANGED, 0}, {WM_MOVE, 0},
+    EXPECT_EQ(placeMessages, (std::vector<std::pair<UINT, WPARAM>>{{WM_WINDOWPOSCHANGING, 0},
+                                                                   {WM_NCCALCSIZE, TRUE},
+                                                                   {WM_WINDOWPOSCHANGED, 0},
+                                                                   {WM_MOVE, 0},
                                                                    {WM_SIZE, SIZE_RESTORED}}));
     HMENU other = LoadMenuA(GetModuleHandleA(nullptr), "OTHER");
     ASSERT_NE(other, nullptr);
@@ -169,8 +172,8 @@ TEST_F(MenuTest, TheMenuBarTakesItsStripFromTheClientArea) {
     EXPECT_EQ(LoadMenuA(GetModuleHandleA(nullptr), "NOSUCHMENU"), nullptr);
     EXPECT_EQ(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCE(10)), nullptr) << "an icon is not a menu";
     EXPECT_FALSE(SetMenu(window, HMENU(intptr_t(0x1234))));
-    HWND child = CreateWindowExA(0, "button", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window,
-                                 HMENU(intptr_t(7)), nullptr, nullptr);
+    HWND child = CreateWindowExA(0, "button", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window, HMENU(intptr_t(7)),
+                                 nullptr, nullptr);
     EXPECT_EQ(GetMenu(child), nullptr) << "a child's hMenu is its identifier";
 }
 
@@ -182,8 +185,8 @@ TEST_F(MenuTest, AWindowsMenuGoesWithTheWindow) {
         bool detached;
     } cases[] = {{"the window's menu", false}, {"a menu taken off the window", true}};
     for (const auto& c : cases) {
-        HWND other = CreateWindowExA(0, MENU_CLASS, "another", WS_OVERLAPPEDWINDOW, 80, 80, 400, 300, nullptr,
-                                     nullptr, nullptr, nullptr);
+        HWND other = CreateWindowExA(0, MENU_CLASS, "another", WS_OVERLAPPEDWINDOW, 80, 80, 400, 300, nullptr, nullptr,
+                                     nullptr, nullptr);
         ASSERT_NE(other, nullptr);
         HMENU menu = GetMenu(other);
         ASSERT_NE(menu, nullptr);
@@ -215,7 +218,8 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
     };
     auto key = [&](UINT vk) { PostMessageA(window, WM_KEYDOWN, vk, 1); };
     auto altKey = [&](UINT vk, bool up = false) {
-        PostMessageA(window, up ? WM_SYSKEYUP : WM_SYSKEYDOWN, vk, LPARAM(1) | LPARAM(1) << 29 | (up ? LPARAM(3) << 30 : 0));
+        PostMessageA(window, up ? WM_SYSKEYUP : WM_SYSKEYDOWN, vk,
+                     LPARAM(1) | LPARAM(1) << 29 | (up ? LPARAM(3) << 30 : 0));
     };
     // F10 enters the bar when it is released.
     auto f10 = [&] {
@@ -228,28 +232,106 @@ TEST_F(MenuTest, MouseAndKeysChooseCommandsThatComeAfterThePopupClosed) {
         std::function<void()> input;
         std::vector<WPARAM> expected;
     } cases[] = {
-        {"a click on the bar, a click on the first item", [&] { barClick(); click(30, 13); }, {IDM_OPEN}},
-        {"a click on the third item, past the separator", [&] { barClick(); click(30, 41); }, {IDM_END}},
-        {"a click on the separator chooses nothing", [&] { barClick(); click(30, 27); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
-        {"Alt+D, then E", [&] { altLetter('d'); key('E'); }, {IDM_END}},
+        {"a click on the bar, a click on the first item",
+         [&] {
+             barClick();
+             click(30, 13);
+         },
+         {IDM_OPEN}},
+        {"a click on the third item, past the separator",
+         [&] {
+             barClick();
+             click(30, 41);
+         },
+         {IDM_END}},
+        {"a click on the separator chooses nothing",
+         [&] {
+             barClick();
+             click(30, 27);
+             key(VK_ESCAPE);
+             key(VK_ESCAPE);
+         },
+         {}},
+        {"Alt+D, then E",
+         [&] {
+             altLetter('d');
+             key('E');
+         },
+         {IDM_END}},
         {"F10, Down, Down over the separator, Enter",
-         [&] { f10(); key(VK_DOWN); key(VK_DOWN); key(VK_RETURN); },
+         [&] {
+             f10();
+             key(VK_DOWN);
+             key(VK_DOWN);
+             key(VK_RETURN);
+         },
          {IDM_END}},
         {"Alt alone, Right to the second popup and back, Enter",
-         [&] { altKey(VK_MENU); altKey(VK_MENU, true); key(VK_RIGHT); key(VK_DOWN); key(VK_LEFT); key(VK_RETURN); },
+         [&] {
+             altKey(VK_MENU);
+             altKey(VK_MENU, true);
+             key(VK_RIGHT);
+             key(VK_DOWN);
+             key(VK_LEFT);
+             key(VK_RETURN);
+         },
          {IDM_OPEN}},
-        {"a grayed item chooses nothing", [&] { altLetter('h'); key('I'); key(VK_RETURN); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
-        {"Esc twice after a click", [&] { barClick(); key(VK_ESCAPE); key(VK_ESCAPE); }, {}},
+        {"a grayed item chooses nothing",
+         [&] {
+             altLetter('h');
+             key('I');
+             key(VK_RETURN);
+             key(VK_ESCAPE);
+             key(VK_ESCAPE);
+         },
+         {}},
+        {"Esc twice after a click",
+         [&] {
+             barClick();
+             key(VK_ESCAPE);
+             key(VK_ESCAPE);
+         },
+         {}},
         // One Esc closes the popup only: the bar item stays selected, and Down opens it again.
-        {"a click on the bar, Esc, Down, Enter", [&] { barClick(); key(VK_ESCAPE); key(VK_DOWN); key(VK_RETURN); },
+        {"a click on the bar, Esc, Down, Enter",
+         [&] {
+             barClick();
+             key(VK_ESCAPE);
+             key(VK_DOWN);
+             key(VK_RETURN);
+         },
          {IDM_OPEN}},
         {"Alt+D, Esc, Right to the second popup, Left, Down, Enter",
-         [&] { altLetter('d'); key(VK_ESCAPE); key(VK_RIGHT); key(VK_LEFT); key(VK_DOWN); key(VK_RETURN); },
+         [&] {
+             altLetter('d');
+             key(VK_ESCAPE);
+             key(VK_RIGHT);
+             key(VK_LEFT);
+             key(VK_DOWN);
+             key(VK_RETURN);
+         },
          {IDM_OPEN}},
         // Up opens a popup on its last item, Down on its first.
-        {"F10, Up, Enter", [&] { f10(); key(VK_UP); key(VK_RETURN); }, {IDM_END}},
-        {"F10, Down, Enter", [&] { f10(); key(VK_DOWN); key(VK_RETURN); }, {IDM_OPEN}},
-        {"a click into the client area", [&] { barClick(); click(200, 150); }, {}},
+        {"F10, Up, Enter",
+         [&] {
+             f10();
+             key(VK_UP);
+             key(VK_RETURN);
+         },
+         {IDM_END}},
+        {"F10, Down, Enter",
+         [&] {
+             f10();
+             key(VK_DOWN);
+             key(VK_RETURN);
+         },
+         {IDM_OPEN}},
+        {"a click into the client area",
+         [&] {
+             barClick();
+             click(200, 150);
+         },
+         {}},
         {"Alt with a letter no item has", [&] { altLetter('q'); }, {}},
     };
     for (const auto& c : cases) {
@@ -376,7 +458,8 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
         EXPECT_EQ(wheelNotches, 0) << c.what << ": the wheel went past the menu to the window";
         int before = other.presses();
         robot::clickAt(other.window, 100, 100);
-        EXPECT_NO_THROW(robot::waitUntil("a press on the other client's window", [&] { return other.presses() > before; }))
+        EXPECT_NO_THROW(
+            robot::waitUntil("a press on the other client's window", [&] { return other.presses() > before; }))
             << c.what << ": the pointer stayed grabbed";
     }
 }
@@ -385,9 +468,9 @@ TEST_F(MenuTest, APressOutsideTheProgramOrLosingTheFocusEndsTheMenu) {
 // WM_CANCELMODE ends the menu there and then: the popup, the grab and the
 // capture go, and the box takes clicks.
 struct BoxDuringMenu {
-    bool opened = false;           // the box was asked for, from within the menu
-    HWND owner = nullptr;          // the menu's window, the box's owner
-    robot::Window popup = 0;       // the menu's popup, as X shows it then
+    bool opened = false;       // the box was asked for, from within the menu
+    HWND owner = nullptr;      // the menu's window, the box's owner
+    robot::Window popup = 0;   // the menu's popup, as X shows it then
     bool capturedDuringBox = true, popupDuringBox = true;
     bool clicked = false, stuck = false, menuOutlivedBox = false;
     DWORD clickedAt = 0;
@@ -451,4 +534,4 @@ TEST_F(MenuTest, ABoxOpenedWhileTheMenuIsOpenEndsTheMenuAndTakesClicks) {
     EXPECT_TRUE(commands.empty());
 }
 
-}  // namespace
+}   // namespace

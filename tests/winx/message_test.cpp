@@ -61,8 +61,7 @@ const char REFUSING_CLASS[] = "WinxRefusing";
 
 LRESULT CALLBACK RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     received.push_back(Received{window, message, wParam, lParam});
-    if (message == WM_CREATE && refusal.makesChild)
-        CreateTestWindow(WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, window);
+    if (message == WM_CREATE && refusal.makesChild) CreateTestWindow(WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, window);
     if (message == refusal.message) return message == WM_NCCREATE ? FALSE : -1;
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -86,14 +85,22 @@ TEST_F(MessageTest, RefusedCreationReturnsNullAndLeavesNoWindow) {
         Refusal refusal;
         std::vector<UINT> expected;
     } cases[] = {
-        {"overlapped, WM_NCCREATE FALSE", WS_OVERLAPPEDWINDOW, {WM_NCCREATE, false},
+        {"overlapped, WM_NCCREATE FALSE",
+         WS_OVERLAPPEDWINDOW,
+         {WM_NCCREATE, false},
          {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCDESTROY}},
-        {"overlapped, WM_CREATE -1", WS_OVERLAPPEDWINDOW, {WM_CREATE, false},
+        {"overlapped, WM_CREATE -1",
+         WS_OVERLAPPEDWINDOW,
+         {WM_CREATE, false},
          {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_NCDESTROY}},
-        {"visible popup, WM_CREATE -1", WS_POPUP | WS_VISIBLE, {WM_CREATE, false},
+        {"visible popup, WM_CREATE -1",
+         WS_POPUP | WS_VISIBLE,
+         {WM_CREATE, false},
          {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_NCDESTROY}},
         {"child, WM_NCCREATE FALSE", WS_CHILD | WS_VISIBLE, {WM_NCCREATE, false}, {WM_NCCREATE, WM_NCDESTROY}},
-        {"child, WM_CREATE -1 after making a child", WS_CHILD, {WM_CREATE, true},
+        {"child, WM_CREATE -1 after making a child",
+         WS_CHILD,
+         {WM_CREATE, true},
          {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_PARENTNOTIFY, WM_NCDESTROY}},
     };
     for (const Case& c : cases) {
@@ -145,7 +152,8 @@ TEST_F(MessageTest, PlaceChangesReportTheMoveBeforeTheSize) {
         c.change();
         std::vector<UINT> order;
         for (const Received& r : received)
-            if (r.window == window && (r.message == WM_WINDOWPOSCHANGED || r.message == WM_MOVE || r.message == WM_SIZE))
+            if (r.window == window &&
+                (r.message == WM_WINDOWPOSCHANGED || r.message == WM_MOVE || r.message == WM_SIZE))
                 order.push_back(r.message);
         EXPECT_EQ(Names(order), Names({WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE})) << c.what;
         for (const Received& r : received) {
@@ -166,8 +174,8 @@ TEST_F(MessageTest, FirstShowActivatesAndSendsTheClientSize) {
     received.clear();
     ShowWindow(window, SW_SHOWNORMAL);
     EXPECT_EQ(Names(MessagesOf(window)),
-              Names({WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE,
-                     WM_SETFOCUS, WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}))
+              Names({WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS,
+                     WM_ERASEBKGND, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}))
         << "the background is erased before the window hears of its place";
     for (const Received& r : received)
         if (r.message == WM_SIZE) {
@@ -320,7 +328,7 @@ TEST_F(MessageTest, PostedComeBeforePaintAndPaintBeforeTimer) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     ShowAndSettle(window);
     SetTimer(window, 1, 10, nullptr);
-    Sleep(30);                                  // the timer is due
+    Sleep(30);   // the timer is due
     InvalidateRect(window, nullptr, FALSE);
     PostMessageA(window, WM_USER, 1, 0);
     PostMessageA(window, WM_USER, 2, 0);
@@ -464,12 +472,13 @@ TEST_F(MessageTest, AnotherClientTakingTheFocusDeactivatesTheProgram) {
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == nullptr && GetFocus() == nullptr; }));
     std::vector<std::string> seen;
     for (const Received& r : received) {
-        if (r.window == window && (r.message == WM_NCACTIVATE || r.message == WM_ACTIVATE || r.message == WM_ACTIVATEAPP))
+        if (r.window == window &&
+            (r.message == WM_NCACTIVATE || r.message == WM_ACTIVATE || r.message == WM_ACTIVATEAPP))
             seen.push_back(Name(r.message) + " " + std::to_string(LOWORD(r.wParam)));
         if (r.window == child && r.message == WM_KILLFOCUS) seen.push_back("child WM_KILLFOCUS");
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"WM_NCACTIVATE 0", "WM_ACTIVATE 0", "WM_ACTIVATEAPP 0",
-                                              "child WM_KILLFOCUS"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"WM_NCACTIVATE 0", "WM_ACTIVATE 0", "WM_ACTIVATEAPP 0", "child WM_KILLFOCUS"}));
     XDestroyWindow(other, mine);
     XCloseDisplay(other);
     DestroyWindow(window);
@@ -482,9 +491,7 @@ TEST_F(MessageTest, QuickResizesReachTheProgramOnceEachAndEndAtTheLast) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
     ShowAndSettle(window);
     received.clear();
-    const struct {
-        int cx, cy;
-    } sizes[] = {{420, 320}, {440, 340}, {460, 360}, {480, 380}};
+    const struct { int cx, cy; } sizes[] = {{420, 320}, {440, 340}, {460, 360}, {480, 380}};
     std::vector<std::pair<int, int>> asked;
     for (const auto& size : sizes) {
         SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -526,8 +533,8 @@ TEST_F(MessageTest, ResizeAsksForTheLimitsAndTheFrameAndReportsTheChange) {
                                   nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     ShowAndSettle(window);
-    const std::vector<UINT> SEQUENCE = {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE,
-                                        WM_WINDOWPOSCHANGED, WM_SIZE};
+    const std::vector<UINT> SEQUENCE = {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED,
+                                        WM_SIZE};
     auto sequence = [&] {
         std::vector<UINT> seen;
         for (const Received& r : received)
@@ -563,7 +570,8 @@ TEST_F(MessageTest, ResizeAsksForTheLimitsAndTheFrameAndReportsTheChange) {
             RECT whole = winx::WholeRectOf(record, RECT{0, 0, c.width, c.height});
             Display* other = XOpenDisplay(nullptr);
             ASSERT_NE(other, nullptr);
-            XResizeWindow(other, record->xwhole, unsigned(whole.right - whole.left), unsigned(whole.bottom - whole.top));
+            XResizeWindow(other, record->xwhole, unsigned(whole.right - whole.left),
+                          unsigned(whole.bottom - whole.top));
             XCloseDisplay(other);
             EXPECT_TRUE(PumpUntil([&] { return windowSize() == c.result; })) << c.how;
             PumpFor(100);
@@ -577,4 +585,4 @@ TEST_F(MessageTest, ResizeAsksForTheLimitsAndTheFrameAndReportsTheChange) {
     UnregisterClassA(LIMITED_CLASS, nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -31,8 +31,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     cls.hInstance = instance;
     cls.lpszClassName = "ModeProbe";
     RegisterClassA(&cls);
-    HWND window = CreateWindowExA(0, "ModeProbe", "Mode probe", WS_POPUP | WS_CLIPSIBLINGS, 0, 0,
-                                  640, 480, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(0, "ModeProbe", "Mode probe", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 640, 480, nullptr,
+                                  nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     if (strcmp(commandLine, "return") == 0) return 0;
     if (strcmp(commandLine, "exit") == 0) SetTimer(window, 1, 10, nullptr);

@@ -45,9 +45,7 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD) {
     }
 }
 
-bool BoxHasKeyboard() {
-    return robot::windowText(robot::focusedWindow()) == CAPTION;
-}
+bool BoxHasKeyboard() { return robot::windowText(robot::focusedWindow()) == CAPTION; }
 
 std::function<bool()> Key(robot::KeySym keysym) {
     return [keysym] {
@@ -66,8 +64,7 @@ int RunBox(HWND owner, UINT type, std::vector<std::function<bool()>> script, con
     int result = MessageBoxA(owner, text, CAPTION, type);
     KillTimer(nullptr, timer);
     MSG quit;
-    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
     EXPECT_EQ(stepFailure, "");
     return result;
 }
@@ -117,14 +114,15 @@ TEST_F(MessageBoxTest, OwnedBoxDisablesItsOwnerUntilAnswered) {
     ShowAndSettle(owner);
     bool enabledWhileOpen = true;
     RECT box{}, under{};
-    int result = RunBox(owner, MB_OK, {[&] {
-                                           if (!BoxHasKeyboard()) return false;
-                                           enabledWhileOpen = IsWindowEnabled(owner);
-                                           GetWindowRect(GetActiveWindow(), &box);
-                                           GetWindowRect(owner, &under);
-                                           return true;
-                                       },
-                                       Key(XK_Return)});
+    int result = RunBox(owner, MB_OK,
+                        {[&] {
+                             if (!BoxHasKeyboard()) return false;
+                             enabledWhileOpen = IsWindowEnabled(owner);
+                             GetWindowRect(GetActiveWindow(), &box);
+                             GetWindowRect(owner, &under);
+                             return true;
+                         },
+                         Key(XK_Return)});
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(enabledWhileOpen);
     EXPECT_NEAR((box.left + box.right) / 2, (under.left + under.right) / 2, 1) << "the box is centred on its owner";
@@ -252,14 +250,15 @@ TEST_F(MessageBoxTest, BoxWithALongTextStaysWithinTheScreen) {
     int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
     for (const std::string& text : texts) {
         RECT box{}, button{};
-        int result = RunBox(nullptr, MB_YESNO, {[&] {
-                                if (!BoxHasKeyboard()) return false;
-                                HWND active = GetActiveWindow();
-                                GetWindowRect(active, &box);
-                                GetWindowRect(GetDlgItem(active, IDNO), &button);
-                                return true;
-                            },
-                            Key(XK_Return)},
+        int result = RunBox(nullptr, MB_YESNO,
+                            {[&] {
+                                 if (!BoxHasKeyboard()) return false;
+                                 HWND active = GetActiveWindow();
+                                 GetWindowRect(active, &box);
+                                 GetWindowRect(GetDlgItem(active, IDNO), &button);
+                                 return true;
+                             },
+                             Key(XK_Return)},
                             text.c_str());
         EXPECT_EQ(result, IDYES);
         EXPECT_GE(box.left, 0) << text.substr(0, 20);
@@ -316,12 +315,13 @@ TEST_F(MessageBoxTest, BoxIsADialogThatCannotBeResizedMinimisedOrMaximised) {
     ShowAndSettle(owner);
     for (HWND boxOwner : {owner, HWND(nullptr)}) {
         ManagerHints hints;
-        RunBox(boxOwner, MB_OK, {[&] {
-                                     if (!BoxHasKeyboard()) return false;
-                                     hints = HintsOf(GetActiveWindow());
-                                     return true;
-                                 },
-                                 Key(XK_Return)});
+        RunBox(boxOwner, MB_OK,
+               {[&] {
+                    if (!BoxHasKeyboard()) return false;
+                    hints = HintsOf(GetActiveWindow());
+                    return true;
+                },
+                Key(XK_Return)});
         const char* which = boxOwner ? "an owned box" : "a box without owner";
         EXPECT_EQ(hints.type, "_NET_WM_WINDOW_TYPE_DIALOG") << which;
         EXPECT_EQ(hints.transientFor, boxOwner ? winx::LookUpWindow(owner)->xwhole : 0) << which;
@@ -347,4 +347,4 @@ TEST_F(MessageBoxTest, BoxCarriesCaptionTextAndGermanButtons) {
     EXPECT_EQ(result, IDCANCEL);
 }
 
-}  // namespace
+}   // namespace

@@ -35,8 +35,8 @@ HWND MakeWindow(DWORD style, HWND parent = nullptr, int x = 100, int y = 100, in
     windowClass.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
     windowClass.lpszClassName = CLASS;
     RegisterClassA(&windowClass);
-    return CreateWindowExA(0, CLASS, TITLE, style, x, y, width, height, parent,
-                           parent ? HMENU(intptr_t(5)) : nullptr, nullptr, nullptr);
+    return CreateWindowExA(0, CLASS, TITLE, style, x, y, width, height, parent, parent ? HMENU(intptr_t(5)) : nullptr,
+                           nullptr, nullptr);
 }
 
 std::vector<Received> Of(HWND window, UINT message) {
@@ -57,11 +57,11 @@ TEST(HitTest, DefWindowProcAnswersTheCodesOfEachPartOfTheWindow) {
         int x, y;
         int hit;
     } cases[] = {
-        {300, 250, HTCLIENT},    {250, 117, HTCAPTION},    {110, 115, HTSYSMENU},  {101, 250, HTLEFT},
-        {498, 250, HTRIGHT},     {250, 101, HTTOP},        {250, 398, HTBOTTOM},   {101, 101, HTTOPLEFT},
-        {498, 101, HTTOPRIGHT},  {101, 398, HTBOTTOMLEFT}, {498, 398, HTBOTTOMRIGHT},
-        {487, 250, HTVSCROLL},   {300, 387, HTHSCROLL},    {487, 387, HTBOTTOMRIGHT},   // the box between the bars
-        {50, 50, HTNOWHERE},     {600, 250, HTNOWHERE},
+        {300, 250, HTCLIENT},   {250, 117, HTCAPTION},     {110, 115, HTSYSMENU},     {101, 250, HTLEFT},
+        {498, 250, HTRIGHT},    {250, 101, HTTOP},         {250, 398, HTBOTTOM},      {101, 101, HTTOPLEFT},
+        {498, 101, HTTOPRIGHT}, {101, 398, HTBOTTOMLEFT},  {498, 398, HTBOTTOMRIGHT}, {487, 250, HTVSCROLL},
+        {300, 387, HTHSCROLL},  {487, 387, HTBOTTOMRIGHT},   // the box between the bars
+        {50, 50, HTNOWHERE},    {600, 250, HTNOWHERE},
     };
     for (const Case& c : cases) EXPECT_EQ(Hit(window, c.x, c.y), c.hit) << c.x << ", " << c.y;
     DestroyWindow(window);
@@ -252,4 +252,4 @@ TEST_F(PointerTest, TheCaretBlinksWhereItIsPutWhileShown) {
     SetCaretBlinkTime(530);
 }
 
-}  // namespace
+}   // namespace

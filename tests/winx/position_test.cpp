@@ -35,7 +35,9 @@ TEST_F(PositionTest, WindowRectanglesAreClientRectanglesWithTheFixedMetrics) {
     } cases[] = {
         {"overlapped", WS_OVERLAPPEDWINDOW, FALSE, {-4, -30, 104, 54}},
         {"overlapped with a menu bar", WS_OVERLAPPEDWINDOW, TRUE, {-4, -50, 104, 54}},
-        {"caption without a sizing frame: the dialog frame", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE,
+        {"caption without a sizing frame: the dialog frame",
+         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+         FALSE,
          {-3, -29, 103, 53}},
         {"popup", WS_POPUP, FALSE, {0, 0, 100, 50}},
         {"popup with a border", WS_POPUPWINDOW, FALSE, {-1, -1, 101, 51}},
@@ -59,8 +61,8 @@ TEST_F(PositionTest, WindowRectanglesAreClientRectanglesWithTheFixedMetrics) {
 
 TEST_F(PositionTest, ScreenCoordinatesAreWhereXShowsTheWindows) {
     HWND window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 400, 300);
-    HWND child = CreateWindowExA(0, "static", "Probe", WS_CHILD | WS_VISIBLE, 20, 30, 50, 40, window, nullptr,
-                                 nullptr, nullptr);
+    HWND child =
+        CreateWindowExA(0, "static", "Probe", WS_CHILD | WS_VISIBLE, 20, 30, 50, 40, window, nullptr, nullptr, nullptr);
     ShowAndSettle(window);
     robot::Window client = robot::waitWindow("winx test");
     robot::Window probe = robot::findChild(client, "Probe");
@@ -98,7 +100,7 @@ TEST_F(PositionTest, SetWindowPosResizesAWindowTheUserCannotResize) {
         DWORD style;
         int width, height;   // asked of SetWindowPos
         int clientWidth, clientHeight;
-        bool fixed;          // the user may not resize it
+        bool fixed;   // the user may not resize it
     } cases[] = {
         {"fixed frame, larger", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 500, 400, 494, 368, true},
         {"fixed frame, smaller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 250, 150, 244, 118, true},
@@ -157,4 +159,4 @@ TEST_F(PositionTest, AMenuBarTakesItsStripFromTheClientArea) {
     DestroyWindow(window);
 }
 
-}  // namespace
+}   // namespace

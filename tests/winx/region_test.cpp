@@ -91,7 +91,8 @@ const std::vector<Shape>& Shapes() {
         {"wide bar", [] { return CreateRectRgn(-5, 8, 50, 12); }},
         {"tall bar", [] { return CreateRectRgn(8, -5, 12, 50); }},
         {"two apart", [] { return Union(CreateRectRgn(0, 0, 5, 5), CreateRectRgn(30, 30, 40, 40)); }},
-        {"ring", [] {
+        {"ring",
+         [] {
              HRGN out = CreateRectRgn(0, 0, 0, 0);
              HRGN outer = CreateRectRgn(2, 2, 28, 28), inner = CreateRectRgn(8, 8, 22, 22);
              CombineRgn(out, outer, inner, RGN_DIFF);
@@ -101,15 +102,18 @@ const std::vector<Shape>& Shapes() {
          }},
         {"ellipse", [] { return CreateEllipticRgn(0, 0, 31, 21); }},
         {"round rectangle", [] { return CreateRoundRectRgn(4, 4, 44, 30, 12, 10); }},
-        {"triangle", [] {
+        {"triangle",
+         [] {
              POINT corners[] = {{0, 0}, {40, 10}, {5, 35}};
              return CreatePolygonRgn(corners, 3, ALTERNATE);
          }},
-        {"star, alternate", [] {
+        {"star, alternate",
+         [] {
              POINT star[] = {{25, 0}, {40, 45}, {2, 17}, {48, 17}, {10, 45}};
              return CreatePolygonRgn(star, 5, ALTERNATE);
          }},
-        {"star, winding", [] {
+        {"star, winding",
+         [] {
              POINT star[] = {{25, 0}, {40, 45}, {2, 17}, {48, 17}, {10, 45}};
              return CreatePolygonRgn(star, 5, WINDING);
          }},
@@ -124,10 +128,8 @@ struct Mode {
 };
 
 const Mode MODES[] = {
-    {RGN_AND, "AND", [](bool a, bool b) { return a && b; }},
-    {RGN_OR, "OR", [](bool a, bool b) { return a || b; }},
-    {RGN_XOR, "XOR", [](bool a, bool b) { return a != b; }},
-    {RGN_DIFF, "DIFF", [](bool a, bool b) { return a && !b; }},
+    {RGN_AND, "AND", [](bool a, bool b) { return a && b; }}, {RGN_OR, "OR", [](bool a, bool b) { return a || b; }},
+    {RGN_XOR, "XOR", [](bool a, bool b) { return a != b; }}, {RGN_DIFF, "DIFF", [](bool a, bool b) { return a && !b; }},
     {RGN_COPY, "COPY", [](bool a, bool) { return a; }},
 };
 
@@ -146,8 +148,8 @@ TEST(Regions, EveryCombinationOfTheShapesHoldsThePixelsOfTheOperation) {
                 EXPECT_EQ(PixelsOf(out), expected);
                 RECT box{}, want = BoxOf(expected);
                 EXPECT_EQ(GetRgnBox(out, &box), ComplexityOf(expected));
-                EXPECT_TRUE(SameRect(&box, &want)) << box.left << "," << box.top << "," << box.right << ","
-                                                     << box.bottom;
+                EXPECT_TRUE(SameRect(&box, &want))
+                    << box.left << "," << box.top << "," << box.right << "," << box.bottom;
                 // The result may also be one of its own sources.
                 HRGN inPlace = CreateRectRgn(0, 0, 0, 0);
                 CombineRgn(inPlace, a, nullptr, RGN_COPY);
@@ -191,7 +193,8 @@ TEST(Regions, ShapesHoldThePixelsTheirOutlinesEnclose) {
         {"polygon square", CreatePolygonRgn(square, 4, ALTERNATE), Rectangle(2, 2, 12, 8)},
         {"square twice, alternate", CreatePolygonRgn(twice, 8, ALTERNATE), Pixels{}},
         {"square twice, winding", CreatePolygonRgn(twice, 8, WINDING), Rectangle(0, 0, 10, 10)},
-        {"two polygons", CreatePolyPolygonRgn(twoSquares, counts, 2, ALTERNATE), [] {
+        {"two polygons", CreatePolyPolygonRgn(twoSquares, counts, 2, ALTERNATE),
+         [] {
              Pixels p = Rectangle(0, 0, 4, 4), q = Rectangle(10, 10, 14, 14);
              p.insert(q.begin(), q.end());
              return p;
@@ -298,4 +301,4 @@ TEST(UpdateRegion, InvalidatedAndValidatedRegionsAreWhatGetUpdateRgnTells) {
     DestroyWindow(window);
 }
 
-}  // namespace
+}   // namespace

@@ -89,7 +89,8 @@ std::vector<long> NetWmIcon(robot::Window window) {
         unsigned long count = 0, after;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count,
-                               &after, &data) == Success && data && format == 32)
+                               &after, &data) == Success &&
+            data && format == 32)
             values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
         if (data) XFree(data);
         ::Window root, parent, *children = nullptr;
@@ -110,8 +111,8 @@ TEST(LoadIcon, ClassIconBecomesTheWindowsNetWmIconInEverySize) {
     windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCE(10));
     windowClass.lpszClassName = "IconTest";
     RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, "IconTest", "Window with an icon", WS_OVERLAPPEDWINDOW, 50, 50, 200, 150,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExA(0, "IconTest", "Window with an icon", WS_OVERLAPPEDWINDOW, 50, 50, 200, 150, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     ShowWindow(window, SW_SHOW);
     PumpFor(100);   // the map request reaches the server
@@ -141,14 +142,17 @@ std::string Image(int width, int height, int bits, int paletteColours = -1) {
     std::string out;
     int colours = paletteColours >= 0 ? paletteColours : (bits <= 8 ? 1 << bits : 0);
     Put32(out, 40), Put32(out, uint32_t(width)), Put32(out, uint32_t(height * 2)), Put16(out, 1), Put16(out, bits);
-    Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, paletteColours >= 0 ? colours : 0), Put32(out, 0);
+    Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, paletteColours >= 0 ? colours : 0),
+        Put32(out, 0);
     for (int i = 0; i < colours; ++i) Put32(out, i == 1 ? 0x00123456 : 0);
     size_t stride = (size_t(width) * bits + 31) / 32 * 4, maskStride = (size_t(width) + 31) / 32 * 4;
     std::string row(stride, '\0');
     for (int x = 0; x < width; ++x) {
         size_t bit = size_t(x) * bits;
-        if (bits <= 8) row[bit / 8] = char(row[bit / 8] | 1 << (8 - bits - bit % 8));
-        else row[bit / 8] = 0x56, row[bit / 8 + 1] = 0x34, row[bit / 8 + 2] = 0x12;
+        if (bits <= 8)
+            row[bit / 8] = char(row[bit / 8] | 1 << (8 - bits - bit % 8));
+        else
+            row[bit / 8] = 0x56, row[bit / 8 + 1] = 0x34, row[bit / 8 + 2] = 0x12;
     }
     for (int y = 0; y < height; ++y) out += row;
     out += std::string(maskStride * height, '\0');
@@ -205,7 +209,7 @@ TEST(IconReader, ReadsWhatItCanAndNeverReadsPastTheData) {
 // The programs' own icons: one 32 x 32 image, cyan, black, red and yellow only,
 // nothing transparent, and each program's different.
 TEST(IconReader, ProgramIconsAreOpaqueFourColourPictures) {
-    const char* const files[] = {"kx2/kx2.ico", "kx4/kx4.ico", "kx5/kx5.ico", "kx6/kx6.ico",
+    const char* const files[] = {"kx2/kx2.ico", "kx4/kx4.ico", "kx5/kx5.ico",   "kx6/kx6.ico",
                                  "kx7/kx7.ico", "kx9/kx9.ico", "kx10/kx10.ico", "kx11/kx11.ico"};
     const std::set<uint32_t> allowed = {0xFF00FFFF, 0xFF000000, 0xFFFF0000, 0xFFFFFF00};
     std::set<std::vector<uint32_t>> pictures;
@@ -240,8 +244,8 @@ TEST(FindResource, FindsEveryTypeByIdOrNameAndGivesTheBytesWindowsStores) {
         const char* firstBytes;
         size_t count;   // of firstBytes
     } cases[] = {
-        {RT_BITMAP, "FOUR", 64, "\x28\0\0\0\x04\0\0\0", 8},   // the BITMAPINFOHEADER: the file's header left out
-        {RT_BITMAP, "four", 64, "\x28", 1},                   // names without regard to case
+        {RT_BITMAP, "FOUR", 64, "\x28\0\0\0\x04\0\0\0", 8},     // the BITMAPINFOHEADER: the file's header left out
+        {RT_BITMAP, "four", 64, "\x28", 1},                     // names without regard to case
         {RT_RCDATA, "DATA", 18, "\x01\0\x0e\0\0\0\x01\0", 8},   // 1, 2 | 4 + 8 (C's precedence), 0x10000L
         {"TEXTFILE", MAKEINTRESOURCEA(3), 0, nullptr, 0},       // sized below: the header's bytes
         {MAKEINTRESOURCEA(300), "TABLE", 8, "\x34\x12\0\0end\0", 8},
@@ -282,7 +286,8 @@ TEST(FindResource, FindsEveryTypeByIdOrNameAndGivesTheBytesWindowsStores) {
 TEST(FindResource, LanguagesAreTheRequestedOneOrTheNeutralOne) {
     HMODULE module = GetModuleHandleA(nullptr);
     HRSRC german = FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(2), MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
-    HRSRC english = FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(2), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    HRSRC english =
+        FindResourceExA(module, RT_STRING, MAKEINTRESOURCEA(2), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     ASSERT_NE(german, nullptr);
     ASSERT_NE(english, nullptr);
     EXPECT_NE(german, english);
@@ -317,7 +322,9 @@ TEST(LoadString, CopiesCutsAndGivesTheReadOnlyWideText) {
     EXPECT_EQ(LoadStringW(instance, IDS_HELLO, wide, 16), 5);
     EXPECT_EQ(std::wstring(wide), L"Gr\u00fc\u00dfe") << "the German table's string, its bytes read as Windows-1252";
     EXPECT_EQ(LoadStringA(instance, IDS_HELLO, buffer, sizeof buffer), 5);
-    EXPECT_STREQ(buffer, "Gr\xfc\xdf" "e");
+    EXPECT_STREQ(buffer,
+                 "Gr\xfc\xdf"
+                 "e");
     unsetenv("LC_ALL");
 }
 
@@ -374,8 +381,10 @@ TEST(LoadImage, LoadsTheProgramsBitmapsIconsAndCursorsByName) {
     EXPECT_EQ(info.bmWidth, 4);
     EXPECT_EQ(info.bmHeight, 2);
     DeleteObject(bitmap);
-    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(10), IMAGE_ICON, 0, 0, LR_SHARED), LoadIconA(instance, MAKEINTRESOURCEA(10)));
-    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_CURSOR, 0, 0, LR_SHARED), LoadCursorA(instance, MAKEINTRESOURCEA(1)));
+    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(10), IMAGE_ICON, 0, 0, LR_SHARED),
+              LoadIconA(instance, MAKEINTRESOURCEA(10)));
+    EXPECT_EQ(LoadImageA(instance, MAKEINTRESOURCEA(1), IMAGE_CURSOR, 0, 0, LR_SHARED),
+              LoadCursorA(instance, MAKEINTRESOURCEA(1)));
     EXPECT_EQ(LoadImageA(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_SHARED), LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(LoadImageA(instance, "MISSING", IMAGE_BITMAP, 0, 0, 0), nullptr);
 }
@@ -386,8 +395,11 @@ std::vector<std::string> heard;   // what the accelerator window's procedure got
 LRESULT CALLBACK AcceleratorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     char line[64];
     if (message == WM_COMMAND || message == WM_SYSCOMMAND || message == WM_INITMENU || message == WM_INITMENUPOPUP) {
-        snprintf(line, sizeof line, "%s %lx", message == WM_COMMAND ? "WM_COMMAND" : message == WM_SYSCOMMAND ? "WM_SYSCOMMAND"
-                                              : message == WM_INITMENU ? "WM_INITMENU" : "WM_INITMENUPOPUP",
+        snprintf(line, sizeof line, "%s %lx",
+                 message == WM_COMMAND      ? "WM_COMMAND"
+                 : message == WM_SYSCOMMAND ? "WM_SYSCOMMAND"
+                 : message == WM_INITMENU   ? "WM_INITMENU"
+                                            : "WM_INITMENUPOPUP",
                  message == WM_COMMAND || message == WM_SYSCOMMAND ? (unsigned long)wParam : (unsigned long)lParam);
         heard.push_back(line);
     }
@@ -427,10 +439,10 @@ TEST(Accelerators, TheTableFromTheScriptTurnsKeysIntoCommandsThatGrayedItemsStop
         // IDM_INFO is grayed in its menu: nothing is sent, yet the key was an accelerator.
         {WM_KEYDOWN, VK_F5, 0, 1, {"WM_INITMENU 0", "WM_INITMENUPOPUP 1"}},
         {WM_CHAR, 'x', 0, 1, {"WM_INITMENU 0", "WM_INITMENUPOPUP 0", "WM_COMMAND 100ca"}},
-        {WM_CHAR, 'X', 0, 0, {}},                  // ASCII entries match the character exactly
-        {WM_KEYDOWN, 'q', 0, 0, {}},               // needs Ctrl and Shift down
-        {WM_KEYDOWN, VK_DELETE, 0, 0, {}},         // needs Alt
-        {WM_SYSCHAR, 'x', 0x20000000, 0, {}},      // Alt+x is not the plain "x"
+        {WM_CHAR, 'X', 0, 0, {}},               // ASCII entries match the character exactly
+        {WM_KEYDOWN, 'q', 0, 0, {}},            // needs Ctrl and Shift down
+        {WM_KEYDOWN, VK_DELETE, 0, 0, {}},      // needs Alt
+        {WM_SYSCHAR, 'x', 0x20000000, 0, {}},   // Alt+x is not the plain "x"
         {WM_KEYUP, VK_F5, 0, 0, {}},
     };
     for (const auto& c : cases) {
@@ -490,7 +502,8 @@ TEST(GlobalMemory, MoveableBlocksCountLocksAndFixedOnesAreTheirAddress) {
     EXPECT_EQ(GlobalHandle(fixed), fixed);
     EXPECT_EQ(GlobalSize(fixed), 8u);
     EXPECT_EQ(GlobalReAlloc(fixed, 4, 0), fixed) << "shrunk in place";
-    EXPECT_EQ(GlobalReAlloc(fixed, 1 << 20, 0), nullptr) << "a fixed block grows only where it is, or with GMEM_MOVEABLE";
+    EXPECT_EQ(GlobalReAlloc(fixed, 1 << 20, 0), nullptr)
+        << "a fixed block grows only where it is, or with GMEM_MOVEABLE";
     EXPECT_EQ(GlobalFree(fixed), nullptr);
     EXPECT_EQ(GlobalFlags(fixed), unsigned(GMEM_INVALID_HANDLE));
 }
@@ -504,7 +517,9 @@ struct ResEntry {
 
 std::vector<ResEntry> ReadRes(const std::string& bytes) {
     std::vector<ResEntry> entries;
-    auto word = [&](size_t at) { return at + 2 <= bytes.size() ? unsigned((unsigned char)bytes[at] | (unsigned char)bytes[at + 1] << 8) : 0u; };
+    auto word = [&](size_t at) {
+        return at + 2 <= bytes.size() ? unsigned((unsigned char)bytes[at] | (unsigned char)bytes[at + 1] << 8) : 0u;
+    };
     auto dword = [&](size_t at) { return word(at) | word(at + 2) << 16; };
     // A number (0xFFFF, then the value) or a zero-terminated UTF-16 name.
     auto idOrName = [&](size_t& at, unsigned& id, std::string& name) {
@@ -533,11 +548,13 @@ std::vector<ResEntry> ReadRes(const std::string& bytes) {
 TEST(ResourceScript, BytesAreWhatTheMingwResourceCompilerMakesOfTheSameScript) {
     ASSERT_STRNE(WINDRES, "") << "x86_64-w64-mingw32-windres is needed (scripts/install-deps.sh)";
     robot::TempFolder folder("rc-windres");
-    std::string command = std::string(WINDRES) + " -I" RESOURCE_FIXTURES " " RESOURCE_FIXTURES "/resources.rc -O res -o " +
+    std::string command = std::string(WINDRES) +
+                          " -I" RESOURCE_FIXTURES " " RESOURCE_FIXTURES "/resources.rc -O res -o " +
                           folder.file("r.res");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(folder.file("r.res"), std::ios::binary);
-    std::vector<ResEntry> theirs = ReadRes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    std::vector<ResEntry> theirs =
+        ReadRes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     size_t compared = 0;
     std::set<std::string> types;
     for (const ResEntry& entry : theirs) {
@@ -571,7 +588,8 @@ TEST(ResourceScript, BytesAreWhatTheMingwResourceCompilerMakesOfTheSameScript) {
         ++compared;
     }
     EXPECT_EQ(types.size(), compared) << "each resource once";
-    for (const char* what : {"2 FOUR", "4 TESTMENU de", "4 OTHER", "6 2", "6 2 de", "6 4", "9 KEYS", "10 DATA", "TEXTFILE 3", "300 TABLE"})
+    for (const char* what :
+         {"2 FOUR", "4 TESTMENU de", "4 OTHER", "6 2", "6 2 de", "6 4", "9 KEYS", "10 DATA", "TEXTFILE 3", "300 TABLE"})
         EXPECT_EQ(types.count(what), 1u) << what << " compared";
 }
 
@@ -580,7 +598,8 @@ TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
     // Names that each use the one before twice, and a chain too long to follow.
     std::string doubling = "#define D0 1\n", deep = "#define N0 1\n";
     for (int i = 1; i <= 22; ++i)
-        doubling += "#define D" + std::to_string(i) + " (D" + std::to_string(i - 1) + "|D" + std::to_string(i - 1) + ")\n";
+        doubling +=
+            "#define D" + std::to_string(i) + " (D" + std::to_string(i - 1) + "|D" + std::to_string(i - 1) + ")\n";
     for (int i = 1; i <= 40; ++i) deep += "#define N" + std::to_string(i) + " N" + std::to_string(i - 1) + "\n";
     const struct {
         std::string script;
@@ -600,12 +619,14 @@ TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
         {"#if (1\n#endif\n", "x.rc:1: ')' expected"},
         {"#ifndef X\n#error no X\n#endif\n", "x.rc:2: #error no X"},
         {"#line 4\n", "x.rc:1: #line is not supported"},
-        {std::string(100, '(') + "1" + std::string(100, ')') + " ICON \"a.ico\"\n", "x.rc:1: an expression nests too deeply"},
+        {std::string(100, '(') + "1" + std::string(100, ')') + " ICON \"a.ico\"\n",
+         "x.rc:1: an expression nests too deeply"},
         {"STRINGTABLE BEGIN 1, \"a\" 1, \"b\" END\n", "x.rc:1: string 1 is defined twice"},
         {"A ACCELERATORS BEGIN \"^1\", 1 END\n", "x.rc:1: ^ wants a letter"},
         {"A ACCELERATORS BEGIN \"ab\", 1 END\n", "x.rc:1: an accelerator's key is one character"},
         {"A ACCELERATORS BEGIN \"a\", 1, VIRTKEY, ASCII END\n", "x.rc:1: an accelerator is VIRTKEY or ASCII"},
-        {"A ACCELERATORS BEGIN \"a\", 1, SHIFTED END\n", "x.rc:1: VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT expected"},
+        {"A ACCELERATORS BEGIN \"a\", 1, SHIFTED END\n",
+         "x.rc:1: VIRTKEY, ASCII, NOINVERT, SHIFT, CONTROL or ALT expected"},
         {"D RCDATA BEGIN 1, 2\n", "end of file: END expected"},
         {"V VERSIONINFO FILEVERSION 1,0,0,0 BEGIN BLOCK \"x\" BEGIN END\n", "end of file: END expected"},
         {"#include \"missing.h\"\n", "x.rc:1: cannot read"},
@@ -631,4 +652,4 @@ TEST(ResourceScript, ConverterRefusesWhatItDoesNotUnderstandNamingTheLine) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -24,9 +24,9 @@ struct Scroll {
     HWND window;
     UINT message;
     int code;
-    int position;        // HIWORD(wParam)
+    int position;   // HIWORD(wParam)
     LPARAM control;
-    int trackPos;        // GetScrollInfo's nTrackPos while handling it
+    int trackPos;   // GetScrollInfo's nTrackPos while handling it
 };
 std::vector<Scroll> scrolls;
 std::vector<Received> messages;
@@ -77,8 +77,7 @@ LRESULT CALLBACK ScrollProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         ++ColourMessages;
         if (TrackBrush) return LRESULT(TrackBrush);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -160,7 +159,9 @@ TEST_F(ScrollNumbersTest, TheBarsTakeTheirWidthFromTheClientAreaButNotFromAdjust
         RECT rect{0, 0, 100, 100}, plain{0, 0, 100, 100};
         AdjustWindowRect(&rect, WS_OVERLAPPEDWINDOW | c.bars, FALSE);
         AdjustWindowRect(&plain, WS_OVERLAPPEDWINDOW, FALSE);
-        EXPECT_TRUE(rect.left == plain.left && rect.top == plain.top && rect.right == plain.right && rect.bottom == plain.bottom) << "AdjustWindowRect counts no scroll bar";
+        EXPECT_TRUE(rect.left == plain.left && rect.top == plain.top && rect.right == plain.right &&
+                    rect.bottom == plain.bottom)
+            << "AdjustWindowRect counts no scroll bar";
         DestroyWindow(window);
         window = nullptr;
     }
@@ -177,14 +178,14 @@ TEST_F(ScrollNumbersTest, RangePagePositionAsSetScrollInfoKeepsThem) {
         int nMin, nMax;
         UINT nPage;
         int nPos;
-        int returned;        // SetScrollInfo's answer: the position now
-        UINT page;           // what GetScrollInfo tells then
+        int returned;   // SetScrollInfo's answer: the position now
+        UINT page;      // what GetScrollInfo tells then
     } cases[] = {
         {SIF_RANGE | SIF_POS, 0, 50, 0, 20, 20, 0},
-        {SIF_POS, 0, 0, 0, 80, 50, 0},               // beyond the range: its end
-        {SIF_PAGE, 0, 0, 10, 0, 41, 10},             // a page: the end is max - page + 1
-        {SIF_POS, 0, 0, 0, -5, 0, 10},               // before the range: its start
-        {SIF_PAGE, 0, 0, 100, 0, 0, 51},             // a page longer than the range: the range's
+        {SIF_POS, 0, 0, 0, 80, 50, 0},     // beyond the range: its end
+        {SIF_PAGE, 0, 0, 10, 0, 41, 10},   // a page: the end is max - page + 1
+        {SIF_POS, 0, 0, 0, -5, 0, 10},     // before the range: its start
+        {SIF_PAGE, 0, 0, 100, 0, 0, 51},   // a page longer than the range: the range's
         {SIF_RANGE | SIF_PAGE | SIF_POS, 10, 20, 0, 15, 15, 0},
     };
     for (const Case& c : cases) {
@@ -223,7 +224,7 @@ TEST_F(ScrollNumbersTest, AnEmptyRangeHidesTheBarAndTheClientAreaTakesItsPlaceWi
         const char* what;
         UINT mask;
         int nMin, nMax;
-        bool shown;          // WS_VSCROLL afterwards
+        bool shown;   // WS_VSCROLL afterwards
         int clientWidth;
     } cases[] = {
         {"an empty range", SIF_RANGE, 0, 0, false, 392},
@@ -421,8 +422,8 @@ TEST_F(ScrollInputTest, TheBarIsDrawnWithArrowsTrackAndThumb) {
     EnableScrollBar(window, SB_VERT, ESB_DISABLE_BOTH);
     PumpFor(100);
     image = robot::capture(parent);
-    EXPECT_TRUE(robot::near(at(384, 258), robot::Rgb{128, 128, 128})) << "grey when disabled "
-                                                                          << robot::toString(at(384, 258));
+    EXPECT_TRUE(robot::near(at(384, 258), robot::Rgb{128, 128, 128}))
+        << "grey when disabled " << robot::toString(at(384, 258));
     EXPECT_FALSE(robot::near(at(384, 133), at(385, 133))) << "no thumb: the track's pattern";
 }
 
@@ -459,7 +460,7 @@ TEST_F(ScrollInputTest, TheControlTellsItsParentWithItsHandleAndAnswersItsMessag
     struct Key {
         robot::KeySym key;
         int code;
-    } keys[] = {{XK_Down, SB_LINEDOWN}, {XK_Up, SB_LINEUP}, {XK_Next, SB_PAGEDOWN}, {XK_Prior, SB_PAGEUP},
+    } keys[] = {{XK_Down, SB_LINEDOWN}, {XK_Up, SB_LINEUP},  {XK_Next, SB_PAGEDOWN},  {XK_Prior, SB_PAGEUP},
                 {XK_Home, SB_TOP},      {XK_End, SB_BOTTOM}, {XK_Right, SB_LINEDOWN}, {XK_Left, SB_LINEUP}};
     for (const Key& k : keys) {
         scrolls.clear();
@@ -501,4 +502,4 @@ TEST_F(ScrollInputTest, AHorizontalControlSendsWmHScroll) {
     EXPECT_EQ(ScrollsOf(WM_HSCROLL).front().control, LPARAM(bar));
 }
 
-}  // namespace
+}   // namespace

@@ -44,11 +44,14 @@ TEST(WsprintfTest, FormatsTheDocumentedSubset) {
         {FormatA("%#5x|%#05x|%-#6X|%#08x|", 10, 10, 10, 255), "    0xa|0x0000a|0XA     |0x000000ff|"},
         {FormatA("%05s|%03c|%-05d|%0-5d|", "ab", 'y', 3, 4), "   ab|  y|3    |-5d|"},   // flags in their order
         {FormatA("%.2x %08.3d %hd", 5, 5, 70000), "05 00000005 70000"},
-        {FormatA("%#o %o %u", 8, 8, 9), "o o 8"},   // a type it lacks takes no argument
+        {FormatA("%#o %o %u", 8, 8, 9), "o o 8"},         // a type it lacks takes no argument
         {FormatA("%.3d|%.0d|%.d", 7, 0, 0), "007|0|0"},   // precision 0 or none is 1
         {FormatA("%ld %lu %lx", 123456L, 4000000000UL, 0xABCDL), "123456 4000000000 abcd"},
-        {FormatA("%I64d %I64u %I64x", -5000000000LL, 5000000000ULL, 0x123456789ULL), "-5000000000 5000000000 123456789"},
-        {FormatA("%c%c%hc%lc", 'a', 0xE4, 'b', L'\u20AC'), "a\xE4" "b\x80"},
+        {FormatA("%I64d %I64u %I64x", -5000000000LL, 5000000000ULL, 0x123456789ULL),
+         "-5000000000 5000000000 123456789"},
+        {FormatA("%c%c%hc%lc", 'a', 0xE4, 'b', L'\u20AC'),
+         "a\xE4"
+         "b\x80"},
         {FormatA("%s|%.2s|%5s|%-5s|", "text", "text", "ab", "ab"), "text|te|   ab|ab   |"},
         {FormatA("%S %ls %hs", L"wide \u00FC", L"\u0416", "narrow"), "wide \xFC ? narrow"},
         {FormatA("%s", (const char*)nullptr), "(null)"},
@@ -57,7 +60,8 @@ TEST(WsprintfTest, FormatsTheDocumentedSubset) {
         {FormatA("%+d % d", 5, 6), "+d  d"},         // '+' and ' ' are no flags here
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
-    EXPECT_EQ(FormatW(L"%s %S %c %C %d", L"\u0416wide", "n\xE4", L'\u0416', 0xE4, 9), L"\u0416wide n\u00E4 \u0416 \u00E4 9");
+    EXPECT_EQ(FormatW(L"%s %S %c %C %d", L"\u0416wide", "n\xE4", L'\u0416', 0xE4, 9),
+              L"\u0416wide n\u00E4 \u0416 \u00E4 9");
 }
 
 TEST(WsprintfTest, WritesAtMost1023CharactersAndTheZero) {
@@ -90,21 +94,17 @@ TEST(StringTest, LengthsCopiesAndComparisons) {
     struct Case {
         const char* a;
         const char* b;
-        int ordered;     // lstrcmp
-        int ignoring;    // lstrcmpi
+        int ordered;    // lstrcmp
+        int ignoring;   // lstrcmpi
     } cases[] = {
-        {"abc", "abc", 0, 0},
-        {"a", "B", -1, -1},         // letters before case: unlike strcmp
-        {"a", "A", -1, 0},          // lower case first when only case differs
-        {"abc", "ABD", -1, -1},     // the letter decides before the case
-        {"10", "9", -1, -1},
-        {"!", "1", -1, -1},         // punctuation before digits
-        {"9", "a", -1, -1},         // digits before letters
-        {"co-op", "coop", 1, 1},    // the hyphen counts only at the end
-        {"coop", "cop", -1, -1},
-        {"\xE4", "b", -1, -1},      // an accented letter sorts with its base letter
-        {"a", "\xE4", -1, -1},
-        {"ab", "a", 1, 1},
+        {"abc", "abc", 0, 0},    {"a", "B", -1, -1},      // letters before case: unlike strcmp
+        {"a", "A", -1, 0},                                // lower case first when only case differs
+        {"abc", "ABD", -1, -1},                           // the letter decides before the case
+        {"10", "9", -1, -1},     {"!", "1", -1, -1},      // punctuation before digits
+        {"9", "a", -1, -1},                               // digits before letters
+        {"co-op", "coop", 1, 1},                          // the hyphen counts only at the end
+        {"coop", "cop", -1, -1}, {"\xE4", "b", -1, -1},   // an accented letter sorts with its base letter
+        {"a", "\xE4", -1, -1},   {"ab", "a", 1, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Sign(lstrcmpA(c.a, c.b)), c.ordered) << c.a << " " << c.b;
@@ -133,8 +133,8 @@ TEST(CharacterTest, CaseAndClassesInBothForms) {
         WCHAR c;
         bool alpha, alnum, upper, lower;
     } cases[] = {
-        {L'a', true, true, false, true},   {L'Z', true, true, true, false},  {L'5', false, true, false, false},
-        {L'!', false, false, false, false}, {0x00E4, true, true, false, true}, {0x0416, true, true, true, false},
+        {L'a', true, true, false, true},    {L'Z', true, true, true, false},      {L'5', false, true, false, false},
+        {L'!', false, false, false, false}, {0x00E4, true, true, false, true},    {0x0416, true, true, true, false},
         {0x4E00, true, true, false, false}, {0x20AC, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -145,11 +145,11 @@ TEST(CharacterTest, CaseAndClassesInBothForms) {
     }
     EXPECT_TRUE(IsCharAlphaA('\x8A'));   // Š
     EXPECT_TRUE(IsCharUpperA('\xC4'));
-    EXPECT_FALSE(IsCharAlphaA('\x80'));  // €
+    EXPECT_FALSE(IsCharAlphaA('\x80'));   // €
     const char* s = "ab";
     EXPECT_EQ(CharNextA(s), s + 1);
-    EXPECT_EQ(CharNextA(s + 2), s + 2);  // not past the zero
-    EXPECT_EQ(CharPrevA(s, s), s);       // not before the start
+    EXPECT_EQ(CharNextA(s + 2), s + 2);   // not past the zero
+    EXPECT_EQ(CharPrevA(s, s), s);        // not before the start
     EXPECT_EQ(AnsiNext(s), s + 1);
 }
 
@@ -169,9 +169,12 @@ TEST(CodePageTest, MultiByteToWideChar) {
         {850, 0, "\x9B\xE0", 2, L"\u00F8\u00D3"},
         {28591, 0, "\x80", 1, L"\u0080"},
         {CP_UTF8, 0, "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", 9, L"\u00E4\u20AC\U0001F600"},
-        {CP_UTF8, 0, "a\xFF" "b", 3, L"a\uFFFDb"},
+        {CP_UTF8, 0,
+         "a\xFF"
+         "b",
+         3, L"a\uFFFDb"},
         {CP_UTF8, 0, "\xC0\xAF", 2, L"\uFFFD\uFFFD"},   // an overlong form is no character
-        {CP_UTF8, 0, "a\xE2\x82", 3, L"a\uFFFD"},        // a sequence cut short is one
+        {CP_UTF8, 0, "a\xE2\x82", 3, L"a\uFFFD"},       // a sequence cut short is one
         {CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, L""},
         {CP_ACP, 0, "ab", -1, std::wstring(L"ab\0", 3)},
     };
@@ -296,4 +299,4 @@ TEST(TcharTest, MicrosoftsWidePrintfReadsPercentSAsWide) {
     EXPECT_EQ(_wcsnicmp(L"abc", L"abd", 2), 0);
 }
 
-}  // namespace
+}   // namespace

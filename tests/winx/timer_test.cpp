@@ -151,4 +151,4 @@ TEST_F(TimerTest, LateProgramGetsOneTimerMessage) {
     EXPECT_EQ(timers, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -45,27 +45,28 @@ TEST_F(TraceTest, ShowsTheStartUpNestedAndTheCommandsOfButtons) {
 
     const std::string main = "KX4 \"Unser OpenGL- Programm KX4\" ";
     const std::string pointer = "0x[0-9a-f]+";
-    std::string missing = missingInOrder(errors(process), {
-        main + "WM_GETMINMAXINFO wParam 0x0 lParam " + pointer + " -> 0x0",
-        main + "WM_NCCREATE wParam 0x0 lParam " + pointer + " -> 0x1",
-        main + "WM_CREATE wParam 0x0 lParam " + pointer,           // its result waits for the nested calls
-        "  static \"Jetzt ist Schluss mit lustig\" WM_CREATE .* -> 0x0",
-        "  button \"Info\" WM_CREATE .* -> 0x0",
-        "  button \"Guess who\" WM_CREATE .* -> 0x0",
-        "-> 0x0 \\(WM_CREATE\\)",
-        main + "WM_SHOWWINDOW wParam 0x1 lParam 0x0 -> 0x0",
-        main + "WM_WINDOWPOSCHANGED wParam 0x0 lParam " + pointer + " -> 0x0",
-        main + "WM_SIZE wParam 0x0 lParam 0x1d201ec",     // 492 x 466, after the show
-        "  button \"Guess who\" WM_WINDOWPOSCHANGING .*",
-        "  button \"Guess who\" WM_WINDOWPOSCHANGED .*",
-        "    button \"Guess who\" WM_MOVE .*",
-        "-> 0x0 \\(WM_SIZE\\)",
-        main + "WM_PAINT wParam 0x0 lParam 0x0 -> 0x0",
-        "button \"Guess who\" WM_LBUTTONUP wParam 0x0 lParam 0x[0-9a-f]+",
-        " +" + main + "WM_COMMAND wParam 0x78 lParam " + pointer + " -> 0x0",   // 120, BN_CLICKED
-        main + "WM_SYSCOMMAND wParam 0xf060 lParam 0x0",            // the close request
-        " +" + main + "WM_DESTROY wParam 0x0 lParam 0x0 -> 0x0",
-    });
+    std::string missing = missingInOrder(
+        errors(process), {
+                             main + "WM_GETMINMAXINFO wParam 0x0 lParam " + pointer + " -> 0x0",
+                             main + "WM_NCCREATE wParam 0x0 lParam " + pointer + " -> 0x1",
+                             main + "WM_CREATE wParam 0x0 lParam " + pointer,   // its result waits for the nested calls
+                             "  static \"Jetzt ist Schluss mit lustig\" WM_CREATE .* -> 0x0",
+                             "  button \"Info\" WM_CREATE .* -> 0x0",
+                             "  button \"Guess who\" WM_CREATE .* -> 0x0",
+                             "-> 0x0 \\(WM_CREATE\\)",
+                             main + "WM_SHOWWINDOW wParam 0x1 lParam 0x0 -> 0x0",
+                             main + "WM_WINDOWPOSCHANGED wParam 0x0 lParam " + pointer + " -> 0x0",
+                             main + "WM_SIZE wParam 0x0 lParam 0x1d201ec",   // 492 x 466, after the show
+                             "  button \"Guess who\" WM_WINDOWPOSCHANGING .*",
+                             "  button \"Guess who\" WM_WINDOWPOSCHANGED .*",
+                             "    button \"Guess who\" WM_MOVE .*",
+                             "-> 0x0 \\(WM_SIZE\\)",
+                             main + "WM_PAINT wParam 0x0 lParam 0x0 -> 0x0",
+                             "button \"Guess who\" WM_LBUTTONUP wParam 0x0 lParam 0x[0-9a-f]+",
+                             " +" + main + "WM_COMMAND wParam 0x78 lParam " + pointer + " -> 0x0",   // 120, BN_CLICKED
+                             main + "WM_SYSCOMMAND wParam 0xf060 lParam 0x0",   // the close request
+                             " +" + main + "WM_DESTROY wParam 0x0 lParam 0x0 -> 0x0",
+                         });
     EXPECT_EQ(missing, "") << "the trace:\n" << errors(process);
 }
 
@@ -78,4 +79,4 @@ TEST_F(TraceTest, WithoutTheVariableNothingIsWritten) {
     EXPECT_EQ(errors(process), "");
 }
 
-}  // namespace
+}   // namespace

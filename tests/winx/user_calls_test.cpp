@@ -32,8 +32,8 @@ protected:
 
 TEST_F(UserCallsTest, SubclassedControlSeesItsMessagesFirstAndPassesTheRestOn) {
     HWND parent = CreateTestWindow(WS_OVERLAPPEDWINDOW, 100, 100, 300, 200);
-    HWND edit = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, parent, HMENU(5), nullptr,
-                                nullptr);
+    HWND edit =
+        CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, parent, HMENU(5), nullptr, nullptr);
     ASSERT_NE(edit, nullptr);
     WNDPROC before = WNDPROC(GetWindowLongPtrA(edit, GWLP_WNDPROC));
     ASSERT_NE(before, nullptr);
@@ -41,8 +41,7 @@ TEST_F(UserCallsTest, SubclassedControlSeesItsMessagesFirstAndPassesTheRestOn) {
     EXPECT_EQ(originalEditProc, before);   // the previous procedure comes back
     EXPECT_EQ(WNDPROC(GetWindowLongPtrA(edit, GWLP_WNDPROC)), NoDigitsProc);
     digitsRefused = 0;
-    for (char c : std::string("kx4a7"))
-        SendMessageA(edit, WM_CHAR, WPARAM((unsigned char)c), 1);
+    for (char c : std::string("kx4a7")) SendMessageA(edit, WM_CHAR, WPARAM((unsigned char)c), 1);
     char text[32];
     GetWindowTextA(edit, text, sizeof text);
     EXPECT_STREQ(text, "kxa");
@@ -81,8 +80,8 @@ TEST_F(UserCallsTest, ExtraBytesBelongToEachWindowAndTheClassToAll) {
     ASSERT_NE(atom, 0);
     HWND first = CreateWindowExA(0, "WinxExtraBytes", "first", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                  windowClass.hInstance, nullptr);
-    HWND second = CreateWindowExA(0, "WinxExtraBytes", "second", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                  nullptr, windowClass.hInstance, nullptr);
+    HWND second = CreateWindowExA(0, "WinxExtraBytes", "second", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
     ASSERT_TRUE(first && second);
 
     // Zero at creation; each window its own.
@@ -105,11 +104,13 @@ TEST_F(UserCallsTest, ExtraBytesBelongToEachWindowAndTheClassToAll) {
         int index;
         size_t size;   // 2, 4 or 8: the call
     };
-    for (OutOfRange c : {OutOfRange{16, 4}, OutOfRange{13, 4}, OutOfRange{9, 8}, OutOfRange{15, 2}, OutOfRange{-99, 4}}) {
+    for (OutOfRange c :
+         {OutOfRange{16, 4}, OutOfRange{13, 4}, OutOfRange{9, 8}, OutOfRange{15, 2}, OutOfRange{-99, 4}}) {
         SCOPED_TRACE(c.index);
         SetLastError(0);
-        LONG_PTR got = c.size == 2 ? GetWindowWord(first, c.index)
-                                   : c.size == 4 ? GetWindowLongA(first, c.index) : GetWindowLongPtrA(first, c.index);
+        LONG_PTR got = c.size == 2   ? GetWindowWord(first, c.index)
+                       : c.size == 4 ? GetWindowLongA(first, c.index)
+                                     : GetWindowLongPtrA(first, c.index);
         EXPECT_EQ(got, 0);
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_INDEX));
     }
@@ -292,12 +293,13 @@ TEST_F(UserCallsTest, NonClientMetricsAreWinxsOwnWithTheGuiFont) {
     NONCLIENTMETRICSW older = {};
     older.cbSize = sizeof older - sizeof(int);
     EXPECT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, older.cbSize, &older, 0));
-    EXPECT_EQ(std::wstring(older.lfMenuFont.lfFaceName), std::wstring(gui.lfFaceName, gui.lfFaceName + strlen(gui.lfFaceName)));
+    EXPECT_EQ(std::wstring(older.lfMenuFont.lfFaceName),
+              std::wstring(gui.lfFaceName, gui.lfFaceName + strlen(gui.lfFaceName)));
     metrics.cbSize = 12;
     EXPECT_FALSE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 12, &metrics, 0));
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" {
 extern char crackerLog[256];
@@ -316,13 +318,13 @@ TEST_F(UserCallsTest, MessageCrackersUnpackAndForwardAsTheHeaderDocuments) {
     windowClass.lpszClassName = "WinxCrackers";
     ASSERT_NE(RegisterClassA(&windowClass), 0);
     crackerCreateAnswer = FALSE;   // a handler's FALSE from WM_CREATE refuses the window
-    EXPECT_EQ(CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr, nullptr,
-                              nullptr),
-              nullptr);
+    EXPECT_EQ(
+        CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
     EXPECT_STREQ(crackerLog, "create 123");
     crackerCreateAnswer = TRUE;
-    HWND window = CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window =
+        CreateWindowExA(0, "WinxCrackers", "", WS_OVERLAPPEDWINDOW, 0, 0, 123, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     struct Case {
         UINT message;
@@ -362,4 +364,4 @@ TEST_F(UserCallsTest, MessageCrackersUnpackAndForwardAsTheHeaderDocuments) {
     UnregisterClassA("WinxCrackers", nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -12,11 +12,22 @@ TEST(UserValues, MulDivRoundsHalfAwayFromZeroAndSaysMinusOneOnOverflow) {
     };
     // As Windows answers them (Wine's prefix gives the same).
     const Case cases[] = {
-        {1, 1, 2, 1},        {-1, 1, 2, -1},       {3, 1, 2, 2},         {2, 3, -4, -2},
-        {-5, 3, 2, -8},      {7, -3, -2, 11},      {10, 1, 3, 3},        {11, 1, 3, 4},
-        {5, 0, 0, -1},       {0x7FFFFFFF, 2, 1, -1}, {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
-        {-0x7FFFFFFF - 1, 1, 1, -0x7FFFFFFF - 1}, {-0x7FFFFFFF - 1, -1, 1, -1}, {100000, 100000, 100, 100000000},
-        {12, 96, 72, 16},    {0, 5, 7, 0},
+        {1, 1, 2, 1},
+        {-1, 1, 2, -1},
+        {3, 1, 2, 2},
+        {2, 3, -4, -2},
+        {-5, 3, 2, -8},
+        {7, -3, -2, 11},
+        {10, 1, 3, 3},
+        {11, 1, 3, 4},
+        {5, 0, 0, -1},
+        {0x7FFFFFFF, 2, 1, -1},
+        {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
+        {-0x7FFFFFFF - 1, 1, 1, -0x7FFFFFFF - 1},
+        {-0x7FFFFFFF - 1, -1, 1, -1},
+        {100000, 100000, 100, 100000000},
+        {12, 96, 72, 16},
+        {0, 5, 7, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
@@ -85,4 +96,4 @@ TEST(UserValues, SystemParametersAndWhatHasNothingToDo) {
     EXPECT_FALSE(WinHelpA(nullptr, "kx.hlp", HELP_CONTENTS, 0));
 }
 
-}  // namespace
+}   // namespace

@@ -32,15 +32,9 @@ std::wstring WideOfAnsi(const char* text) {
 
 LRESULT CALLBACK WideProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        seen.push_back({message, reinterpret_cast<CREATESTRUCTW*>(lParam)->lpszName});
-        break;
-    case WM_SETTEXT:
-        seen.push_back({message, reinterpret_cast<LPCWSTR>(lParam)});
-        break;
-    case WM_CHAR:
-        seen.push_back({message, std::wstring(1, WCHAR(wParam))});
-        return 0;
+    case WM_CREATE: seen.push_back({message, reinterpret_cast<CREATESTRUCTW*>(lParam)->lpszName}); break;
+    case WM_SETTEXT: seen.push_back({message, reinterpret_cast<LPCWSTR>(lParam)}); break;
+    case WM_CHAR: seen.push_back({message, std::wstring(1, WCHAR(wParam))}); return 0;
     case WM_MENUCHAR:
         seen.push_back({message, std::wstring(1, WCHAR(LOWORD(wParam))) + (HIWORD(wParam) == MF_POPUP ? L"p" : L"")});
         return 0;
@@ -50,12 +44,8 @@ LRESULT CALLBACK WideProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CALLBACK AnsiProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        seen.push_back({message, WideOfAnsi(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpszName)});
-        break;
-    case WM_SETTEXT:
-        seen.push_back({message, WideOfAnsi(reinterpret_cast<LPCSTR>(lParam))});
-        break;
+    case WM_CREATE: seen.push_back({message, WideOfAnsi(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpszName)}); break;
+    case WM_SETTEXT: seen.push_back({message, WideOfAnsi(reinterpret_cast<LPCSTR>(lParam))}); break;
     case WM_CHAR: {
         char c = char(wParam);
         seen.push_back({message, WideOfAnsi(std::string(1, c).c_str())});
@@ -81,8 +71,10 @@ HWND MakeWindow(bool wide) {
     }
     return wide ? CreateWindowW(L"WideTestClass", L"Gr\u00FC\u00DFe \u20AC", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
                                 nullptr, nullptr, nullptr, nullptr)
-                : CreateWindowA("AnsiTestClass", "Gr\xFC\xDF" "e \x80", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
-                                nullptr, nullptr, nullptr, nullptr);
+                : CreateWindowA("AnsiTestClass",
+                                "Gr\xFC\xDF"
+                                "e \x80",
+                                WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(WideMessageTest, EachProcedureGetsTextsInItsOwnForm) {
@@ -157,13 +149,15 @@ TEST(WideMessageTest, TheQueueGivesCharactersInTheRetrieversForm) {
         bool takeWide;
         WPARAM taken;
     } cases[] = {
-        {true, 0x20AC, false, 0x80}, {false, 0xE4, true, 0xE4},   {false, 0x80, true, 0x20AC},
+        {true, 0x20AC, false, 0x80},  {false, 0xE4, true, 0xE4},  {false, 0x80, true, 0x20AC},
         {true, 0x0416, true, 0x0416}, {true, 0x0416, false, '?'}, {true, 0x1F600, true, 0x1F600},
     };
     MSG msg;
     for (const Case& c : cases) {
-        if (c.postWide) PostMessageW(window, WM_CHAR, c.posted, 0);
-        else PostMessageA(window, WM_CHAR, c.posted, 0);
+        if (c.postWide)
+            PostMessageW(window, WM_CHAR, c.posted, 0);
+        else
+            PostMessageA(window, WM_CHAR, c.posted, 0);
         ASSERT_TRUE(c.takeWide ? PeekMessageW(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE)
                                : PeekMessageA(&msg, window, WM_CHAR, WM_CHAR, PM_REMOVE));
         EXPECT_EQ(msg.wParam, c.taken) << std::hex << c.posted;
@@ -189,14 +183,16 @@ TEST(WideMessageTest, TypedCharactersComeInTheRetrieversForm) {
     ASSERT_TRUE(window);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    robot::Window xwindow = robot::waitWindow("Gr\xFC\xDF" "e \x80");
+    robot::Window xwindow = robot::waitWindow(
+        "Gr\xFC\xDF"
+        "e \x80");
     ASSERT_TRUE(winxtest::PumpUntil([&] { return robot::hasFocus(xwindow); }));
     struct Case {
         unsigned long keysym;
         bool wide;
         WPARAM expected;
     } cases[] = {
-        {XK_EuroSign, true, 0x20AC}, {XK_EuroSign, false, 0x80}, {XK_mu, true, 0xB5},
+        {XK_EuroSign, true, 0x20AC},  {XK_EuroSign, false, 0x80},  {XK_mu, true, 0xB5},
         {XK_adiaeresis, false, 0xE4}, {XK_adiaeresis, true, 0xE4},
     };
     for (const Case& c : cases) {
@@ -222,11 +218,13 @@ TEST(WideMessageTest, CallWindowProcConvertsForAProcedureOfTheOtherForm) {
     HWND window = MakeWindow(false);
     seen.clear();
     CallWindowProcW(AnsiProc, window, WM_SETTEXT, 0, LPARAM(L"\u00FCber"));
-    CallWindowProcA(WideProc, window, WM_SETTEXT, 0, LPARAM("\xFC" "ber"));
+    CallWindowProcA(WideProc, window, WM_SETTEXT, 0,
+                    LPARAM("\xFC"
+                           "ber"));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, L"\u00FCber");
     EXPECT_EQ(seen[1].text, L"\u00FCber");
     DestroyWindow(window);
 }
 
-}  // namespace
+}   // namespace

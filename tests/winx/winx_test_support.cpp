@@ -81,17 +81,35 @@ std::string Name(UINT message) {
     switch (message) {
 #define NAME(m) \
     case m: return #m
-        NAME(WM_CREATE); NAME(WM_DESTROY); NAME(WM_MOVE); NAME(WM_SIZE); NAME(WM_ACTIVATE); NAME(WM_SETFOCUS);
-        NAME(WM_KILLFOCUS); NAME(WM_ENABLE); NAME(WM_PAINT); NAME(WM_CLOSE); NAME(WM_ERASEBKGND);
-        NAME(WM_SHOWWINDOW); NAME(WM_ACTIVATEAPP); NAME(WM_GETMINMAXINFO); NAME(WM_WINDOWPOSCHANGING);
-        NAME(WM_WINDOWPOSCHANGED); NAME(WM_NCCREATE); NAME(WM_NCDESTROY); NAME(WM_NCCALCSIZE);
-        NAME(WM_NCACTIVATE); NAME(WM_PARENTNOTIFY); NAME(WM_TIMER); NAME(WM_USER);
+        NAME(WM_CREATE);
+        NAME(WM_DESTROY);
+        NAME(WM_MOVE);
+        NAME(WM_SIZE);
+        NAME(WM_ACTIVATE);
+        NAME(WM_SETFOCUS);
+        NAME(WM_KILLFOCUS);
+        NAME(WM_ENABLE);
+        NAME(WM_PAINT);
+        NAME(WM_CLOSE);
+        NAME(WM_ERASEBKGND);
+        NAME(WM_SHOWWINDOW);
+        NAME(WM_ACTIVATEAPP);
+        NAME(WM_GETMINMAXINFO);
+        NAME(WM_WINDOWPOSCHANGING);
+        NAME(WM_WINDOWPOSCHANGED);
+        NAME(WM_NCCREATE);
+        NAME(WM_NCDESTROY);
+        NAME(WM_NCCALCSIZE);
+        NAME(WM_NCACTIVATE);
+        NAME(WM_PARENTNOTIFY);
+        NAME(WM_TIMER);
+        NAME(WM_USER);
 #undef NAME
     default: return std::to_string(message);
     }
 }
 
-}  // namespace winxtest
+}   // namespace winxtest
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     testing::InitGoogleTest(&__argc, __argv);

@@ -43,4 +43,4 @@ bool PlacedAsXShows(HWND window, robot::Window xwindow);
 
 std::string Name(UINT message);
 
-}  // namespace winxtest
+}   // namespace winxtest

@@ -27,8 +27,10 @@ protected:
     }
     void TearDown() override {
         // What a real manager announced stays as it was.
-        if (hadOne) SetCheck(root, saved);
-        else XDeleteProperty(display, root, check);
+        if (hadOne)
+            SetCheck(root, saved);
+        else
+            XDeleteProperty(display, root, check);
         for (::Window window : made) XDestroyWindow(display, window);
         XCloseDisplay(display);
         EndToEndTest::TearDown();
@@ -47,8 +49,7 @@ protected:
     }
     void SetCheck(::Window on, ::Window value) {
         long data = long(value);
-        XChangeProperty(display, on, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&data),
-                        1);
+        XChangeProperty(display, on, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&data), 1);
         XSync(display, False);
     }
     ::Window MakeWindow() {
@@ -92,4 +93,4 @@ TEST_F(ManagerCheckTest, ALeftoverAnnouncementDoesNotKeepTheFocusAway) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -45,4 +45,4 @@ TEST(XErrorTest, AnErrorIsToldOnceForEachResource) {
     EXPECT_NE(told.find("resource 0x7fffff1"), std::string::npos) << told;
 }
 
-}  // namespace
+}   // namespace

@@ -51,7 +51,7 @@ uint32_t MonochromeOf(uint32_t rgb) {
     return (r * 30 + g * 59 + b * 11) / 100 >= 128 ? 0xFFFFFF : 0;
 }
 
-}  // namespace
+}   // namespace
 
 ::Pixmap PixmapOf(BitmapRecord& bitmap) {
     if (!bitmap.pixmap) {
@@ -179,8 +179,8 @@ HBITMAP MakeDeviceBitmap(int width, int height, bool monochrome) {
 }
 
 bool SizeAllowed(int width, int height, int bitsPerPixel) {
-    return width > 0 && height > 0 && uint64_t(width) * uint64_t(height) * uint64_t(std::max(bitsPerPixel, 8)) / 8 <=
-                                          MOST_DIB_BYTES;
+    return width > 0 && height > 0 &&
+           uint64_t(width) * uint64_t(height) * uint64_t(std::max(bitsPerPixel, 8)) / 8 <= MOST_DIB_BYTES;
 }
 
 // The layout of a device-dependent bitmap's bits as CreateBitmap and
@@ -216,10 +216,10 @@ std::vector<RGBQUAD> DefaultTable(int bitsPerPixel) {
     std::vector<RGBQUAD> table;
     if (bitsPerPixel == 1) return {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
     if (bitsPerPixel == 4) {
-        static const BYTE VGA[16][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                        {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                        {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-                                        {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        static const BYTE VGA[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                        {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                        {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
         for (const auto& c : VGA) table.push_back(RGBQUAD{c[2], c[1], c[0], 0});
         return table;
     }
@@ -256,9 +256,9 @@ int PutDibRows(BitmapRecord& bitmap, UINT start, UINT lines, const void* bits, c
     return int(count);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -293,8 +293,8 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
 
 HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* description) {
     if (!description) return nullptr;
-    return CreateBitmap(description->bmWidth, description->bmHeight, description->bmPlanes,
-                        description->bmBitsPixel, description->bmBits);
+    return CreateBitmap(description->bmWidth, description->bmHeight, description->bmPlanes, description->bmBitsPixel,
+                        description->bmBits);
 }
 
 HBITMAP WINAPI CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE, DWORD) {
@@ -465,4 +465,4 @@ HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
     return LoadBitmapA(instance, ansi.c_str());
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -28,8 +28,8 @@ HBITMAP AddBitmap(BitmapRecord&& bitmap);
 // DIBs: the pixmap and the bits made to agree (see above); `drawing`: GDI is
 // about to draw into the pixmap.
 void SyncDib(BitmapRecord& bitmap, bool drawing);
-void SyncAllDibs();                     // GdiFlush, and between messages
-HBITMAP DefaultBitmap();                // the 1 x 1 monochrome bitmap of a new memory DC
+void SyncAllDibs();        // GdiFlush, and between messages
+HBITMAP DefaultBitmap();   // the 1 x 1 monochrome bitmap of a new memory DC
 // The bitmap's pixels as 0xRRGGBB values (a monochrome one's black and white).
 bool ReadBitmapPixels(BitmapRecord& bitmap, int x, int y, int width, int height, PixelImage* image);
 void WriteBitmapPixels(BitmapRecord& bitmap, int x, int y, const PixelImage& image);
@@ -38,7 +38,7 @@ void WriteBitmapPixels(BitmapRecord& bitmap, int x, int y, const PixelImage& ima
 // SelectObject's part: the previous bitmap, or null when it cannot be selected.
 HGDIOBJ SelectBitmapInto(DcRecord* dc, HGDIOBJ bitmap);
 int SelectRegionInto(DcRecord* dc, HGDIOBJ region);   // the clip's kind, or ERROR
-void DeselectBitmap(DcRecord* dc);       // a memory DC goes: its bitmap is free again
+void DeselectBitmap(DcRecord* dc);                    // a memory DC goes: its bitmap is free again
 // Before a memory DC is drawn into: a DIB's bits brought into its pixmap.
 void PrepareMemoryTarget(DcRecord* dc);
 // A brush's pattern bitmap as an X tile in the DC's colours (a monochrome
@@ -61,4 +61,4 @@ void FillDrawableArea(::Drawable to, const RECT& area, uint32_t rgb, int functio
 void InvertDrawablePoints(::Drawable to, const std::vector<POINT>& points, const std::vector<RECT>& clip);
 void FlushDrawing();
 
-}  // namespace winx
+}   // namespace winx

@@ -39,7 +39,7 @@ int XFunctionOfSource(uint8_t table) {
     case 0xEE: return GXor;
     case 0x88: return GXand;
     case 0x66: return GXxor;
-    case 0x44: return GXandReverse;    // S & ~D
+    case 0x44: return GXandReverse;   // S & ~D
     case 0x33: return GXcopyInverted;
     case 0x11: return GXnor;
     case 0xBB: return GXorInverted;    // ~S | D
@@ -145,7 +145,7 @@ const uint8_t HATCH_ROWS[6][8] = {
 struct Pattern {
     bool solid = true;
     uint32_t colour = 0;
-    PixelImage tile;            // hatch and bitmap brushes
+    PixelImage tile;   // hatch and bitmap brushes
     POINT origin{0, 0};
     uint32_t At(int x, int y) const {
         if (solid) return colour;
@@ -202,8 +202,10 @@ uint32_t StretchedPixel(const PixelImage& source, int width, int height, int x, 
     for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx) {
             uint32_t rgb = source.At(sx, sy);
-            if (mode == BLACKONWHITE) all &= rgb;
-            else all |= rgb;
+            if (mode == BLACKONWHITE)
+                all &= rgb;
+            else
+                all |= rgb;
             for (int c = 0; c < 3; ++c) sum[c] += (rgb >> (16 - 8 * c)) & 0xFF;
         }
     if (mode != HALFTONE) return all;
@@ -214,7 +216,8 @@ uint32_t StretchedPixel(const PixelImage& source, int width, int height, int x, 
 void MirrorImage(PixelImage& image, bool horizontally, bool vertically) {
     if (horizontally)
         for (int y = 0; y < image.height; ++y)
-            std::reverse(image.rgb.begin() + ptrdiff_t(y) * image.width, image.rgb.begin() + ptrdiff_t(y + 1) * image.width);
+            std::reverse(image.rgb.begin() + ptrdiff_t(y) * image.width,
+                         image.rgb.begin() + ptrdiff_t(y + 1) * image.width);
     if (vertically)
         for (int y = 0; y < image.height / 2; ++y)
             std::swap_ranges(image.rgb.begin() + ptrdiff_t(y) * image.width,
@@ -265,8 +268,8 @@ void Compose(DcRecord* destination, const Span& to, const PixelImage* source, DW
     if (shownWidth <= 0 || shownHeight <= 0) return;
     if (source && (source->width <= 0 || source->height <= 0)) return;
     bool needsDestination = UsesDestination(rop) || (mask && UsesDestination(backRop));
-    PixelImage d = needsDestination ? ReadDevice(destination, shown.left, shown.top, shownWidth, shownHeight)
-                                    : PixelImage{};
+    PixelImage d =
+        needsDestination ? ReadDevice(destination, shown.left, shown.top, shownWidth, shownHeight) : PixelImage{};
     Pattern pattern;
     if (UsesPattern(rop) || (mask && UsesPattern(backRop))) pattern = PatternOf(destination);
     int mode = destination->gdi.stretchMode;
@@ -385,7 +388,7 @@ PixelImage Cut(const PixelImage& image, const RECT& part) {
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- Memory DCs ---------------------------------------------------------------------------
 HGDIOBJ SelectBitmapInto(DcRecord* dc, HGDIOBJ object) {
@@ -447,7 +450,7 @@ void PrepareMemoryTarget(DcRecord* dc) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -486,8 +489,8 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     return DeviceBlit(to, target, from, origin, rop);
 }
 
-BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
-                       int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+BOOL WINAPI StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                       int sourceWidth, int sourceHeight, DWORD rop) {
     DcRecord* to = LookUpDc(destination);
     if (!to) return FALSE;
     DcRecord* from = source ? LookUpDc(source) : nullptr;
@@ -529,8 +532,8 @@ BOOL WINAPI MaskBlt(HDC destination, int x, int y, int width, int height, HDC so
     return TRUE;
 }
 
-int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY,
-                             UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY, UINT start,
+                             UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
     DcRecord* record = LookUpDc(dc);
     DibFormat format;
     if (!record || !bits || !ReadDibFormat(info, SIZE_MAX / 2, usage, &format)) return 0;
@@ -596,7 +599,8 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int source
         Span from = SpanOf(sourceX, sourceY, sourceWidth, sourceHeight);
         RECT part = from.rect;
         if (!Readable(part)) return 0;
-        if (!format.topDown) part = RECT{part.left, format.height - from.rect.bottom, part.right, format.height - from.rect.top};
+        if (!format.topDown)
+            part = RECT{part.left, format.height - from.rect.bottom, part.right, format.height - from.rect.top};
         PixelImage cut = Cut(image, part);
         // A bottom-up DIB's source rectangle runs upwards: a negative height there mirrors too.
         MirrorImage(cut, from.mirrorX, from.mirrorY);
@@ -610,4 +614,4 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int source
     return std::abs(sourceHeight);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -28,7 +28,7 @@ int DrawingMetric(int index) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -56,13 +56,12 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
     case NUMMARKERS:
     case NUMFONTS:
     case PDEVICESIZE:
-    case SIZEPALETTE:            // no palette: true colour
+    case SIZEPALETTE:   // no palette: true colour
     case BLTALIGNMENT: return 0;
     case CURVECAPS:
         return CC_CIRCLES | CC_PIE | CC_CHORD | CC_ELLIPSES | CC_WIDE | CC_STYLED | CC_WIDESTYLED | CC_INTERIORS |
                CC_ROUNDRECT;
-    case LINECAPS:
-        return LC_POLYLINE | LC_MARKER | LC_POLYMARKER | LC_WIDE | LC_STYLED | LC_WIDESTYLED | LC_INTERIORS;
+    case LINECAPS: return LC_POLYLINE | LC_MARKER | LC_POLYMARKER | LC_WIDE | LC_STYLED | LC_WIDESTYLED | LC_INTERIORS;
     case POLYGONALCAPS:
         return PC_POLYGON | PC_RECTANGLE | PC_WINDPOLYGON | PC_SCANLINE | PC_WIDE | PC_STYLED | PC_WIDESTYLED |
                PC_INTERIORS;
@@ -80,9 +79,9 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
     case LOGPIXELSY: return 96;
     case NUMRESERVED: return 20;
     case COLORRES: return 24;
-    case VREFRESH: return 1;    // the hardware's default rate
+    case VREFRESH: return 1;   // the hardware's default rate
     default: return 0;
     }
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -50,11 +50,12 @@ Area DeviceAreaOf(DcRecord* dc, const Area& logical) {
 bool FillArea(DcRecord* dc, const Area& logical, BrushRecord* brush) {
     if (!brush) return false;
     std::vector<RECT> rects = DeviceAreaOf(dc, logical).Rectangles();
-    if (!rects.empty() && !IsNullBrush(*brush)) FillDeviceRects(dc, *brush, rects.data(), int(rects.size()), dc->gdi.rop2);
+    if (!rects.empty() && !IsNullBrush(*brush))
+        FillDeviceRects(dc, *brush, rects.data(), int(rects.size()), dc->gdi.rop2);
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int SelectRegionInto(DcRecord* dc, HGDIOBJ region) {
     RegionRecord* record = LookUpRegion(region);
@@ -63,7 +64,7 @@ int SelectRegionInto(DcRecord* dc, HGDIOBJ region) {
     return Complexity(dc);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -195,4 +196,4 @@ BOOL WINAPI InvertRgn(HDC handle, HRGN region) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

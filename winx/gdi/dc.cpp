@@ -37,7 +37,7 @@ void LetGoOfObjects(const DcState& gdi, HFONT font) {
     FreeFontIfUnused(font);
 }
 
-}  // namespace
+}   // namespace
 
 void ResetDcState(DcRecord* dc) {
     DcState old = std::move(dc->gdi);
@@ -67,18 +67,14 @@ void ReleaseWindowDc(WindowRecord* window) {
 DcTarget TargetOf(DcRecord* dc) {
     DcTarget target;
     switch (dc->kind) {
-    case DcKind::Memory:
-        PrepareMemoryTarget(dc);
-        return dc->target;
-    case DcKind::Information:
-        return target;
+    case DcKind::Memory: PrepareMemoryTarget(dc); return dc->target;
+    case DcKind::Information: return target;
     case DcKind::Screen:
         target.drawable = state.root;
         ScreenSize(&target.width, &target.height);
         return target;
     case DcKind::Client:
-    case DcKind::Window:
-        break;
+    case DcKind::Window: break;
     }
     WindowRecord* window = LookUpWindow(dc->window);
     if (!window) return target;
@@ -163,8 +159,10 @@ void SetPaintClip(HDC handle, const std::vector<RECT>* rects) {
     DcRecord* dc = LookUpDc(handle);
     if (!dc) return;
     dc->paintClipped = rects != nullptr;
-    if (rects) dc->paintClip = *rects;
-    else dc->paintClip.clear();
+    if (rects)
+        dc->paintClip = *rects;
+    else
+        dc->paintClip.clear();
 }
 
 void RedrawClassBrush(WindowRecord* window) {
@@ -182,7 +180,7 @@ void RedrawClassBrush(WindowRecord* window) {
     ReleaseDC(hwnd, dc);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -219,12 +217,13 @@ namespace {
 // The display's DC: "DISPLAY" as the driver or the device (or no names at all).
 HDC CreateDisplayDc(const char* driver, const char* device, DcKind kind) {
     auto isDisplay = [](const char* name) { return name && strcasecmp(name, "DISPLAY") == 0; };
-    bool display = isDisplay(driver) || (!driver && (!device || isDisplay(device) || strcmp(device, "\\\\.\\DISPLAY1") == 0));
+    bool display =
+        isDisplay(driver) || (!driver && (!device || isDisplay(device) || strcmp(device, "\\\\.\\DISPLAY1") == 0));
     if (!display) return nullptr;
     return AllocateDc(nullptr, kind);
 }
 
-}  // namespace
+}   // namespace
 
 HDC WINAPI CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const void*) {
     return CreateDisplayDc(driver, device, DcKind::Screen);
@@ -287,17 +286,17 @@ BOOL WINAPI RestoreDC(HDC handle, int level) {
     return TRUE;
 }
 
-#define WINX_DC_SETTING(Set, Get, Type, field, check)    \
-    Type WINAPI Set(HDC handle, Type value) {            \
-        DcRecord* dc = LookUpDc(handle);                 \
-        if (!dc || !(check)) return 0;                   \
-        Type previous = dc->gdi.field;                   \
-        dc->gdi.field = value;                           \
-        return previous;                                 \
-    }                                                    \
-    Type WINAPI Get(HDC handle) {                        \
-        DcRecord* dc = LookUpDc(handle);                 \
-        return dc ? dc->gdi.field : 0;                   \
+#define WINX_DC_SETTING(Set, Get, Type, field, check) \
+    Type WINAPI Set(HDC handle, Type value) {         \
+        DcRecord* dc = LookUpDc(handle);              \
+        if (!dc || !(check)) return 0;                \
+        Type previous = dc->gdi.field;                \
+        dc->gdi.field = value;                        \
+        return previous;                              \
+    }                                                 \
+    Type WINAPI Get(HDC handle) {                     \
+        DcRecord* dc = LookUpDc(handle);              \
+        return dc ? dc->gdi.field : 0;                \
     }
 
 WINX_DC_SETTING(SetBkMode, GetBkMode, int, backgroundMode, value == OPAQUE || value == TRANSPARENT)
@@ -365,4 +364,4 @@ BOOL WINAPI GetDCOrgEx(HDC handle, LPPOINT origin) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

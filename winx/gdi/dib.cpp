@@ -8,7 +8,9 @@ namespace winx {
 
 namespace {
 
-uint32_t Read32(const BYTE* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Read32(const BYTE* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint32_t Read16(const BYTE* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 
 const size_t CORE_HEADER = 12, INFO_HEADER = 40;
@@ -43,7 +45,7 @@ uint32_t Narrow(uint32_t value8, int bits) {
     return value8 >> (8 - bits);
 }
 
-}  // namespace
+}   // namespace
 
 DibFormat PlainDibFormat(LONG width, LONG height, int bitsPerPixel) {
     DibFormat format;
@@ -87,8 +89,8 @@ bool ReadDibFormat(const void* info, size_t available, UINT usage, DibFormat* fo
         compression = Read32(p + 16);
         used = Read32(p + 32);
     }
-    bool depthKnown = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
-                      bitCount == 32;
+    bool depthKnown =
+        bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
     bool plain = compression == BI_RGB || (compression == BI_BITFIELDS && (bitCount == 16 || bitCount == 32));
     if (planes != 1 || !depthKnown || !plain || width <= 0 || height == 0) return false;
     int64_t rows = height < 0 ? -height : height;
@@ -226,4 +228,4 @@ void WriteDibPixel(const DibFormat& format, BYTE* row, LONG x, uint32_t rgb) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx

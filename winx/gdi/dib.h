@@ -13,12 +13,12 @@ namespace winx {
 
 struct DibFormat {
     LONG width = 0;
-    LONG height = 0;               // rows, always positive
-    bool topDown = false;          // a negative biHeight: the first row is the top one
-    int bitsPerPixel = 0;          // 1, 4, 8, 16, 24 or 32
-    DWORD masks[3] = {};           // red, green, blue at 16 and 32 bits
-    std::vector<RGBQUAD> colours;  // the colour table at 1, 4 and 8 bits
-    size_t stride = 0;             // bytes per row, a multiple of 4
+    LONG height = 0;                // rows, always positive
+    bool topDown = false;           // a negative biHeight: the first row is the top one
+    int bitsPerPixel = 0;           // 1, 4, 8, 16, 24 or 32
+    DWORD masks[3] = {};            // red, green, blue at 16 and 32 bits
+    std::vector<RGBQUAD> colours;   // the colour table at 1, 4 and 8 bits
+    size_t stride = 0;              // bytes per row, a multiple of 4
     size_t ImageSize() const { return stride * size_t(height); }
 };
 
@@ -52,9 +52,7 @@ void WriteDibPixel(const DibFormat& format, BYTE* row, LONG x, uint32_t rgb);
 // The nearest entry of the colour table (for writing at 1, 4 and 8 bits).
 int NearestColour(const DibFormat& format, uint32_t rgb);
 
-inline uint32_t RgbOf(COLORREF colour) {
-    return (colour & 0xFF) << 16 | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
+inline uint32_t RgbOf(COLORREF colour) { return (colour & 0xFF) << 16 | (colour & 0xFF00) | ((colour >> 16) & 0xFF); }
 inline COLORREF ColourOfRgb(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-}  // namespace winx
+}   // namespace winx

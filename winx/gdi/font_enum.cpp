@@ -126,8 +126,8 @@ int ListWide(HDC dc, const std::wstring& family, FONTENUMPROCW callback, LPARAM 
     if (!LookUpDc(dc) || !callback) return 0;
     int result = 1;
     for (const Listed& one : Gather(family)) {
-        result = callback(&one.font.elfLogFont, reinterpret_cast<const TEXTMETRICW*>(&one.metrics),
-                          TRUETYPE_FONTTYPE, data);
+        result =
+            callback(&one.font.elfLogFont, reinterpret_cast<const TEXTMETRICW*>(&one.metrics), TRUETYPE_FONTTYPE, data);
         if (result == 0) break;
     }
     return result;
@@ -179,9 +179,9 @@ std::wstring NameOf(const WCHAR (&name)[N]) {
     return std::wstring(name, length);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -211,4 +211,4 @@ int WINAPI EnumFontsW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data)
     return EnumFontFamiliesW(dc, face, callback, data);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -57,34 +57,34 @@ struct WindowRecord;
 
 // ---- The DC's target ----------------------------------------------------------------
 enum class DcKind {
-    Client,      // a window's client area (GetDC, BeginPaint)
-    Window,      // a whole window, its non-client area too (GetWindowDC)
-    Screen,      // the display (GetDC(NULL), CreateDC("DISPLAY"))
-    Information, // CreateIC: asked, never drawn into
-    Memory,      // CreateCompatibleDC: a bitmap selected into it
+    Client,        // a window's client area (GetDC, BeginPaint)
+    Window,        // a whole window, its non-client area too (GetWindowDC)
+    Screen,        // the display (GetDC(NULL), CreateDC("DISPLAY"))
+    Information,   // CreateIC: asked, never drawn into
+    Memory,        // CreateCompatibleDC: a bitmap selected into it
 };
 
 struct DcTarget {
-    ::Drawable drawable = 0;   // 0: nothing to draw into
-    int x = 0, y = 0;          // the drawable position of device point (0, 0)
-    int width = 0, height = 0; // the device extent
-    bool overChildren = false; // it draws over the X windows inside the drawable (GetWindowDC's)
+    ::Drawable drawable = 0;     // 0: nothing to draw into
+    int x = 0, y = 0;            // the drawable position of device point (0, 0)
+    int width = 0, height = 0;   // the device extent
+    bool overChildren = false;   // it draws over the X windows inside the drawable (GetWindowDC's)
 };
 
 // ---- The DC's state (what SaveDC keeps) ---------------------------------------------
 struct DcState {
-    HPEN pen = nullptr;        // null: the default (BLACK_PEN)
-    HBRUSH brush = nullptr;    // null: the default (WHITE_BRUSH)
-    HBITMAP bitmap = nullptr;  // memory DCs: the selected bitmap
-    HRGN clip = nullptr;       // the DC's own copy of the selected clip region
-    bool clipped = false;      // a clip region is selected: clipRects hold it
+    HPEN pen = nullptr;            // null: the default (BLACK_PEN)
+    HBRUSH brush = nullptr;        // null: the default (WHITE_BRUSH)
+    HBITMAP bitmap = nullptr;      // memory DCs: the selected bitmap
+    HRGN clip = nullptr;           // the DC's own copy of the selected clip region
+    bool clipped = false;          // a clip region is selected: clipRects hold it
     std::vector<RECT> clipRects;   // device coordinates
     COLORREF textColour = RGB(0, 0, 0);
     COLORREF backgroundColour = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
     UINT textAlign = 0;
     int textCharacterExtra = 0;
-    int justificationExtra = 0;    // SetTextJustification: device pixels over the breaks
+    int justificationExtra = 0;   // SetTextJustification: device pixels over the breaks
     int justificationBreaks = 0;
     int rop2 = R2_COPYPEN;
     int polyFillMode = ALTERNATE;
@@ -111,26 +111,26 @@ struct PenRecord {
     bool used = false;
     uint32_t generation = 0;
     bool stock = false;
-    bool deleted = false;      // DeleteObject came while a DC held it
-    bool extended = false;     // made by ExtCreatePen: GetObject answers an EXTLOGPEN
-    bool dcColour = false;     // DC_PEN: the DC's pen colour
-    DWORD style = PS_SOLID;    // PS_ style, end cap, join and type bits
-    int width = 0;             // logical units; 0 and 1 are one pixel
+    bool deleted = false;     // DeleteObject came while a DC held it
+    bool extended = false;    // made by ExtCreatePen: GetObject answers an EXTLOGPEN
+    bool dcColour = false;    // DC_PEN: the DC's pen colour
+    DWORD style = PS_SOLID;   // PS_ style, end cap, join and type bits
+    int width = 0;            // logical units; 0 and 1 are one pixel
     COLORREF colour = RGB(0, 0, 0);
-    std::vector<DWORD> userStyle;  // PS_USERSTYLE: dash and gap lengths, in pen widths
+    std::vector<DWORD> userStyle;   // PS_USERSTYLE: dash and gap lengths, in pen widths
 };
 
 struct BrushRecord {
     bool used = false;
     uint32_t generation = 0;
-    bool stock = false;        // stock objects and the system colour brushes
+    bool stock = false;   // stock objects and the system colour brushes
     bool deleted = false;
-    bool dcColour = false;     // DC_BRUSH: the DC's brush colour
-    int systemColour = -1;     // GetSysColorBrush: COLOR_ index, the colour of now
+    bool dcColour = false;   // DC_BRUSH: the DC's brush colour
+    int systemColour = -1;   // GetSysColorBrush: COLOR_ index, the colour of now
     UINT style = BS_SOLID;
     COLORREF colour = RGB(255, 255, 255);
-    int hatch = 0;             // BS_HATCHED: HS_ style
-    HBITMAP pattern = nullptr; // BS_PATTERN: the pattern bitmap (a copy the brush owns)
+    int hatch = 0;               // BS_HATCHED: HS_ style
+    HBITMAP pattern = nullptr;   // BS_PATTERN: the pattern bitmap (a copy the brush owns)
 };
 
 struct GdiState {
@@ -141,8 +141,8 @@ struct GdiState {
     bool stockMade = false;            // the stock objects and system colour brushes exist
     COLORREF systemColours[31] = {};   // SetSysColors' colours
     bool systemColoursSet[31] = {};
-    GC gc = nullptr;                   // the driver's GC for GDI drawing
-    ::Pixmap hatchStipples[6] = {};    // the driver's hatch patterns, made at first use
+    GC gc = nullptr;                  // the driver's GC for GDI drawing
+    ::Pixmap hatchStipples[6] = {};   // the driver's hatch patterns, made at first use
 };
 
 // ---- dc.cpp ----------------------------------------------------------------------
@@ -150,13 +150,13 @@ DcTarget TargetOf(DcRecord* dc);
 // The device rectangles drawing is clipped to; `unclipped` when nothing but the
 // target's extent clips.
 std::vector<RECT> ClipOf(DcRecord* dc, bool* unclipped);
-void ResetDcState(DcRecord* dc);        // the defaults of a new DC (objects deselected)
+void ResetDcState(DcRecord* dc);   // the defaults of a new DC (objects deselected)
 HDC AllocateDc(HWND window, DcKind kind);
-void FreeDc(DcRecord* dc);              // deselects its objects, frees the slot
+void FreeDc(DcRecord* dc);   // deselects its objects, frees the slot
 // BeginPaint and EndPaint: the paint clip (client rectangles) and the reset of a common DC.
-HDC AcquireWindowDc(HWND window);       // GetDC's and BeginPaint's DC
+HDC AcquireWindowDc(HWND window);                            // GetDC's and BeginPaint's DC
 void SetPaintClip(HDC dc, const std::vector<RECT>* rects);   // null: none
-void RedrawClassBrush(WindowRecord* window);   // the client area filled with the class brush
+void RedrawClassBrush(WindowRecord* window);                 // the client area filled with the class brush
 
 // ---- caps.cpp ------------------------------------------------------------------------
 // GetSystemMetrics' answers about what drawing programs size by (icons, edges,
@@ -173,7 +173,7 @@ int LogicalHeightToDevice(const DcState& gdi, int height);
 void DisplaySizeMm(int* width, int* height);
 
 // ---- objects.cpp -----------------------------------------------------------------
-void MakeStockObjects();                // once: they keep their slots for the program's life
+void MakeStockObjects();   // once: they keep their slots for the program's life
 PenRecord* LookUpPen(HGDIOBJ pen);
 BrushRecord* LookUpBrush(HGDIOBJ brush);
 // A brush handle, a COLOR_x + 1 value or a stock object; null for none.
@@ -190,7 +190,7 @@ bool IsNullBrush(const BrushRecord& brush);
 COLORREF PlainColour(COLORREF colour);
 HFONT SelectFontInto(DcRecord* dc, HGDIOBJ font);
 HBRUSH AddBrush(const BrushRecord& brush);   // font.cpp; null when it is no font
-bool IsFont(HGDIOBJ object);                        // font.cpp
+bool IsFont(HGDIOBJ object);                 // font.cpp
 
 // ---- x11/gdi_x11.cpp: the driver's drawing, in device coordinates ---------------------------
 struct DevicePen {
@@ -206,8 +206,8 @@ DevicePen DevicePenOf(DcRecord* dc);
 // Filled with the ROP2 code `rop2` (FillRect copies: R2_COPYPEN; shapes use the DC's).
 void FillDeviceRects(DcRecord* dc, const BrushRecord& brush, const RECT* rects, int count, int rop2);
 void FillDevicePolygon(DcRecord* dc, const BrushRecord& brush, const POINT* points, int count, int fillMode);
-void FillDevicePolyPolygon(DcRecord* dc, const BrushRecord& brush, const POINT* points, const INT* counts,
-                           int polygons, int fillMode);
+void FillDevicePolyPolygon(DcRecord* dc, const BrushRecord& brush, const POINT* points, const INT* counts, int polygons,
+                           int fillMode);
 // Lines through the points with the pen; `closed` joins the last point to the first.
 // A one pixel pen leaves out the last point of an open line, as LineTo does.
 void StrokeDeviceLines(DcRecord* dc, const DevicePen& pen, const POINT* points, int count, bool closed);
@@ -224,4 +224,4 @@ COLORREF GetDevicePixel(DcRecord* dc, int x, int y);   // CLR_INVALID outside th
 // The display's bits per pixel (32 for depth 24) and refresh rate as GDI reports them.
 int DisplayBitsPerPixel();
 
-}  // namespace winx
+}   // namespace winx

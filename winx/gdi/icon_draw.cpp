@@ -34,7 +34,7 @@ IconImage SystemIcon(uintptr_t id) {
             case 32516:   // IDI_ASTERISK
                 if (r < 14) put(x, y, 0xFF2060D0);
                 break;
-            default:      // IDI_APPLICATION, IDI_WINLOGO
+            default:   // IDI_APPLICATION, IDI_WINLOGO
                 if (x >= 2 && x < 30 && y >= 4 && y < 28)
                     put(x, y, y < 9 ? 0xFF000080 : (x == 2 || x == 29 || y == 27) ? 0xFF000000 : 0xFFFFFFFF);
                 break;
@@ -46,7 +46,7 @@ IconImage SystemIcon(uintptr_t id) {
 bool IconImageOf(HICON icon, IconImage* image) {
     uintptr_t value = reinterpret_cast<uintptr_t>(icon);
     if ((value >> 48) == KIND_ICON) {
-        *image = SystemIcon(value & 0xFFFFFF) ;
+        *image = SystemIcon(value & 0xFFFFFF);
         return true;
     }
     const IconImage* found = ProgramIconImage(icon, ICON_SIZE);
@@ -69,9 +69,9 @@ IconImage Scaled(const IconImage& image, int width, int height) {
     return out;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -187,4 +187,4 @@ HBRUSH WINAPI CreateDIBPatternBrushPt(const void* packedDib, UINT usage) {
     return AddBrush(brush);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -19,9 +19,7 @@ const int LOGICAL_PIXELS_PER_INCH = 96;
 int Round(double value) { return int(std::clamp(std::floor(value + 0.5), -2147483648.0, 2147483647.0)); }
 
 // value * numerator / denominator, rounded to the nearest integer.
-int ScaleRounded(int value, int numerator, int denominator) {
-    return Round(double(value) * numerator / denominator);
-}
+int ScaleRounded(int value, int numerator, int denominator) { return Round(double(value) * numerator / denominator); }
 
 bool FreeExtents(int mode) { return mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC; }
 
@@ -35,8 +33,10 @@ void MakeIsotropic(DcState& gdi) {
     double x = std::fabs(double(gdi.viewportExtent.cx) * mmX / pixelsX / gdi.windowExtent.cx);
     double y = std::fabs(double(gdi.viewportExtent.cy) * mmY / pixelsY / gdi.windowExtent.cy);
     if (x == 0 || y == 0) return;
-    if (x > y) gdi.viewportExtent.cx = Round(gdi.viewportExtent.cx * y / x);
-    else if (y > x) gdi.viewportExtent.cy = Round(gdi.viewportExtent.cy * x / y);
+    if (x > y)
+        gdi.viewportExtent.cx = Round(gdi.viewportExtent.cx * y / x);
+    else if (y > x)
+        gdi.viewportExtent.cy = Round(gdi.viewportExtent.cy * x / y);
 }
 
 // The extents a fixed mode has on this display; false for the free modes.
@@ -67,7 +67,7 @@ DcState* StateOf(HDC handle) {
     return dc ? &dc->gdi : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void DisplaySizeMm(int* width, int* height) {
     int pixelsX, pixelsY;
@@ -96,7 +96,7 @@ int LogicalHeightToDevice(const DcState& gdi, int height) {
     return std::abs(Round(double(height) * gdi.viewportExtent.cy / gdi.windowExtent.cy));
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -224,7 +224,7 @@ BOOL ScaleExtent(HDC dc, bool window, int xNum, int xDenom, int yNum, int yDenom
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 BOOL WINAPI ScaleWindowExtEx(HDC dc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE previous) {
     return ScaleExtent(dc, true, xNum, xDenom, yNum, yDenom, previous);
@@ -248,4 +248,4 @@ BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

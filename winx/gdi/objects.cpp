@@ -71,7 +71,6 @@ HPEN AddPen(const PenRecord& pen) {
     return MakeHandle<HPEN>(KIND_PEN, slot, generation);
 }
 
-
 HBRUSH StockBrush(UINT style, COLORREF colour) {
     BrushRecord brush;
     brush.stock = true;
@@ -100,7 +99,7 @@ bool HeldByADc(Pick pick) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 HBRUSH AddBrush(const BrushRecord& brush) {
     size_t slot = FreeSlot(state.gdi.brushes);
@@ -146,8 +145,7 @@ BrushRecord* BrushOf(HBRUSH brush) {
     MakeStockObjects();
     uintptr_t value = reinterpret_cast<uintptr_t>(brush);
     // A class background of (HBRUSH)(COLOR_x + 1) paints in that system colour.
-    if (value >= 1 && value <= uintptr_t(SYSTEM_COLOUR_COUNT))
-        return LookUpBrush(state.gdi.systemBrushes[value - 1]);
+    if (value >= 1 && value <= uintptr_t(SYSTEM_COLOUR_COUNT)) return LookUpBrush(state.gdi.systemBrushes[value - 1]);
     return LookUpBrush(brush);
 }
 
@@ -206,7 +204,7 @@ void FreeBrushIfUnused(HBRUSH handle) {
     brush->pattern = nullptr;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -340,9 +338,7 @@ BOOL WINAPI SetSysColors(int count, const INT* indices, const COLORREF* colours)
     return TRUE;
 }
 
-COLORREF WINAPI GetNearestColor(HDC dc, COLORREF colour) {
-    return LookUpDc(dc) ? PlainColour(colour) : CLR_INVALID;
-}
+COLORREF WINAPI GetNearestColor(HDC dc, COLORREF colour) { return LookUpDc(dc) ? PlainColour(colour) : CLR_INVALID; }
 
 // ---- All kinds of objects ----------------------------------------------------------------
 HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object) {
@@ -411,7 +407,7 @@ int CopyOut(const void* description, int length, int size, LPVOID buffer) {
     return length;
 }
 
-}  // namespace
+}   // namespace
 
 int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer) {
     switch (KindOf(object)) {
@@ -447,7 +443,7 @@ int WINAPI GetObjectA(HANDLE object, int size, LPVOID buffer) {
         LOGBRUSH description{};
         description.lbStyle = brush->style;
         description.lbColor = brush->systemColour >= 0 ? GetSysColor(brush->systemColour) : brush->colour;
-        description.lbHatch = brush->style == BS_HATCHED ? ULONG_PTR(brush->hatch)
+        description.lbHatch = brush->style == BS_HATCHED   ? ULONG_PTR(brush->hatch)
                               : brush->style == BS_PATTERN ? reinterpret_cast<ULONG_PTR>(brush->pattern)
                                                            : 0;
         return CopyOut(&description, int(sizeof description), size, buffer);
@@ -486,4 +482,4 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
     }
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -61,11 +61,15 @@ BOOL WINAPI SubtractRect(LPRECT destination, const RECT* a, const RECT* b) {
     // Only a cut across the whole width or height leaves a rectangle smaller.
     if (IntersectRect(&cut, a, b)) {
         if (cut.left == a->left && cut.right == a->right) {
-            if (cut.top == a->top) r.top = cut.bottom;
-            else if (cut.bottom == a->bottom) r.bottom = cut.top;
+            if (cut.top == a->top)
+                r.top = cut.bottom;
+            else if (cut.bottom == a->bottom)
+                r.bottom = cut.top;
         } else if (cut.top == a->top && cut.bottom == a->bottom) {
-            if (cut.left == a->left) r.left = cut.right;
-            else if (cut.right == a->right) r.right = cut.left;
+            if (cut.left == a->left)
+                r.left = cut.right;
+            else if (cut.right == a->right)
+                r.right = cut.left;
         }
     }
     if (IsRectEmpty(&r)) {
@@ -84,4 +88,4 @@ BOOL WINAPI PtInRect(const RECT* rect, POINT point) {
     return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -25,7 +25,7 @@ bool DeleteRegion(HGDIOBJ object) {
     return true;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -35,9 +35,7 @@ HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
     return MakeRegion(RectRegion(left, top, right, bottom));
 }
 
-HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) {
-    return rect ? MakeRegion(RectRegion(*rect)) : nullptr;
-}
+HRGN WINAPI CreateRectRgnIndirect(const RECT* rect) { return rect ? MakeRegion(RectRegion(*rect)) : nullptr; }
 
 HRGN WINAPI CreateEllipticRgn(int left, int top, int right, int bottom) {
     return MakeRegion(EllipseRegion(left, top, right, bottom));
@@ -146,4 +144,4 @@ int WINAPI GetUpdateRgn(HWND window, HRGN region, BOOL erase) {
     return out->region.Complexity();
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -44,4 +44,4 @@ void OffsetRegion(Area& region, LONG dx, LONG dy);
 bool RegionHasPoint(const Area& region, LONG x, LONG y);
 bool RegionMeetsRect(const Area& region, const RECT& rect);
 
-}  // namespace winx
+}   // namespace winx

@@ -67,8 +67,10 @@ std::vector<LONG> CombineSpans(const std::vector<LONG>* a, const std::vector<LON
     // Walk both edge lists in order; at each x the insideness of one side flips.
     while (i < ea.size() || j < eb.size()) {
         LONG x;
-        if (j >= eb.size() || (i < ea.size() && ea[i] <= eb[j])) x = ea[i];
-        else x = eb[j];
+        if (j >= eb.size() || (i < ea.size() && ea[i] <= eb[j]))
+            x = ea[i];
+        else
+            x = eb[j];
         while (i < ea.size() && ea[i] == x) {
             inA = !inA;
             ++i;
@@ -86,7 +88,7 @@ std::vector<LONG> CombineSpans(const std::vector<LONG>* a, const std::vector<LON
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 Area CombineRegions(const Area& a, const Area& b, int mode) {
     if (mode == RGN_COPY) return a;
@@ -166,7 +168,7 @@ double HalfWidthAt(double rx, double ry, double dy) {
     return t <= 0 ? 0 : rx * std::sqrt(t);
 }
 
-}  // namespace
+}   // namespace
 
 Area EllipseRegion(LONG left, LONG top, LONG right, LONG bottom) {
     if (left > right) std::swap(left, right);
@@ -194,8 +196,10 @@ Area RoundRectRegion(LONG left, LONG top, LONG right, LONG bottom, LONG ellipseW
     return RegionOfRows(top, bottom, [&](LONG y) {
         double centre = y + 0.5;
         double inset = 0;
-        if (centre < cornerTop) inset = rx - HalfWidthAt(rx, ry, cornerTop - centre);
-        else if (centre > cornerBottom) inset = rx - HalfWidthAt(rx, ry, centre - cornerBottom);
+        if (centre < cornerTop)
+            inset = rx - HalfWidthAt(rx, ry, cornerTop - centre);
+        else if (centre > cornerBottom)
+            inset = rx - HalfWidthAt(rx, ry, centre - cornerBottom);
         LONG from = left + LONG(std::lround(inset)), to = right - LONG(std::lround(inset));
         return from < to ? std::vector<LONG>{from, to} : std::vector<LONG>{};
     });
@@ -242,7 +246,8 @@ Area PolyPolygonRegion(const POINT* points, const INT* counts, int polygons, int
         auto add = [&](double from, double to) {
             LONG l = LONG(std::ceil(from - 0.5)), r = LONG(std::ceil(to - 0.5));
             if (l >= r) return;
-            if (!spans.empty() && spans.back() >= l) spans.back() = std::max(spans.back(), r);
+            if (!spans.empty() && spans.back() >= l)
+                spans.back() = std::max(spans.back(), r);
             else {
                 spans.push_back(l);
                 spans.push_back(r);
@@ -263,4 +268,4 @@ Area PolygonRegion(const POINT* points, int count, int fillMode) {
     return PolyPolygonRegion(points, &count, 1, fillMode);
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -54,9 +54,9 @@ void Report(const Area& uncovered, HRGN update, LPRECT updateRect) {
     if (updateRect) *updateRect = uncovered.Bounds();
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -106,14 +106,14 @@ BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const 
     return ScrollWindowEx(window, dx, dy, scroll, clip, nullptr, nullptr, flags) != ERROR;
 }
 
-BOOL WINAPI ScrollDC(HDC handle, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
-                     LPRECT updateRect) {
+BOOL WINAPI ScrollDC(HDC handle, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT updateRect) {
     DcRecord* dc = LookUpDc(handle);
     if (!dc) return FALSE;
     DcTarget target = TargetOf(dc);
     // Logical coordinates to device ones (an offset and a scale).
     auto toDevice = [&](const RECT& r) {
-        POINT a = LogicalToDevice(dc->gdi, POINT{r.left, r.top}), b = LogicalToDevice(dc->gdi, POINT{r.right, r.bottom});
+        POINT a = LogicalToDevice(dc->gdi, POINT{r.left, r.top}),
+              b = LogicalToDevice(dc->gdi, POINT{r.right, r.bottom});
         return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     };
     POINT zero = LogicalToDevice(dc->gdi, POINT{0, 0}), shift = LogicalToDevice(dc->gdi, POINT{dx, dy});
@@ -126,11 +126,12 @@ BOOL WINAPI ScrollDC(HDC handle, int dx, int dy, const RECT* scroll, const RECT*
     // The uncovered area, back in logical coordinates.
     Area uncovered;
     for (RECT r : areas.uncovered.Rectangles()) {
-        POINT a = DeviceToLogical(dc->gdi, POINT{r.left, r.top}), b = DeviceToLogical(dc->gdi, POINT{r.right, r.bottom});
+        POINT a = DeviceToLogical(dc->gdi, POINT{r.left, r.top}),
+              b = DeviceToLogical(dc->gdi, POINT{r.right, r.bottom});
         uncovered = CombineRegions(uncovered, RectRegion(a.x, a.y, b.x, b.y), RGN_OR);
     }
     Report(uncovered, update, updateRect);
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

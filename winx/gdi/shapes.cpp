@@ -76,8 +76,8 @@ std::vector<POINT> BezierPoints(POINT start, const std::vector<POINT>& controls)
     std::vector<POINT> out{start};
     POINT from = start;
     for (size_t i = 0; i + 2 < controls.size(); i += 3) {
-        Flatten(from.x, from.y, controls[i].x, controls[i].y, controls[i + 1].x, controls[i + 1].y,
-                controls[i + 2].x, controls[i + 2].y, 0, out);
+        Flatten(from.x, from.y, controls[i].x, controls[i].y, controls[i + 1].x, controls[i + 1].y, controls[i + 2].x,
+                controls[i + 2].y, 0, out);
         from = controls[i + 2];
     }
     return out;
@@ -117,7 +117,9 @@ ArcSpan SpanOf(DcRecord* dc, const RECT& box, POINT start, POINT end) {
 }
 
 // The path box of an ellipse shape: the box less its right column and bottom row.
-RECT PathBox(const RECT& box) { return RECT{box.left, box.top, std::max(box.left, box.right - 1), std::max(box.top, box.bottom - 1)}; }
+RECT PathBox(const RECT& box) {
+    return RECT{box.left, box.top, std::max(box.left, box.right - 1), std::max(box.top, box.bottom - 1)};
+}
 
 // The rows of pixels of the ellipse drawn in the pixel box [left, right] x
 // [top, bottom] (inclusive), one rectangle a row, as Windows fills it: the pixel
@@ -195,9 +197,9 @@ RECT InteriorOf(const RECT& path, int width) {
     return RECT{path.left + (w - w / 2), path.top + (w - w / 2), path.right - w / 2, path.bottom - w / 2};
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -310,7 +312,8 @@ BOOL WINAPI AngleArc(HDC handle, int x, int y, DWORD radius, FLOAT start, FLOAT 
     if (!dc || radius > 0x7FFFFFFF) return FALSE;
     double t0 = start * PI / 180, t1 = (start + sweep) * PI / 180;
     auto at = [&](double t) {
-        return POINT{LONG(std::lround(x + double(radius) * std::cos(t))), LONG(std::lround(y - double(radius) * std::sin(t)))};
+        return POINT{LONG(std::lround(x + double(radius) * std::cos(t))),
+                     LONG(std::lround(y - double(radius) * std::sin(t)))};
     };
     POINT from = at(t0), to = at(t1);
     Stroke(dc, {LogicalToDevice(dc->gdi, dc->gdi.position), LogicalToDevice(dc->gdi, from)}, false);
@@ -336,8 +339,8 @@ BOOL WINAPI Rectangle(HDC handle, int left, int top, int right, int bottom) {
     RECT interior = pen.visible ? InteriorOf(path, pen.width) : path;
     FillDeviceRects(dc, brush, &interior, 1, dc->gdi.rop2);
     if (pen.visible && box.right > box.left && box.bottom > box.top) {
-        std::vector<POINT> edge{{path.left, path.top}, {path.right, path.top}, {path.right, path.bottom},
-                                {path.left, path.bottom}};
+        std::vector<POINT> edge{
+            {path.left, path.top}, {path.right, path.top}, {path.right, path.bottom}, {path.left, path.bottom}};
         StrokeDeviceLines(dc, pen, edge.data(), 4, true);
     }
     return TRUE;
@@ -402,8 +405,8 @@ BOOL WINAPI RoundRect(HDC handle, int left, int top, int right, int bottom, int 
     RECT arcs[4] = {{l, t, l + ew, t + eh}, {r - ew, t, r, t + eh}, {l, b - eh, l + ew, b}, {r - ew, b - eh, r, b}};
     for (int i = 0; i < 4; ++i) StrokeDeviceArc(dc, pen, arcs[i], angles[i] * 64, 90 * 64);
     int hx = ew / 2, hy = eh / 2;
-    POINT edges[4][2] = {{{l + hx, t}, {r - hx, t}}, {{l + hx, b}, {r - hx, b}},
-                         {{l, t + hy}, {l, b - hy}}, {{r, t + hy}, {r, b - hy}}};
+    POINT edges[4][2] = {
+        {{l + hx, t}, {r - hx, t}}, {{l + hx, b}, {r - hx, b}}, {{l, t + hy}, {l, b - hy}}, {{r, t + hy}, {r, b - hy}}};
     for (auto& edge : edges) StrokeDeviceLines(dc, pen, edge, 2, false);
     return TRUE;
 }
@@ -492,4 +495,4 @@ COLORREF WINAPI GetPixel(HDC handle, int x, int y) {
     return GetDevicePixel(dc, at.x, at.y);
 }
 
-}  // extern "C"
+}   // extern "C"

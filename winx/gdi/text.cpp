@@ -43,7 +43,7 @@ struct TextDc {
     DcRecord* dc = nullptr;
     HFONT font = nullptr;
     FontMetrics metrics;
-    int extra = 0;            // SetTextCharacterExtra's, in device pixels
+    int extra = 0;   // SetTextCharacterExtra's, in device pixels
 };
 
 bool Open(HDC handle, TextDc* text) {
@@ -58,8 +58,8 @@ bool Open(HDC handle, TextDc* text) {
         (gdi.viewportExtent.cx != gdi.windowExtent.cx || gdi.viewportExtent.cy != gdi.windowExtent.cy)) {
         LONG height = LogicalHeightToDevice(gdi, std::abs(logical.lfHeight));
         LONG width = LogicalWidthToDevice(gdi, std::abs(logical.lfWidth));
-        text->font = FontAtDeviceSize(text->font, logical.lfHeight < 0 ? -height : height,
-                                      logical.lfWidth < 0 ? -width : width);
+        text->font =
+            FontAtDeviceSize(text->font, logical.lfHeight < 0 ? -height : height, logical.lfWidth < 0 ? -width : width);
     }
     if (!text->font || !MetricsOfFont(text->font, &text->metrics)) return false;
     text->extra = text->dc->gdi.textCharacterExtra == 0
@@ -135,11 +135,15 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, const 
     for (int step : steps) width += step;
 
     int left = device.x;
-    if ((align & TA_CENTER) == TA_CENTER) left = device.x - width / 2;
-    else if (align & TA_RIGHT) left = device.x - width;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = device.x - width / 2;
+    else if (align & TA_RIGHT)
+        left = device.x - width;
     int baseline = device.y + text.metrics.ascent;
-    if ((align & TA_BASELINE) == TA_BASELINE) baseline = device.y;
-    else if (align & TA_BOTTOM) baseline = device.y - text.metrics.descent;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        baseline = device.y;
+    else if (align & TA_BOTTOM)
+        baseline = device.y - text.metrics.descent;
 
     RECT box{};
     if (rect) box = RectToDevice(gdi, *rect);
@@ -191,8 +195,9 @@ BOOL OutputText(HDC handle, int x, int y, UINT options, const RECT* rect, const 
     DrawFontLines(text, left, width, baseline, clip);
 
     if (align & TA_UPDATECP) {
-        int moved = (align & TA_CENTER) == TA_CENTER ? device.x : (align & TA_RIGHT) ? device.x - width
-                                                                                      : device.x + width;
+        int moved = (align & TA_CENTER) == TA_CENTER ? device.x
+                    : (align & TA_RIGHT)             ? device.x - width
+                                                     : device.x + width;
         gdi.position.x = DeviceToLogical(gdi, POINT{moved, device.y}).x;
     }
     return TRUE;
@@ -213,11 +218,12 @@ LONG OutputTabbed(HDC handle, int x, int y, const std::u32string& characters, in
     int width = end - device.x;
     if (draw) {
         int baseline = device.y + text.metrics.ascent;
-        if ((gdi.textAlign & TA_BASELINE) == TA_BASELINE) baseline = device.y;
-        else if (gdi.textAlign & TA_BOTTOM) baseline = device.y - text.metrics.descent;
+        if ((gdi.textAlign & TA_BASELINE) == TA_BASELINE)
+            baseline = device.y;
+        else if (gdi.textAlign & TA_BOTTOM)
+            baseline = device.y - text.metrics.descent;
         if (gdi.backgroundMode == OPAQUE)
-            FillDeviceRect(handle,
-                           RECT{device.x, baseline - text.metrics.ascent, end, baseline + text.metrics.descent},
+            FillDeviceRect(handle, RECT{device.x, baseline - text.metrics.ascent, end, baseline + text.metrics.descent},
                            gdi.backgroundColour, nullptr);
         PlacedText placed;
         placed.baseline = baseline;
@@ -275,9 +281,9 @@ int DrawTextCore(HDC handle, const std::u32string& characters, LPRECT rect, UINT
             if (line.underlined[i]) {
                 int x = line.left + line.x[i];
                 int top = baseline + text.metrics.underlinePosition;
-                FillDeviceRect(handle, RECT{x, top, x + advance(line.text[i]) - text.extra,
-                                            top + text.metrics.underlineThickness},
-                               gdi.textColour, clip);
+                FillDeviceRect(
+                    handle, RECT{x, top, x + advance(line.text[i]) - text.extra, top + text.metrics.underlineThickness},
+                    gdi.textColour, clip);
             }
     }
     return HeightToLogical(gdi, layout.height);
@@ -351,9 +357,9 @@ bool AbcWidths(HDC handle, UINT first, UINT last, LPABC widths, bool ansi) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -467,14 +473,12 @@ BOOL WINAPI GetTextExtentPointW(HDC dc, LPCWSTR text, int length, LPSIZE size) {
     return GetTextExtentPoint32W(dc, text, length, size);
 }
 
-BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit, LPINT ends,
-                                  LPSIZE size) {
+BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit, LPINT ends, LPSIZE size) {
     if ((!text && length > 0) || length < 0) return FALSE;
     return Extent(dc, FromAnsi(text, length), fit ? maxExtent : -1, fit, ends, size);
 }
 
-BOOL WINAPI GetTextExtentExPointW(HDC dc, LPCWSTR text, int length, int maxExtent, LPINT fit, LPINT ends,
-                                  LPSIZE size) {
+BOOL WINAPI GetTextExtentExPointW(HDC dc, LPCWSTR text, int length, int maxExtent, LPINT fit, LPINT ends, LPSIZE size) {
     if ((!text && length > 0) || length < 0) return FALSE;
     return Extent(dc, FromWide(text, length), fit ? maxExtent : -1, fit, ends, size);
 }
@@ -487,9 +491,7 @@ int WINAPI GetTextFaceA(HDC dc, int size, LPSTR face) {
     return CopyFace(dc, size, face, AnsiOf(FaceNameOf(FontOfDc(dc)).c_str()));
 }
 
-int WINAPI GetTextFaceW(HDC dc, int size, LPWSTR face) {
-    return CopyFace(dc, size, face, FaceNameOf(FontOfDc(dc)));
-}
+int WINAPI GetTextFaceW(HDC dc, int size, LPWSTR face) { return CopyFace(dc, size, face, FaceNameOf(FontOfDc(dc))); }
 
 BOOL WINAPI GetCharWidthW(HDC dc, UINT first, UINT last, LPINT widths) {
     return Widths(dc, first, last, widths, false);
@@ -511,4 +513,4 @@ BOOL WINAPI GetCharABCWidthsW(HDC dc, UINT first, UINT last, LPABC widths) {
     return AbcWidths(dc, first, last, widths, false);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -12,7 +12,7 @@ namespace winx {
 // ---- x11/font.cpp: the fonts ------------------------------------------------------
 // A font's metrics in pixels, as GetTextMetrics reports them.
 struct FontMetrics {
-    int height = 0;            // ascent + descent: the cell
+    int height = 0;   // ascent + descent: the cell
     int ascent = 0;
     int descent = 0;
     int internalLeading = 0;   // the part of the cell above the em square
@@ -25,7 +25,7 @@ struct FontMetrics {
     bool strikeOut = false;
     bool fixedPitch = false;
     bool scalable = true;
-    BYTE family = FF_SWISS;    // FF_ROMAN, FF_SWISS, FF_MODERN, ...
+    BYTE family = FF_SWISS;   // FF_ROMAN, FF_SWISS, FF_MODERN, ...
     BYTE charSet = ANSI_CHARSET;
     int underlinePosition = 1;   // from the base line down to the underline's top row
     int underlineThickness = 1;
@@ -95,8 +95,8 @@ void FillTextMetrics(const FontMetrics& m, Metrics* out, Character lastChar) {
     out->tmUnderlined = m.underline ? 255 : 0;
     out->tmStruckOut = m.strikeOut ? 255 : 0;
     // TMPF_FIXED_PITCH set means variable pitch, as Windows has it.
-    out->tmPitchAndFamily = BYTE(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
-                                 (m.scalable ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
+    out->tmPitchAndFamily =
+        BYTE(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | (m.scalable ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
     out->tmCharSet = m.charSet;
 }
 
@@ -115,4 +115,4 @@ bool DrawPlacedText(HDC dc, HFONT font, const PlacedText& text, COLORREF colour,
 // Fills a rectangle of device coordinates in a colour, inside `clip` when given.
 bool FillDeviceRect(HDC dc, const RECT& area, COLORREF colour, const RECT* clip);
 
-}  // namespace winx
+}   // namespace winx

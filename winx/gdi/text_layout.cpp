@@ -157,7 +157,7 @@ void AddPathEllipsis(LaidLine& line, int width, const AdvanceFunction& advance) 
     line.width = x;
 }
 
-}  // namespace
+}   // namespace
 
 TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT format, const DrawTextMetrics& metrics,
                           const AdvanceFunction& advance) {
@@ -188,8 +188,10 @@ TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT for
     size_t i = 0;
     while (i < shown.size()) {
         size_t end = i;
-        if (singleLine) end = shown.size();
-        else while (end < shown.size() && !IsLineBreak(shown[end].character)) ++end;
+        if (singleLine)
+            end = shown.size();
+        else
+            while (end < shown.size() && !IsLineBreak(shown[end].character)) ++end;
         // A line break is "\r\n", "\n" or "\r"; it ends the line and is not shown.
         size_t afterBreak = end;
         if (afterBreak < shown.size()) {
@@ -202,7 +204,8 @@ TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT for
             size_t lineEnd = wordBreak ? BreakLine(maker, from, end, width, &next) : end;
             LaidLine line = maker.Make(from, lineEnd);
             bool endsParagraph = next >= end;
-            if (format & DT_PATH_ELLIPSIS) AddPathEllipsis(line, width, advance);
+            if (format & DT_PATH_ELLIPSIS)
+                AddPathEllipsis(line, width, advance);
             else if ((format & DT_WORD_ELLIPSIS) || ((format & DT_END_ELLIPSIS) && endsParagraph))
                 AddEllipsis(line, width, advance);
             layout.lines.push_back(std::move(line));
@@ -214,15 +217,20 @@ TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT for
     int y = rect.top;
     int total = int(layout.lines.size()) * metrics.lineHeight;
     if (singleLine) {
-        if (format & DT_VCENTER) y = rect.top + (rect.bottom - rect.top - total) / 2;
-        else if (format & DT_BOTTOM) y = rect.bottom - total;
+        if (format & DT_VCENTER)
+            y = rect.top + (rect.bottom - rect.top - total) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect.bottom - total;
     }
     int widest = 0;
     for (LaidLine& line : layout.lines) {
         widest = std::max(widest, line.width);
-        if (format & DT_CENTER) line.left = left + (width - line.width) / 2;
-        else if (format & DT_RIGHT) line.left = right - line.width;
-        else line.left = left;
+        if (format & DT_CENTER)
+            line.left = left + (width - line.width) / 2;
+        else if (format & DT_RIGHT)
+            line.left = right - line.width;
+        else
+            line.left = left;
         line.top = y;
         y += metrics.lineHeight;
     }
@@ -250,11 +258,13 @@ std::vector<int> PlaceTabbedText(const std::u32string& text, int x, int tabCount
         // The first stop to the right of x, else the next multiple of the default width.
         int stop = 0;
         while (stop < tabCount && origin + std::abs(tabStops[stop]) <= x) ++stop;
-        if (stop < tabCount) x = origin + std::abs(tabStops[stop]);
-        else if (defaultWidth > 0) x = origin + ((x - origin) / defaultWidth + 1) * defaultWidth;
+        if (stop < tabCount)
+            x = origin + std::abs(tabStops[stop]);
+        else if (defaultWidth > 0)
+            x = origin + ((x - origin) / defaultWidth + 1) * defaultWidth;
     }
     if (end) *end = x;
     return origins;
 }
 
-}  // namespace winx
+}   // namespace winx

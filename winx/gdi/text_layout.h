@@ -16,27 +16,27 @@ using AdvanceFunction = std::function<int(char32_t)>;
 
 // ---- DrawText ------------------------------------------------------------------
 struct DrawTextMetrics {
-    int lineHeight = 16;      // tmHeight, with tmExternalLeading under DT_EXTERNALLEADING
-    int aveCharWidth = 7;     // tab stops are counted in it
-    int tabLength = 0;        // characters between tab stops; 0: DT_TABSTOP's, else 8
-    int leftMargin = 0;       // DrawTextEx's margins inside the rectangle
+    int lineHeight = 16;    // tmHeight, with tmExternalLeading under DT_EXTERNALLEADING
+    int aveCharWidth = 7;   // tab stops are counted in it
+    int tabLength = 0;      // characters between tab stops; 0: DT_TABSTOP's, else 8
+    int leftMargin = 0;     // DrawTextEx's margins inside the rectangle
     int rightMargin = 0;
 };
 
 struct LaidLine {
-    std::u32string text;           // as shown: prefix marks taken out, expanded tabs too
-    std::vector<int> x;            // each character's origin, from the line's left end
-    std::vector<bool> underlined;  // the characters a prefix mark underlines
+    std::u32string text;            // as shown: prefix marks taken out, expanded tabs too
+    std::vector<int> x;             // each character's origin, from the line's left end
+    std::vector<bool> underlined;   // the characters a prefix mark underlines
     int width = 0;
-    int left = 0;                  // where the line's top-left corner goes
+    int left = 0;   // where the line's top-left corner goes
     int top = 0;
 };
 
 struct TextLayout {
     std::vector<LaidLine> lines;
-    RECT bounds{};       // the rectangle DT_CALCRECT gives back
-    int height = 0;      // DrawText's result
-    UINT format = 0;     // the format as it applies (DT_TABSTOP's count taken out of it)
+    RECT bounds{};     // the rectangle DT_CALCRECT gives back
+    int height = 0;    // DrawText's result
+    UINT format = 0;   // the format as it applies (DT_TABSTOP's count taken out of it)
 };
 
 TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT format, const DrawTextMetrics& metrics,
@@ -52,4 +52,4 @@ TextLayout LayOutDrawText(const std::u32string& text, const RECT& rect, UINT for
 std::vector<int> PlaceTabbedText(const std::u32string& text, int x, int tabCount, const int* tabStops, int origin,
                                  int aveCharWidth, const AdvanceFunction& advance, int* end);
 
-}  // namespace winx
+}   // namespace winx

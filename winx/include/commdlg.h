@@ -5,7 +5,7 @@
 
 #include <stddef.h>
 
-#include <winx_text.h>  // LOGFONT, for the font dialog
+#include <winx_text.h>   // LOGFONT, for the font dialog
 
 #ifdef __cplusplus
 extern "C" {
@@ -17,13 +17,13 @@ typedef struct tagOFNA {
     DWORD lStructSize;
     HWND hwndOwner;
     HINSTANCE hInstance;
-    LPCSTR lpstrFilter;        // "text\0pattern\0" pairs, ended by one more NUL
+    LPCSTR lpstrFilter;   // "text\0pattern\0" pairs, ended by one more NUL
     LPSTR lpstrCustomFilter;
     DWORD nMaxCustFilter;
-    DWORD nFilterIndex;        // 1-based; 0 picks the custom filter or the first one
-    LPSTR lpstrFile;           // in: the name to show; out: the full path
-    DWORD nMaxFile;            // characters including the terminating zero
-    LPSTR lpstrFileTitle;      // out: the name without its folder
+    DWORD nFilterIndex;     // 1-based; 0 picks the custom filter or the first one
+    LPSTR lpstrFile;        // in: the name to show; out: the full path
+    DWORD nMaxFile;         // characters including the terminating zero
+    LPSTR lpstrFileTitle;   // out: the name without its folder
     DWORD nMaxFileTitle;
     LPCSTR lpstrInitialDir;
     LPCSTR lpstrTitle;
@@ -133,8 +133,8 @@ typedef struct tagCHOOSECOLORA {
     DWORD lStructSize;
     HWND hwndOwner;
     HWND hInstance;
-    COLORREF rgbResult;        // in with CC_RGBINIT: the colour chosen first; out: the colour chosen
-    COLORREF* lpCustColors;    // 16 custom colours, kept between calls by the caller
+    COLORREF rgbResult;       // in with CC_RGBINIT: the colour chosen first; out: the colour chosen
+    COLORREF* lpCustColors;   // 16 custom colours, kept between calls by the caller
     DWORD Flags;
     LPARAM lCustData;
     LPCCHOOKPROC lpfnHook;
@@ -175,18 +175,18 @@ typedef struct tagCHOOSEFONTA {
     DWORD lStructSize;
     HWND hwndOwner;
     HDC hDC;
-    LPLOGFONTA lpLogFont;      // with CF_INITTOLOGFONTSTRUCT the font shown first; out: the font chosen
-    INT iPointSize;            // out: the size chosen in tenths of a point
+    LPLOGFONTA lpLogFont;   // with CF_INITTOLOGFONTSTRUCT the font shown first; out: the font chosen
+    INT iPointSize;         // out: the size chosen in tenths of a point
     DWORD Flags;
-    COLORREF rgbColors;        // with CF_EFFECTS: in the colour shown first, out the colour chosen
+    COLORREF rgbColors;   // with CF_EFFECTS: in the colour shown first, out the colour chosen
     LPARAM lCustData;
     LPCFHOOKPROC lpfnHook;
     LPCSTR lpTemplateName;
     HINSTANCE hInstance;
     LPSTR lpszStyle;
-    WORD nFontType;            // out: *_FONTTYPE bits
+    WORD nFontType;   // out: *_FONTTYPE bits
     WORD ___MISSING_ALIGNMENT__;
-    INT nSizeMin;              // with CF_LIMITSIZE: the sizes offered, in points
+    INT nSizeMin;   // with CF_LIMITSIZE: the sizes offered, in points
     INT nSizeMax;
 } CHOOSEFONTA, *LPCHOOSEFONTA;
 
@@ -289,10 +289,10 @@ typedef struct tagFINDREPLACEA {
     DWORD lStructSize;
     HWND hwndOwner;
     HINSTANCE hInstance;
-    DWORD Flags;               // FR_*: the options at start; what the user asked, at each message
-    LPSTR lpstrFindWhat;       // the text to find, in and out
-    LPSTR lpstrReplaceWith;    // the replacement (ReplaceText)
-    WORD wFindWhatLen;         // the buffers' sizes in characters, the terminating zero included
+    DWORD Flags;              // FR_*: the options at start; what the user asked, at each message
+    LPSTR lpstrFindWhat;      // the text to find, in and out
+    LPSTR lpstrReplaceWith;   // the replacement (ReplaceText)
+    WORD wFindWhatLen;        // the buffers' sizes in characters, the terminating zero included
     WORD wReplaceWithLen;
     LPARAM lCustData;
     LPFRHOOKPROC lpfnHook;

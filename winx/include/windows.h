@@ -155,7 +155,9 @@ typedef union _LARGE_INTEGER {
 // Handles are opaque: each names a slot in one of winx's tables plus a generation,
 // so a stale or made-up handle is refused instead of followed.
 #define WINX_DECLARE_HANDLE(name) \
-    struct name##__ { int unused; };  \
+    struct name##__ {             \
+        int unused;               \
+    };                            \
     typedef struct name##__* name
 WINX_DECLARE_HANDLE(HWND);
 WINX_DECLARE_HANDLE(HINSTANCE);
@@ -190,8 +192,10 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
 #define LOBYTE(w) ((BYTE)(((ULONG_PTR)(w)) & 0xff))
 #define HIBYTE(w) ((BYTE)((((ULONG_PTR)(w)) >> 8) & 0xff))
-#define MAKEWORD(low, high) ((WORD)(((BYTE)(((ULONG_PTR)(low)) & 0xff)) | ((WORD)((BYTE)(((ULONG_PTR)(high)) & 0xff))) << 8))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((ULONG_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((ULONG_PTR)(b)) & 0xffff))) << 16))
+#define MAKEWORD(low, high) \
+    ((WORD)(((BYTE)(((ULONG_PTR)(low)) & 0xff)) | ((WORD)((BYTE)(((ULONG_PTR)(high)) & 0xff))) << 8))
+#define MAKELONG(a, b) \
+    ((LONG)(((WORD)(((ULONG_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((ULONG_PTR)(b)) & 0xffff))) << 16))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
@@ -886,9 +890,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
 // ---- Windows and classes ------------------------------------------------------------
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
-HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
-                            int x, int y, int width, int height, HWND parent, HMENU menu,
-                            HINSTANCE instance, LPVOID param);
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 #define CreateWindowA(c, n, s, x, y, w, h, p, m, i, a) CreateWindowExA(0, c, n, s, x, y, w, h, p, m, i, a)
 BOOL WINAPI DestroyWindow(HWND window);
 BOOL WINAPI IsWindow(HWND window);
@@ -1088,7 +1091,7 @@ typedef struct _devicemodeA {
     WORD dmDriverExtra;
     DWORD dmFields;
     union {
-        struct {              // printers
+        struct {   // printers
             short dmOrientation;
             short dmPaperSize;
             short dmPaperLength;
@@ -1098,7 +1101,7 @@ typedef struct _devicemodeA {
             short dmDefaultSource;
             short dmPrintQuality;
         };
-        struct {              // displays
+        struct {   // displays
             POINTL dmPosition;
             DWORD dmDisplayOrientation;
             DWORD dmDisplayFixedOutput;
@@ -1175,8 +1178,8 @@ typedef struct _GLYPHMETRICSFLOAT {
 } GLYPHMETRICSFLOAT, *PGLYPHMETRICSFLOAT, *LPGLYPHMETRICSFLOAT;
 #define WGL_FONT_LINES 0
 #define WGL_FONT_POLYGONS 1
-BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
-                                FLOAT extrusion, int format, LPGLYPHMETRICSFLOAT metrics);
+BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
+                                int format, LPGLYPHMETRICSFLOAT metrics);
 BOOL WINAPI DeleteObject(HGDIOBJ object);
 
 // ---- Cursor, keys, classes, bitmaps from files: what a program's game loop calls ------

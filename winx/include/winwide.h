@@ -66,8 +66,8 @@ typedef struct tagCREATESTRUCTW {
 ATOM WINAPI RegisterClassW(const WNDCLASSW* windowClass);
 ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* windowClass);
 BOOL WINAPI UnregisterClassW(LPCWSTR className, HINSTANCE instance);
-HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                            int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 #define CreateWindowW(c, n, s, x, y, w, h, p, m, i, a) CreateWindowExW(0, c, n, s, x, y, w, h, p, m, i, a)
 BOOL WINAPI IsWindowUnicode(HWND window);
 // Window texts are kept in Windows-1252: a character it lacks reads back as '?'.
@@ -107,8 +107,8 @@ HFONT WINAPI CreateFontW(int height, int width, int escapement, int orientation,
                          DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName);
 BOOL WINAPI GetCharWidthW(HDC dc, UINT first, UINT last, LPINT widths);
 BOOL WINAPI wglUseFontBitmapsW(HDC dc, DWORD first, DWORD count, DWORD listBase);
-BOOL WINAPI wglUseFontOutlinesW(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
-                                FLOAT extrusion, int format, LPGLYPHMETRICSFLOAT metrics);
+BOOL WINAPI wglUseFontOutlinesW(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
+                                int format, LPGLYPHMETRICSFLOAT metrics);
 typedef struct _devicemodeW {
     WCHAR dmDeviceName[CCHDEVICENAME];
     WORD dmSpecVersion;
@@ -117,7 +117,7 @@ typedef struct _devicemodeW {
     WORD dmDriverExtra;
     DWORD dmFields;
     union {
-        struct {              // printers
+        struct {   // printers
             short dmOrientation;
             short dmPaperSize;
             short dmPaperLength;
@@ -127,7 +127,7 @@ typedef struct _devicemodeW {
             short dmDefaultSource;
             short dmPrintQuality;
         };
-        struct {              // displays
+        struct {   // displays
             POINTL dmPosition;
             DWORD dmDisplayOrientation;
             DWORD dmDisplayFixedOutput;

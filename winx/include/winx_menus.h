@@ -165,7 +165,7 @@ typedef HANDLE HGLOBAL;
 // Languages of resources (FindResourceEx, the LANGUAGE statement).
 #ifndef MAKELANGID
 #define MAKELANGID(primary, sub) ((WORD)((((WORD)(sub)) << 10) | (WORD)(primary)))
-#define PRIMARYLANGID(language) ((WORD)(language) & 0x3FF)
+#define PRIMARYLANGID(language) ((WORD)(language)&0x3FF)
 #define SUBLANGID(language) ((WORD)(language) >> 10)
 #endif
 #ifndef LANG_NEUTRAL

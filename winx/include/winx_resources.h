@@ -34,21 +34,21 @@ enum WinxResourceType {
 // follow the popup's own item; the last item of each level carries WINX_MENU_END.
 #define WINX_MENU_END 0x0080
 typedef struct WinxMenuItemResource {
-    uint16_t flags;    // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_MENUBARBREAK,
-                       // MF_MENUBREAK, MF_HELP, WINX_MENU_END
-    uint16_t id;       // command identifier; 0 for popups and separators
-    const char* text;  // caption with its '&' marks; "" for a separator
+    uint16_t flags;     // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_MENUBARBREAK,
+                        // MF_MENUBREAK, MF_HELP, WINX_MENU_END
+    uint16_t id;        // command identifier; 0 for popups and separators
+    const char* text;   // caption with its '&' marks; "" for a separator
 } WinxMenuItemResource;
 
 typedef struct WinxResource {
-    int type;                             // RT_ value; 0 for a type with a name
-    const char* typeName;                 // upper-case name of a user-defined type, or NULL
-    const char* name;                     // upper-case name, or NULL for a numeric id
-    uint16_t id;                          // numeric id when name is NULL
-    uint16_t language;                    // MAKELANGID(primary, sub)
-    const unsigned char* data;            // the resource's bytes (NULL when it has none)
+    int type;                    // RT_ value; 0 for a type with a name
+    const char* typeName;        // upper-case name of a user-defined type, or NULL
+    const char* name;            // upper-case name, or NULL for a numeric id
+    uint16_t id;                 // numeric id when name is NULL
+    uint16_t language;           // MAKELANGID(primary, sub)
+    const unsigned char* data;   // the resource's bytes (NULL when it has none)
     size_t size;
-    const WinxMenuItemResource* items;    // menus: the template, for LoadMenu
+    const WinxMenuItemResource* items;   // menus: the template, for LoadMenu
     size_t itemCount;
 } WinxResource;
 

@@ -202,10 +202,10 @@ BOOL WINAPI GetCharABCWidthsW(HDC dc, UINT first, UINT last, LPABC widths);
 
 typedef struct tagDRAWTEXTPARAMS {
     UINT cbSize;
-    int iTabLength;     // in average character widths
+    int iTabLength;   // in average character widths
     int iLeftMargin;
     int iRightMargin;
-    UINT uiLengthDrawn; // out: the characters DrawTextEx went through
+    UINT uiLengthDrawn;   // out: the characters DrawTextEx went through
 } DRAWTEXTPARAMS, *LPDRAWTEXTPARAMS;
 
 UINT WINAPI SetTextAlign(HDC dc, UINT align);
@@ -237,10 +237,8 @@ BOOL WINAPI GetTextExtentPointA(HDC dc, LPCSTR text, int length, LPSIZE size);
 BOOL WINAPI GetTextExtentPointW(HDC dc, LPCWSTR text, int length, LPSIZE size);
 // How many characters fit into `maxExtent` (with `fit`), and where each of
 // them ends (with `ends`), beside the extent of the whole text.
-BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit, LPINT ends,
-                                  LPSIZE size);
-BOOL WINAPI GetTextExtentExPointW(HDC dc, LPCWSTR text, int length, int maxExtent, LPINT fit, LPINT ends,
-                                  LPSIZE size);
+BOOL WINAPI GetTextExtentExPointA(HDC dc, LPCSTR text, int length, int maxExtent, LPINT fit, LPINT ends, LPSIZE size);
+BOOL WINAPI GetTextExtentExPointW(HDC dc, LPCWSTR text, int length, int maxExtent, LPINT fit, LPINT ends, LPSIZE size);
 
 // ---- GDI text: listing the fonts ---------------------------------------------------
 #define RASTER_FONTTYPE 0x0001

@@ -33,8 +33,7 @@ const ErrorText ERROR_TEXTS[] = {
     {ERROR_NO_MORE_FILES, "There are no more files."},
     {ERROR_WRITE_PROTECT, "The media is write protected."},
     {ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},
-    {ERROR_SHARING_VIOLATION,
-     "The process cannot access the file because it is being used by another process."},
+    {ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process."},
     {ERROR_HANDLE_EOF, "Reached the end of the file."},
     {ERROR_NOT_SUPPORTED, "The request is not supported."},
     {ERROR_FILE_EXISTS, "The file exists."},
@@ -133,8 +132,10 @@ bool Expand(const std::wstring& source, DWORD flags, va_list* arguments, std::ws
         if (format == L"s") {
             // The caller's text: the ANSI forms pass char*, the wide forms WCHAR*,
             // marked by the flag bit below.
-            if (flags & 0x80000000u) result += value ? reinterpret_cast<const WCHAR*>(value) : L"(null)";
-            else result += value ? WideOf(reinterpret_cast<const char*>(value)) : L"(null)";
+            if (flags & 0x80000000u)
+                result += value ? reinterpret_cast<const WCHAR*>(value) : L"(null)";
+            else
+                result += value ? WideOf(reinterpret_cast<const char*>(value)) : L"(null)";
             continue;
         }
         // A printf format of one number (d, u, x, X, lu, ld, c, ...).
@@ -203,7 +204,7 @@ DWORD FormatInto(DWORD flags, LPCVOID source, DWORD id, bool wide, void* buffer,
     return DWORD(length);
 }
 
-}  // namespace
+}   // namespace
 
 DWORD ErrorOfErrno(int error) {
     switch (error) {
@@ -237,7 +238,7 @@ DWORD ErrorOfErrno(int error) {
 
 void SetErrorFromErrno() { lastError = ErrorOfErrno(errno); }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -257,4 +258,4 @@ DWORD WINAPI FormatMessageW(DWORD flags, LPCVOID source, DWORD messageId, DWORD,
     return FormatInto(flags, source, messageId, true, buffer, size, arguments);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -94,13 +94,14 @@ DWORD MissingError(const std::string& path) {
     if (slash == std::string::npos) return ERROR_FILE_NOT_FOUND;
     std::string folder = slash == 0 ? "/" : path.substr(0, slash);
     struct stat info;
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? ERROR_FILE_NOT_FOUND
-                                                                      : ERROR_PATH_NOT_FOUND;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
 void SetPathError(const std::string& path) {
-    if (errno == ENOENT) SetLastError(MissingError(path));
-    else SetErrorFromErrno();
+    if (errno == ENOENT)
+        SetLastError(MissingError(path));
+    else
+        SetErrorFromErrno();
 }
 
 FILETIME FileTimeOf(const timespec& when) {
@@ -144,8 +145,10 @@ HANDLE OpenFile(const std::string& path, DWORD access, DWORD disposition, DWORD 
     }
     int fd = open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
-        if (errno == EEXIST) SetLastError(ERROR_FILE_EXISTS);
-        else SetPathError(path);
+        if (errno == EEXIST)
+            SetLastError(ERROR_FILE_EXISTS);
+        else
+            SetPathError(path);
         return INVALID_HANDLE_VALUE;
     }
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -181,11 +184,12 @@ bool CopyFileContents(const std::string& from, const std::string& to, bool failI
         return false;
     }
     fcntl(in, F_SETFL, fcntl(in, F_GETFL) & ~O_NONBLOCK);
-    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC),
-                   info.st_mode & 0777);
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), info.st_mode & 0777);
     if (out < 0) {
-        if (errno == EEXIST) SetLastError(ERROR_FILE_EXISTS);
-        else SetPathError(to);
+        if (errno == EEXIST)
+            SetLastError(ERROR_FILE_EXISTS);
+        else
+            SetPathError(to);
         close(in);
         return false;
     }
@@ -201,8 +205,10 @@ bool CopyFileContents(const std::string& from, const std::string& to, bool failI
         for (ssize_t done = 0; fine && done < got;) {
             ssize_t put = write(out, buffer + done, size_t(got - done));
             if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) fine = false;
-            else done += put;
+            if (put <= 0)
+                fine = false;
+            else
+                done += put;
         }
         if (!fine) break;
     }
@@ -355,8 +361,10 @@ BOOL SetAttributesOfPath(const std::string& path, DWORD attributes) {
         return FALSE;
     }
     mode_t mode = info.st_mode & 07777;
-    if (attributes & FILE_ATTRIBUTE_READONLY) mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
-    else if (!(mode & (S_IWUSR | S_IWGRP | S_IWOTH))) mode |= S_IWUSR;
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+    else if (!(mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        mode |= S_IWUSR;
     if (chmod(path.c_str(), mode) != 0) {
         SetErrorFromErrno();
         return FALSE;
@@ -379,9 +387,12 @@ BOOL DeletePath(const std::string& path) {
 
 BOOL MakeFolder(const std::string& path) {
     if (mkdir(path.c_str(), 0777) != 0) {
-        if (errno == EEXIST) SetLastError(ERROR_ALREADY_EXISTS);
-        else if (errno == ENOENT) SetLastError(ERROR_PATH_NOT_FOUND);
-        else SetErrorFromErrno();
+        if (errno == EEXIST)
+            SetLastError(ERROR_ALREADY_EXISTS);
+        else if (errno == ENOENT)
+            SetLastError(ERROR_PATH_NOT_FOUND);
+        else
+            SetErrorFromErrno();
         return FALSE;
     }
     return TRUE;
@@ -389,9 +400,12 @@ BOOL MakeFolder(const std::string& path) {
 
 BOOL RemoveFolder(const std::string& path) {
     if (rmdir(path.c_str()) != 0) {
-        if (errno == ENOTDIR) SetLastError(ERROR_DIRECTORY);
-        else if (errno == ENOENT) SetLastError(MissingError(path));
-        else SetErrorFromErrno();
+        if (errno == ENOTDIR)
+            SetLastError(ERROR_DIRECTORY);
+        else if (errno == ENOENT)
+            SetLastError(MissingError(path));
+        else
+            SetErrorFromErrno();
         return FALSE;
     }
     return TRUE;
@@ -419,10 +433,12 @@ BOOL ChangeFolder(const std::string& path) {
         return FALSE;
     }
     if (chdir(path.c_str()) != 0) {
-        if (errno == ENOTDIR) SetLastError(ERROR_DIRECTORY);
-        else if (errno == ENOENT) SetLastError(MissingError(path) == ERROR_FILE_NOT_FOUND ? ERROR_FILE_NOT_FOUND
-                                                                                         : ERROR_PATH_NOT_FOUND);
-        else SetErrorFromErrno();
+        if (errno == ENOTDIR)
+            SetLastError(ERROR_DIRECTORY);
+        else if (errno == ENOENT)
+            SetLastError(MissingError(path) == ERROR_FILE_NOT_FOUND ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+        else
+            SetErrorFromErrno();
         return FALSE;
     }
     return TRUE;
@@ -461,7 +477,7 @@ UINT TempFileName(const std::string& folder, const std::string& prefix, UINT uni
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 std::string DiskPath(const std::string& utf8Path) {
     std::string path = utf8Path;
@@ -510,7 +526,7 @@ DWORD CopyOutOrNeed(const std::wstring& text, WCHAR* buffer, DWORD size) {
     return DWORD(text.size());
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -632,7 +648,10 @@ DWORD WINAPI GetFileSize(HANDLE handle, LPDWORD sizeHigh) {
 BOOL WINAPI SetFilePointerEx(HANDLE handle, LARGE_INTEGER distance, PLARGE_INTEGER position, DWORD method) {
     FileRecord* file = FileOrError(handle);
     if (!file) return FALSE;
-    int whence = method == FILE_BEGIN ? SEEK_SET : method == FILE_CURRENT ? SEEK_CUR : method == FILE_END ? SEEK_END : -1;
+    int whence = method == FILE_BEGIN     ? SEEK_SET
+                 : method == FILE_CURRENT ? SEEK_CUR
+                 : method == FILE_END     ? SEEK_END
+                                          : -1;
     if (whence < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -654,8 +673,8 @@ BOOL WINAPI SetFilePointerEx(HANDLE handle, LARGE_INTEGER distance, PLARGE_INTEG
 DWORD WINAPI SetFilePointer(HANDLE handle, LONG distance, PLONG distanceHigh, DWORD method) {
     LARGE_INTEGER move, now;
     // Without a high part the distance is a signed 32-bit number.
-    move.QuadPart = distanceHigh ? LONGLONG((uint64_t(uint32_t(*distanceHigh)) << 32) | uint32_t(distance))
-                                 : LONGLONG(distance);
+    move.QuadPart =
+        distanceHigh ? LONGLONG((uint64_t(uint32_t(*distanceHigh)) << 32) | uint32_t(distance)) : LONGLONG(distance);
     if (!SetFilePointerEx(handle, move, &now, method)) return INVALID_SET_FILE_POINTER;
     if (distanceHigh) *distanceHigh = LONG(uint64_t(now.QuadPart) >> 32);
     if (DWORD(now.QuadPart) == INVALID_SET_FILE_POINTER) SetLastError(NO_ERROR);
@@ -838,4 +857,4 @@ DWORD WINAPI GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
 BOOL WINAPI SetCurrentDirectoryA(LPCSTR name) { return ChangeFolder(DiskPathOfAnsi(name)); }
 BOOL WINAPI SetCurrentDirectoryW(LPCWSTR name) { return ChangeFolder(DiskPathOfWide(name)); }
 
-}  // extern "C"
+}   // extern "C"

@@ -23,30 +23,30 @@ struct FileRecord {
     int fd = -1;
     bool canRead = false;
     bool canWrite = false;
-    bool standard = false;        // one of the process's standard streams: never closed
-    std::string deleteOnClose;    // FILE_FLAG_DELETE_ON_CLOSE: the path on disk
+    bool standard = false;       // one of the process's standard streams: never closed
+    std::string deleteOnClose;   // FILE_FLAG_DELETE_ON_CLOSE: the path on disk
 };
 struct FindRecord {
     bool used = false;
     uint32_t generation = 0;
-    std::string folder;           // on disk, with a closing '/'
+    std::string folder;               // on disk, with a closing '/'
     std::vector<std::string> names;   // on disk, in the order they are reported
     size_t next = 0;
 };
-struct LocalRecord {               // a moveable block of local memory
+struct LocalRecord {   // a moveable block of local memory
     bool used = false;
     uint32_t generation = 0;
-    void* block = nullptr;        // from HeapAlloc
+    void* block = nullptr;   // from HeapAlloc
     unsigned locks = 0;
 };
 struct KernelState {
     std::vector<FileRecord> files;
     std::vector<FindRecord> finds;
     std::vector<LocalRecord> locals;
-    HANDLE standard[3] = {};      // GetStdHandle's, made at first use
-    std::string commandLine;      // as the process was started (UTF-8), made at first use
-    std::string commandLineAnsi;  // GetCommandLineA's
-    std::wstring commandLineWide; // GetCommandLineW's
+    HANDLE standard[3] = {};        // GetStdHandle's, made at first use
+    std::string commandLine;        // as the process was started (UTF-8), made at first use
+    std::string commandLineAnsi;    // GetCommandLineA's
+    std::wstring commandLineWide;   // GetCommandLineW's
 };
 KernelState& Kernel();
 
@@ -104,4 +104,4 @@ DWORD CopyOutOrNeed(const std::wstring& text, WCHAR* buffer, DWORD size);
 // The user's locale (locale.cpp).
 LCID UserLocale();
 
-}  // namespace winx
+}   // namespace winx

@@ -58,12 +58,29 @@ const char* ValueOf(const LocaleTable& table, DWORD type) {
 
 bool IsNumberItem(DWORD type) {
     switch (type) {
-    case LOCALE_ILANGUAGE: case LOCALE_ICOUNTRY: case LOCALE_IDEFAULTLANGUAGE: case LOCALE_IDEFAULTCOUNTRY:
-    case LOCALE_IDEFAULTCODEPAGE: case LOCALE_IMEASURE: case LOCALE_IDIGITS: case LOCALE_ILZERO:
-    case LOCALE_ICURRDIGITS: case LOCALE_IINTLCURRDIGITS: case LOCALE_ICURRENCY: case LOCALE_INEGCURR:
-    case LOCALE_IDATE: case LOCALE_ILDATE: case LOCALE_ITIME: case LOCALE_ICENTURY: case LOCALE_ITLZERO:
-    case LOCALE_IDAYLZERO: case LOCALE_IMONLZERO: case LOCALE_IDEFAULTANSICODEPAGE: case LOCALE_IFIRSTDAYOFWEEK:
-    case LOCALE_IFIRSTWEEKOFYEAR: case LOCALE_INEGNUMBER: return true;
+    case LOCALE_ILANGUAGE:
+    case LOCALE_ICOUNTRY:
+    case LOCALE_IDEFAULTLANGUAGE:
+    case LOCALE_IDEFAULTCOUNTRY:
+    case LOCALE_IDEFAULTCODEPAGE:
+    case LOCALE_IMEASURE:
+    case LOCALE_IDIGITS:
+    case LOCALE_ILZERO:
+    case LOCALE_ICURRDIGITS:
+    case LOCALE_IINTLCURRDIGITS:
+    case LOCALE_ICURRENCY:
+    case LOCALE_INEGCURR:
+    case LOCALE_IDATE:
+    case LOCALE_ILDATE:
+    case LOCALE_ITIME:
+    case LOCALE_ICENTURY:
+    case LOCALE_ITLZERO:
+    case LOCALE_IDAYLZERO:
+    case LOCALE_IMONLZERO:
+    case LOCALE_IDEFAULTANSICODEPAGE:
+    case LOCALE_IFIRSTDAYOFWEEK:
+    case LOCALE_IFIRSTWEEKOFYEAR:
+    case LOCALE_INEGNUMBER: return true;
     default: return false;
     }
 }
@@ -107,8 +124,10 @@ int InfoOut(LCID locale, DWORD type, Char* data, int size) {
         return needed;
     }
     std::basic_string<Char> out;
-    if constexpr (sizeof(Char) == 1) out = AnsiOf(text.c_str());
-    else out = text;
+    if constexpr (sizeof(Char) == 1)
+        out = AnsiOf(text.c_str());
+    else
+        out = text;
     int needed = int(out.size() + 1);
     if (size == 0) return needed;
     if (size < needed) {
@@ -190,8 +209,10 @@ std::vector<Piece> Pieces(const std::wstring& picture, const wchar_t* letters) {
             i += run;
             continue;
         }
-        if (!pieces.empty() && pieces.back().letter == 0) pieces.back().text += c;
-        else pieces.push_back({0, 0, std::wstring(1, c)});
+        if (!pieces.empty() && pieces.back().letter == 0)
+            pieces.back().text += c;
+        else
+            pieces.push_back({0, 0, std::wstring(1, c)});
         ++i;
     }
     return pieces;
@@ -204,20 +225,30 @@ std::wstring FormatDate(const LocaleTable& table, const SYSTEMTIME& date, const 
         switch (piece.letter) {
         case 0: out += piece.text; break;
         case L'd':
-            if (piece.count == 1) out += Number(date.wDay, 1);
-            else if (piece.count == 2) out += Number(date.wDay, 2);
-            else if (piece.count == 3) out += Item(table, LOCALE_SABBREVDAYNAME1 + weekday);
-            else out += Item(table, LOCALE_SDAYNAME1 + weekday);
+            if (piece.count == 1)
+                out += Number(date.wDay, 1);
+            else if (piece.count == 2)
+                out += Number(date.wDay, 2);
+            else if (piece.count == 3)
+                out += Item(table, LOCALE_SABBREVDAYNAME1 + weekday);
+            else
+                out += Item(table, LOCALE_SDAYNAME1 + weekday);
             break;
         case L'M':
-            if (piece.count == 1) out += Number(date.wMonth, 1);
-            else if (piece.count == 2) out += Number(date.wMonth, 2);
-            else if (piece.count == 3) out += Item(table, LOCALE_SABBREVMONTHNAME1 + date.wMonth - 1u);
-            else out += Item(table, LOCALE_SMONTHNAME1 + date.wMonth - 1u);
+            if (piece.count == 1)
+                out += Number(date.wMonth, 1);
+            else if (piece.count == 2)
+                out += Number(date.wMonth, 2);
+            else if (piece.count == 3)
+                out += Item(table, LOCALE_SABBREVMONTHNAME1 + date.wMonth - 1u);
+            else
+                out += Item(table, LOCALE_SMONTHNAME1 + date.wMonth - 1u);
             break;
         case L'y':
-            if (piece.count <= 2) out += Number(date.wYear % 100, unsigned(piece.count));
-            else out += Number(date.wYear, 1);
+            if (piece.count <= 2)
+                out += Number(date.wYear % 100, unsigned(piece.count));
+            else
+                out += Number(date.wYear, 1);
             break;
         case L'g': break;   // the era: the Gregorian calendar names none here
         }
@@ -230,8 +261,7 @@ std::wstring FormatTime(const LocaleTable& table, DWORD flags, const SYSTEMTIME&
     // Dropped parts take the separator in front of them along.
     auto drops = [&](WCHAR letter) {
         return ((flags & (TIME_NOSECONDS | TIME_NOMINUTESORSECONDS)) && letter == L's') ||
-               ((flags & TIME_NOMINUTESORSECONDS) && letter == L'm') ||
-               ((flags & TIME_NOTIMEMARKER) && letter == L't');
+               ((flags & TIME_NOMINUTESORSECONDS) && letter == L'm') || ((flags & TIME_NOTIMEMARKER) && letter == L't');
     };
     std::wstring out;
     std::wstring pendingLiteral;
@@ -272,8 +302,10 @@ std::wstring FormatTime(const LocaleTable& table, DWORD flags, const SYSTEMTIME&
 template <typename Char>
 int CopyText(const std::wstring& text, Char* buffer, int size) {
     std::basic_string<Char> out;
-    if constexpr (sizeof(Char) == 1) out = AnsiOf(text.c_str());
-    else out = text;
+    if constexpr (sizeof(Char) == 1)
+        out = AnsiOf(text.c_str());
+    else
+        out = text;
     int needed = int(out.size() + 1);
     if (size == 0) return needed;
     if (size < needed || !buffer) {
@@ -307,11 +339,14 @@ int DateOut(LCID locale, DWORD flags, const SYSTEMTIME* date, const Char* format
     }
     std::wstring picture;
     if (format) {
-        if constexpr (sizeof(Char) == 1) picture = WideOf(format);
-        else picture = format;
+        if constexpr (sizeof(Char) == 1)
+            picture = WideOf(format);
+        else
+            picture = format;
     } else {
-        picture = Item(*table, flags & DATE_LONGDATE ? LOCALE_SLONGDATE
-                               : flags & DATE_YEARMONTH ? LOCALE_SYEARMONTH : LOCALE_SSHORTDATE);
+        picture = Item(*table, flags & DATE_LONGDATE    ? LOCALE_SLONGDATE
+                               : flags & DATE_YEARMONTH ? LOCALE_SYEARMONTH
+                                                        : LOCALE_SSHORTDATE);
     }
     return CopyText(FormatDate(*table, *date, picture), text, size);
 }
@@ -334,19 +369,21 @@ int TimeOut(LCID locale, DWORD flags, const SYSTEMTIME* time, const Char* format
     }
     std::wstring picture;
     if (format) {
-        if constexpr (sizeof(Char) == 1) picture = WideOf(format);
-        else picture = format;
+        if constexpr (sizeof(Char) == 1)
+            picture = WideOf(format);
+        else
+            picture = format;
     } else {
         picture = Item(*table, LOCALE_STIMEFORMAT);
     }
     return CopyText(FormatTime(*table, flags, *time, picture), text, size);
 }
 
-}  // namespace
+}   // namespace
 
 LCID UserLocale() { return UserTable().lcid; }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -375,4 +412,4 @@ int WINAPI GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCW
     return TimeOut(locale, flags, time, format, text, size);
 }
 
-}  // extern "C"
+}   // extern "C"

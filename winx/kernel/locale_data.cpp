@@ -490,7 +490,9 @@ const LocaleValue FR_FR[] = {
     {LOCALE_ILANGUAGE, "040c"},
     {LOCALE_SLANGUAGE, "French (France)"},
     {LOCALE_SABBREVLANGNAME, "FRA"},
-    {LOCALE_SNATIVELANGNAME, "fran\xC3\xA7" "ais"},
+    {LOCALE_SNATIVELANGNAME,
+     "fran\xC3\xA7"
+     "ais"},
     {LOCALE_ICOUNTRY, "33"},
     {LOCALE_SCOUNTRY, "France"},
     {LOCALE_SABBREVCTRYNAME, "FRA"},
@@ -553,7 +555,9 @@ const LocaleValue FR_FR[] = {
     {LOCALE_SMONTHNAME9, "septembre"},
     {LOCALE_SMONTHNAME10, "octobre"},
     {LOCALE_SMONTHNAME11, "novembre"},
-    {LOCALE_SMONTHNAME12, "d\xC3\xA9" "cembre"},
+    {LOCALE_SMONTHNAME12,
+     "d\xC3\xA9"
+     "cembre"},
     {LOCALE_SMONTHNAME13, ""},
     {LOCALE_SABBREVMONTHNAME1, "janv."},
     {LOCALE_SABBREVMONTHNAME2, "f\xC3\xA9vr."},
@@ -566,7 +570,9 @@ const LocaleValue FR_FR[] = {
     {LOCALE_SABBREVMONTHNAME9, "sept."},
     {LOCALE_SABBREVMONTHNAME10, "oct."},
     {LOCALE_SABBREVMONTHNAME11, "nov."},
-    {LOCALE_SABBREVMONTHNAME12, "d\xC3\xA9" "c."},
+    {LOCALE_SABBREVMONTHNAME12,
+     "d\xC3\xA9"
+     "c."},
     {LOCALE_SPOSITIVESIGN, ""},
     {LOCALE_SNEGATIVESIGN, "-"},
     {LOCALE_SISO639LANGNAME, "fr"},
@@ -583,16 +589,13 @@ const LocaleValue FR_FR[] = {
     {LOCALE_INEGNUMBER, "1"},
 };
 
-}  // namespace
+}   // namespace
 
 const LocaleTable LOCALES[] = {
-    {0x0409, "en-US", EN_US, sizeof EN_US / sizeof EN_US[0]},
-    {0x0809, "en-GB", EN_GB, sizeof EN_GB / sizeof EN_GB[0]},
-    {0x0407, "de-DE", DE_DE, sizeof DE_DE / sizeof DE_DE[0]},
-    {0x0C07, "de-AT", DE_AT, sizeof DE_AT / sizeof DE_AT[0]},
-    {0x0807, "de-CH", DE_CH, sizeof DE_CH / sizeof DE_CH[0]},
-    {0x040C, "fr-FR", FR_FR, sizeof FR_FR / sizeof FR_FR[0]},
+    {0x0409, "en-US", EN_US, sizeof EN_US / sizeof EN_US[0]}, {0x0809, "en-GB", EN_GB, sizeof EN_GB / sizeof EN_GB[0]},
+    {0x0407, "de-DE", DE_DE, sizeof DE_DE / sizeof DE_DE[0]}, {0x0C07, "de-AT", DE_AT, sizeof DE_AT / sizeof DE_AT[0]},
+    {0x0807, "de-CH", DE_CH, sizeof DE_CH / sizeof DE_CH[0]}, {0x040C, "fr-FR", FR_FR, sizeof FR_FR / sizeof FR_FR[0]},
 };
 const size_t LOCALE_COUNT = sizeof LOCALES / sizeof LOCALES[0];
 
-}  // namespace winx
+}   // namespace winx

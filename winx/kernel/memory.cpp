@@ -25,8 +25,8 @@ BlockHeader* HeaderOf(LPCVOID memory) {
 
 void* NewBlock(size_t bytes, bool zero) {
     if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
-    BlockHeader* header = static_cast<BlockHeader*>(zero ? calloc(1, sizeof(BlockHeader) + bytes)
-                                                         : malloc(sizeof(BlockHeader) + bytes));
+    BlockHeader* header =
+        static_cast<BlockHeader*>(zero ? calloc(1, sizeof(BlockHeader) + bytes) : malloc(sizeof(BlockHeader) + bytes));
     if (!header) return nullptr;
     header->size = bytes;
     header->mark = BLOCK_MARK;
@@ -56,9 +56,9 @@ HANDLE const PROCESS_HEAP = reinterpret_cast<HANDLE>(uintptr_t(0x00010000));
 
 LocalRecord* Moveable(HLOCAL memory) { return KernelRecord(Kernel().locals, memory, KIND_LOCAL_HANDLE); }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -214,4 +214,4 @@ HLOCAL WINAPI LocalHandle(LPCVOID memory) {
     return nullptr;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -47,7 +47,8 @@ std::string Expand(const std::string& source) {
         if (close == std::string::npos) break;
         out.append(source, i, open - i);
         std::string actual;
-        const char* value = close > open + 1 ? FindVariable(source.substr(open + 1, close - open - 1), &actual) : nullptr;
+        const char* value =
+            close > open + 1 ? FindVariable(source.substr(open + 1, close - open - 1), &actual) : nullptr;
         if (value) {
             out += value;
             i = close + 1;
@@ -88,8 +89,10 @@ const std::string& CommandLine() {
                 ++backslashes;
                 continue;
             }
-            if (c == '"') line.append(backslashes * 2 + 1, '\\');
-            else line.append(backslashes, '\\');
+            if (c == '"')
+                line.append(backslashes * 2 + 1, '\\');
+            else
+                line.append(backslashes, '\\');
             backslashes = 0;
             line += c;
         }
@@ -161,8 +164,10 @@ BOOL NameOut(const std::string& name, Char* buffer, LPDWORD size, bool userName)
         return FALSE;
     }
     std::basic_string<Char> text;
-    if constexpr (sizeof(Char) == 1) text = AnsiOfDisk(name);
-    else text = WideOfUtf8(name);
+    if constexpr (sizeof(Char) == 1)
+        text = AnsiOfDisk(name);
+    else
+        text = WideOfUtf8(name);
     if (!buffer || text.size() + 1 > *size) {
         *size = DWORD(text.size() + 1);   // what it needs, with the zero
         SetLastError(userName ? ERROR_INSUFFICIENT_BUFFER : ERROR_BUFFER_OVERFLOW);
@@ -189,9 +194,9 @@ std::string UserName() {
     return user ? user : "";
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -271,7 +276,7 @@ BOOL SetVariable(const std::string& name, const char* value) {
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 BOOL WINAPI SetEnvironmentVariableA(LPCSTR name, LPCSTR value) {
     if (!name) {
@@ -385,8 +390,8 @@ void WINAPI GetSystemInfo(LPSYSTEM_INFO info) {
     if (processors < 1) processors = 1;
     if (processors > long(sizeof(DWORD_PTR) * 8)) processors = long(sizeof(DWORD_PTR) * 8);
     info->dwNumberOfProcessors = DWORD(processors);
-    info->dwActiveProcessorMask = processors == long(sizeof(DWORD_PTR) * 8) ? ~DWORD_PTR(0)
-                                                                           : (DWORD_PTR(1) << processors) - 1;
+    info->dwActiveProcessorMask =
+        processors == long(sizeof(DWORD_PTR) * 8) ? ~DWORD_PTR(0) : (DWORD_PTR(1) << processors) - 1;
     info->dwAllocationGranularity = 0x10000;
     // The processor's family, model and stepping, as Windows reports them.
     std::ifstream cpu("/proc/cpuinfo");
@@ -397,9 +402,12 @@ void WINAPI GetSystemInfo(LPSYSTEM_INFO info) {
         if (colon == std::string::npos) continue;
         std::string key = line.substr(0, line.find_last_not_of(" \t", colon - 1) + 1);
         unsigned value = unsigned(strtoul(line.c_str() + colon + 1, nullptr, 10));
-        if (key == "cpu family") family = value;
-        else if (key == "model") model = value;
-        else if (key == "stepping") stepping = value;
+        if (key == "cpu family")
+            family = value;
+        else if (key == "model")
+            model = value;
+        else if (key == "stepping")
+            stepping = value;
     }
     info->wProcessorLevel = WORD(family);
     info->wProcessorRevision = WORD((model << 8) | (stepping & 0xFF));
@@ -413,4 +421,4 @@ BOOL WINAPI GetComputerNameW(LPWSTR buffer, LPDWORD size) { return NameOut(Compu
 BOOL WINAPI GetUserNameA(LPSTR buffer, LPDWORD size) { return NameOut(UserName(), buffer, size, true); }
 BOOL WINAPI GetUserNameW(LPWSTR buffer, LPDWORD size) { return NameOut(UserName(), buffer, size, true); }
 
-}  // extern "C"
+}   // extern "C"

@@ -21,4 +21,4 @@ MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS caps, UINT size) {
     return TIMERR_NOERROR;
 }
 
-}  // extern "C"
+}   // extern "C"

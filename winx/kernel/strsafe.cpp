@@ -160,9 +160,9 @@ HRESULT PrintW(WCHAR* destination, size_t size, const WCHAR* format, va_list arg
     return CopyBounded(destination, size, text.data(), STRSAFE_MAX_CCH);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -266,4 +266,4 @@ HRESULT WINAPI StringCbLengthW(LPCWSTR text, size_t bytes, size_t* length) {
     return result;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -77,9 +77,9 @@ void SystemTimeOfTicks(uint64_t ticks, SYSTEMTIME* out) {
     out->wMilliseconds = WORD(ticks / 10000 % 1000);
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -149,4 +149,4 @@ LONG WINAPI CompareFileTime(const FILETIME* first, const FILETIME* second) {
 
 ULONGLONG WINAPI GetTickCount64(void) { return NowMs(); }
 
-}  // extern "C"
+}   // extern "C"

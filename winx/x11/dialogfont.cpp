@@ -22,4 +22,4 @@ bool MeasureFontForDialog(const std::string& face, int emPixels, int weight, boo
     return true;
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -28,7 +28,7 @@ unsigned long Channel(unsigned char value, unsigned long mask) {
     if (!mask) return 0;
     int shift = MaskShift(mask);
     unsigned long max = mask >> shift;
-    return ((unsigned long)(value) * max / 255) << shift;
+    return ((unsigned long)(value)*max / 255) << shift;
 }
 
 bool Prepare(const Target& target, Colour colour) {
@@ -59,8 +59,7 @@ void DrawText(const Target& target, XftFont* font, const std::string& utf8, int 
 int TextWidth(XftFont* font, const std::string& utf8) {
     if (!font) return 0;
     XGlyphInfo extents;
-    XftTextExtentsUtf8(state.display, font, reinterpret_cast<const FcChar8*>(utf8.data()), int(utf8.size()),
-                       &extents);
+    XftTextExtentsUtf8(state.display, font, reinterpret_cast<const FcChar8*>(utf8.data()), int(utf8.size()), &extents);
     return extents.xOff;
 }
 
@@ -72,7 +71,7 @@ XftFont* SymbolFont() {
     return font;
 }
 
-}  // namespace
+}   // namespace
 
 int MaskShift(unsigned long mask) {
     int shift = 0;
@@ -170,7 +169,11 @@ std::string FromUtf8(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
         unsigned char lead = text[i];
-        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        size_t length = lead < 0x80             ? 1
+                        : (lead & 0xE0) == 0xC0 ? 2
+                        : (lead & 0xF0) == 0xE0 ? 3
+                        : (lead & 0xF8) == 0xF0 ? 4
+                                                : 0;
         if (length == 0 || i + length > text.size()) return text;
         unsigned code = length == 1 ? lead : lead & (0x7F >> length);
         for (size_t k = 1; k < length; ++k) {
@@ -329,7 +332,7 @@ void DrawScrollBox(const Target& target, const RECT& box, bool pushed) {
     line(r - 1, y + 1, r - 1, b - 1, SHADOW_COLOUR);
 }
 
-}  // namespace
+}   // namespace
 
 void DrawScrollArrow(WindowRecord* window, bool whole, const RECT& box, ScrollGlyph glyph, bool pushed, bool enabled) {
     Target target = whole ? WholeTarget(window) : ClientTarget(window);
@@ -376,8 +379,8 @@ void InvertClientRect(WindowRecord* window, const RECT& area, bool grey) {
         FillChecker(target, area, TEXT_COLOUR, nullptr, GXinvert);
     } else if (area.right > area.left && area.bottom > area.top && target.drawable) {
         XSetFunction(state.display, state.gc, GXinvert);
-        XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top,
-                       unsigned(area.right - area.left), unsigned(area.bottom - area.top));
+        XFillRectangle(state.display, target.drawable, state.gc, area.left, area.top, unsigned(area.right - area.left),
+                       unsigned(area.bottom - area.top));
         XSetFunction(state.display, state.gc, GXcopy);
     }
     // The caret shows or goes at once, not when the program next waits.
@@ -391,4 +394,4 @@ void ReleaseDrawing(WindowRecord* window) {
     }
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -41,9 +41,9 @@ const double OBLIQUE_SHEAR = 0x0366A / 65536.0;
 struct GlyphBitmap {
     int width = 0;
     int rows = 0;
-    int left = 0;      // from the origin to the bitmap's left column
-    int top = 0;       // from the base line up to the bitmap's top row
-    int advance = 0;   // from this origin to the next, in pixels
+    int left = 0;                // from the origin to the bitmap's left column
+    int top = 0;                 // from the base line up to the bitmap's top row
+    int advance = 0;             // from this origin to the next, in pixels
     std::vector<GLubyte> bits;   // rows bottom to top, (width + 7) / 8 bytes each, leftmost pixel in the high bit
 };
 
@@ -51,24 +51,24 @@ struct GlyphBitmap {
 struct FallbackFace {
     std::string file;
     int index = 0;
-    FT_Face face = nullptr;    // at the font's em size, natural proportions
-    XftFont* xft = nullptr;    // opened when first drawn with
+    FT_Face face = nullptr;   // at the font's em size, natural proportions
+    XftFont* xft = nullptr;   // opened when first drawn with
 };
 
 struct FontRecord {
     bool used = false;
     uint32_t generation = 0;
-    LOGFONTW logical{};                // as the program described it
-    std::string file;                  // the face
+    LOGFONTW logical{};   // as the program described it
+    std::string file;     // the face
     int index = 0;
-    bool embolden = false;             // bold or slanted by winx, the face's own style being neither
+    bool embolden = false;   // bold or slanted by winx, the face's own style being neither
     bool oblique = false;
-    bool stock = false;                // a stock font: it stays, whatever DeleteObject is asked
-    bool deleted = false;              // DeleteObject came while a DC held it: freed when none does
-    double em = 0;                     // the em square's height and width in pixels
+    bool stock = false;     // a stock font: it stays, whatever DeleteObject is asked
+    bool deleted = false;   // DeleteObject came while a DC held it: freed when none does
+    double em = 0;          // the em square's height and width in pixels
     double emWidth = 0;
     FontMetrics metrics;
-    FT_Face face = nullptr;            // open and sized for the whole life of the font
+    FT_Face face = nullptr;   // open and sized for the whole life of the font
     // A font narrowed or widened by a width of its own: GDI steps by the face's
     // advances at its natural proportions, times this, rounded up (as Wine
     // does); `squareFace` is the face at those proportions.
@@ -81,14 +81,14 @@ struct FontRecord {
     // The font made anew for a DC whose mapping scales it: by its device
     // height and width; they go with this font.
     std::vector<std::pair<std::pair<LONG, LONG>, HFONT>> scaled;
-    bool realization = false;          // one of those
-    bool unicode = false;              // the face has a Unicode map
+    bool realization = false;                     // one of those
+    bool unicode = false;                         // the face has a Unicode map
     std::unordered_map<unsigned, int> advances;   // by character, as they are asked for
-    std::vector<GlyphBitmap> glyphs;   // by character code, once OpenGL lists need them
-    XftFont* xft = nullptr;            // opened when GDI first draws with it
+    std::vector<GlyphBitmap> glyphs;              // by character code, once OpenGL lists need them
+    XftFont* xft = nullptr;                       // opened when GDI first draws with it
 };
 
-}  // namespace
+}   // namespace
 
 // The state record's fonts: made at the first use, never destroyed, so that
 // the records stay reachable until the process has ended.
@@ -122,10 +122,10 @@ FT_Library FreeType() {
 
 // What a font is asked to be, once the description is made sane.
 struct FontRequest {
-    std::string face;      // UTF-8: the face looked for
-    int height;            // GDI's sign: > 0 cell height, < 0 em height, 0 the default
-    int width;             // average character width, 0 for the face's own proportions
-    int weight;            // 1 to 1000
+    std::string face;   // UTF-8: the face looked for
+    int height;         // GDI's sign: > 0 cell height, < 0 em height, 0 the default
+    int width;          // average character width, 0 for the face's own proportions
+    int weight;         // 1 to 1000
     bool italic;
     DWORD pitchAndFamily;
 };
@@ -289,7 +289,12 @@ BYTE FamilyOfFace(FT_Face face) {
     const TT_OS2* os2 = Os2Of(face);
     if (!os2) return FF_SWISS;
     switch (os2->sFamilyClass >> 8) {
-    case 1: case 2: case 3: case 4: case 5: case 7: return FF_ROMAN;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7: return FF_ROMAN;
     case 9: return FF_DECORATIVE;
     case 10: return FF_SCRIPT;
     default: return FF_SWISS;
@@ -306,9 +311,12 @@ void MeasureFace(FT_Face face, const FontRequest& request, FontRecord* font) {
     m.family = FamilyOfFace(face);
     m.italic = request.italic || FaceIsItalic(face);
     const TT_OS2* os2 = Os2Of(face);
-    if (font->embolden) m.weight = std::max(request.weight, int(FW_BOLD));
-    else if (os2) m.weight = os2->usWeightClass;
-    else m.weight = FaceIsBold(face) ? FW_BOLD : FW_NORMAL;
+    if (font->embolden)
+        m.weight = std::max(request.weight, int(FW_BOLD));
+    else if (os2)
+        m.weight = os2->usWeightClass;
+    else
+        m.weight = FaceIsBold(face) ? FW_BOLD : FW_NORMAL;
     if (!m.scalable) {
         const FT_Size_Metrics& size = face->size->metrics;
         m.ascent = int((size.ascender + 32) >> 6);
@@ -337,8 +345,10 @@ void MeasureFace(FT_Face face, const FontRequest& request, FontRecord* font) {
         double gap = hhea->Line_Gap - ((ascent + descent) - (hhea->Ascender - hhea->Descender));
         m.externalLeading = std::max(0, int(std::lround(gap * scale)));
     }
-    if (os2 && os2->xAvgCharWidth > 0) m.aveCharWidth = int(std::lround(os2->xAvgCharWidth * scaleX));
-    else if (FT_Load_Char(face, 'x', FT_LOAD_TARGET_MONO) == 0) m.aveCharWidth = int((face->glyph->advance.x + 32) >> 6);
+    if (os2 && os2->xAvgCharWidth > 0)
+        m.aveCharWidth = int(std::lround(os2->xAvgCharWidth * scaleX));
+    else if (FT_Load_Char(face, 'x', FT_LOAD_TARGET_MONO) == 0)
+        m.aveCharWidth = int((face->glyph->advance.x + 32) >> 6);
     m.maxCharWidth = int(std::lround((face->bbox.xMax - face->bbox.xMin) * scaleX));
     if (request.width != 0 && os2 && os2->xAvgCharWidth > 0) {
         int natural = std::max(1, int(std::lround(os2->xAvgCharWidth * scale)));
@@ -348,8 +358,8 @@ void MeasureFace(FT_Face face, const FontRequest& request, FontRecord* font) {
     }
     if (face->underline_thickness > 0) {
         m.underlineThickness = std::max(1, int(std::lround(face->underline_thickness * scale)));
-        m.underlinePosition = std::max(1, int(std::lround(-face->underline_position * scale)) -
-                                              m.underlineThickness / 2);
+        m.underlinePosition =
+            std::max(1, int(std::lround(-face->underline_position * scale)) - m.underlineThickness / 2);
     }
     if (os2 && os2->yStrikeoutSize > 0) {
         m.strikeOutThickness = std::max(1, int(std::lround(os2->yStrikeoutSize * scale)));
@@ -517,11 +527,14 @@ int Advance(FontRecord* font, unsigned character) {
         square = true;
     }
     int advance = 0;
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 || (index != 0 && FT_Load_Glyph(face, 0, FT_LOAD_DEFAULT) == 0)) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 ||
+        (index != 0 && FT_Load_Glyph(face, 0, FT_LOAD_DEFAULT) == 0)) {
         FT_GlyphSlot slot = face->glyph;
         if (font->embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Embolden(slot);
-        if (square) advance = int((FT_Pos(slot->advance.x * font->widthScale) + 63) >> 6);
-        else advance = int((slot->advance.x + 32) >> 6);
+        if (square)
+            advance = int((FT_Pos(slot->advance.x * font->widthScale) + 63) >> 6);
+        else
+            advance = int((slot->advance.x + 32) >> 6);
     }
     font->advances.emplace(character, advance);
     return advance;
@@ -606,10 +619,12 @@ HFONT AddFont(const LOGFONTW& logical, const char* matchFace = nullptr) {
     opened.logical.lfFaceName[LF_FACESIZE - 1] = 0;
     opened.metrics.underline = logical.lfUnderline != 0;
     opened.metrics.strikeOut = logical.lfStrikeOut != 0;
-    if (!opened.unicode) opened.metrics.charSet = SYMBOL_CHARSET;
+    if (!opened.unicode)
+        opened.metrics.charSet = SYMBOL_CHARSET;
     else if (logical.lfCharSet == DEFAULT_CHARSET || logical.lfCharSet == OEM_CHARSET)
         opened.metrics.charSet = ANSI_CHARSET;
-    else opened.metrics.charSet = logical.lfCharSet;
+    else
+        opened.metrics.charSet = logical.lfCharSet;
     size_t slot = FreeSlot(Fonts().records);
     FontRecord& font = Fonts().records[slot];
     uint32_t generation = font.generation;
@@ -636,8 +651,8 @@ struct StockFontRow {
     int index;
     LONG height, width, weight;
     BYTE charSet, pitchAndFamily;
-    const char* face;       // in the description
-    const char* shownFace;  // looked for
+    const char* face;        // in the description
+    const char* shownFace;   // looked for
 };
 const StockFontRow STOCK_FONTS[] = {
     {OEM_FIXED_FONT, 12, 0, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "", "Terminal"},
@@ -651,14 +666,14 @@ const StockFontRow STOCK_FONTS[] = {
 
 FontRecord* SelectedFont(HDC dc) { return LookUpFont(FontOfDc(dc)); }
 
-}  // namespace
+}   // namespace
 
 HFONT StockFont(int index) {
     for (const StockFontRow& row : STOCK_FONTS) {
         if (row.index != index) continue;
         if (!LookUpFont(Fonts().stock[index])) {
-            Fonts().stock[index] = AddFont(Describe(row.height, row.width, row.weight, row.charSet,
-                                                 row.pitchAndFamily, row.face), row.shownFace);
+            Fonts().stock[index] = AddFont(
+                Describe(row.height, row.width, row.weight, row.charSet, row.pitchAndFamily, row.face), row.shownFace);
             if (FontRecord* font = LookUpFont(Fonts().stock[index])) font->stock = true;
         }
         return Fonts().stock[index];
@@ -843,7 +858,7 @@ XftFont* OpenXftFont(const FontRecord& font, const std::string& file, int index)
     return xft;
 }
 
-}  // namespace
+}   // namespace
 
 XftFont* XftFontOf(HFONT handle, unsigned character) {
     FontRecord* font = LookUpFont(handle);
@@ -897,7 +912,7 @@ void FreeFontIfUnused(HFONT handle) {
     FreeFont(font);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -950,7 +965,7 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* logical) {
     return AddFont(wide);
 }
 
-}  // extern "C"
+}   // extern "C"
 
 namespace winx {
 
@@ -969,7 +984,7 @@ HFONT SelectFontInto(DcRecord* record, HGDIOBJ object) {
     return previous;
 }
 
-}  // namespace winx
+}   // namespace winx
 
 extern "C" {
 
@@ -1000,12 +1015,12 @@ BOOL WINAPI wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase)
     for (DWORD i = 0; i < count; ++i) {
         const GlyphBitmap& glyph = glyphs[first + i];
         glNewList(listBase + i, GL_COMPILE);
-        glBitmap(glyph.width, glyph.rows, GLfloat(-glyph.left), GLfloat(glyph.rows - glyph.top),
-                 GLfloat(glyph.advance), 0, glyph.bits.empty() ? nullptr : glyph.bits.data());
+        glBitmap(glyph.width, glyph.rows, GLfloat(-glyph.left), GLfloat(glyph.rows - glyph.top), GLfloat(glyph.advance),
+                 0, glyph.bits.empty() ? nullptr : glyph.bits.data());
         glEndList();
     }
     glPopClientAttrib();
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

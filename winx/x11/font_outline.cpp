@@ -149,7 +149,7 @@ struct Tessellation {
 void CALLBACK OnBegin(GLenum type) { glBegin(type); }
 void CALLBACK OnVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
 void CALLBACK OnEnd() { glEnd(); }
-void CALLBACK OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void CALLBACK OnCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto* t = static_cast<Tessellation*>(data);
     t->vertices.push_back({coords[0], coords[1], coords[2]});
     *out = t->vertices.back().data();
@@ -234,8 +234,8 @@ void CompileGlyph(GLUtesselator* tess, const GlyphOutline& glyph, double depth, 
     glTranslatef(glyph.metrics.gmfCellIncX, glyph.metrics.gmfCellIncY, 0);
 }
 
-}  // namespace
-}  // namespace winx
+}   // namespace
+}   // namespace winx
 
 using namespace winx;
 
@@ -244,10 +244,10 @@ extern "C" {
 // List listBase + i draws the glyph of code first + i (Windows-1252) with the
 // current transformation and moves it on by the glyph's advance; metrics, when
 // given, receives count records.
-BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation,
-                                FLOAT extrusion, int format, LPGLYPHMETRICSFLOAT metrics) {
-    if (!glXGetCurrentContext() || uint64_t(first) + count > uint64_t(CODES) || listBase == 0 ||
-        !(deviation >= 0) || !std::isfinite(extrusion) || (format != WGL_FONT_LINES && format != WGL_FONT_POLYGONS))
+BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, FLOAT deviation, FLOAT extrusion,
+                                int format, LPGLYPHMETRICSFLOAT metrics) {
+    if (!glXGetCurrentContext() || uint64_t(first) + count > uint64_t(CODES) || listBase == 0 || !(deviation >= 0) ||
+        !std::isfinite(extrusion) || (format != WGL_FONT_LINES && format != WGL_FONT_POLYGONS))
         return FALSE;
     OutlineFace font;
     if (!OpenSelectedFace(dc, &font)) return FALSE;
@@ -280,4 +280,4 @@ BOOL WINAPI wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase
     return made;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -64,7 +64,7 @@ uint32_t RgbOfPixel(unsigned long pixel) {
     return rgb;
 }
 
-}  // namespace
+}   // namespace
 
 unsigned long PixelOfRgb(uint32_t rgb) {
     return PixelOf(Colour{(unsigned char)(rgb >> 16), (unsigned char)(rgb >> 8), (unsigned char)rgb});
@@ -102,8 +102,7 @@ bool ReadDrawablePixels(::Drawable drawable, int x, int y, int width, int height
         return false;
     }
     for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            image->At(column, row) = RgbOfPixel(XGetPixel(got, column, row));
+        for (int column = 0; column < width; ++column) image->At(column, row) = RgbOfPixel(XGetPixel(got, column, row));
     XDestroyImage(got);
     return true;
 }
@@ -113,8 +112,8 @@ void WriteDrawablePixels(::Drawable drawable, int x, int y, const PixelImage& im
     GC gc = BitmapGc(drawable);
     if (!ClipGc(gc, clip)) return;
     XSetFunction(state.display, gc, GXcopy);
-    XImage* put = XCreateImage(state.display, state.visual->visual, unsigned(state.visual->depth), ZPixmap, 0,
-                               nullptr, unsigned(image.width), unsigned(image.height), 32, 0);
+    XImage* put = XCreateImage(state.display, state.visual->visual, unsigned(state.visual->depth), ZPixmap, 0, nullptr,
+                               unsigned(image.width), unsigned(image.height), 32, 0);
     if (!put) return;
     put->data = static_cast<char*>(malloc(size_t(put->bytes_per_line) * size_t(image.height)));
     if (!put->data) {
@@ -164,4 +163,4 @@ void FlushDrawing() {
     if (state.display) XFlush(state.display);
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -66,7 +66,7 @@ bool ColourOf(COLORREF colour, XftColor* xft) {
     return XftColorAllocValue(state.display, state.visual->visual, state.colormap, &render, xft);
 }
 
-}  // namespace
+}   // namespace
 
 bool DrawPlacedText(HDC dc, HFONT font, const PlacedText& text, COLORREF colour, const RECT* clip) {
     TextDrawing drawing = Begin(dc, clip);
@@ -123,4 +123,4 @@ bool FillDeviceRect(HDC dc, const RECT& area, COLORREF colour, const RECT* clip)
     return true;
 }
 
-}  // namespace winx
+}   // namespace winx

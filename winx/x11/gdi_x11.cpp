@@ -34,8 +34,8 @@ const char ALTERNATE_DOTS[] = {1, 1};
 
 // The X function of each R2_ code (R2_BLACK is 1).
 const int FUNCTIONS[16] = {
-    GXclear, GXnor, GXandInverted, GXcopyInverted, GXandReverse, GXinvert, GXxor, GXnand,
-    GXand, GXequiv, GXnoop, GXorInverted, GXcopy, GXorReverse, GXor, GXset,
+    GXclear, GXnor,   GXandInverted, GXcopyInverted, GXandReverse, GXinvert,    GXxor, GXnand,
+    GXand,   GXequiv, GXnoop,        GXorInverted,   GXcopy,       GXorReverse, GXor,  GXset,
 };
 
 struct Drawing {
@@ -98,7 +98,8 @@ Drawing Begin(DcRecord* dc, int rop2) {
     }
     std::vector<XRectangle> rects;
     for (const RECT& r : clip)
-        rects.push_back(XRectangle{Clamp16(r.left), Clamp16(r.top), (unsigned short)std::min<long>(long(r.right) - r.left, 65535),
+        rects.push_back(XRectangle{Clamp16(r.left), Clamp16(r.top),
+                                   (unsigned short)std::min<long>(long(r.right) - r.left, 65535),
                                    (unsigned short)std::min<long>(long(r.bottom) - r.top, 65535)});
     XSetClipRectangles(state.display, gc, drawing.target.x, drawing.target.y, rects.data(), int(rects.size()),
                        Unsorted);
@@ -154,7 +155,7 @@ bool SetPen(DcRecord* dc, const Drawing& drawing, const DevicePen& pen, bool ope
             lineStyle = LineOnOffDash;
         }
     }
-    int cap = pen.width == 0 ? (openLine ? CapNotLast : CapButt)
+    int cap = pen.width == 0   ? (openLine ? CapNotLast : CapButt)
               : pen.squareCaps ? CapProjecting
               : pen.flatCaps   ? CapButt
                                : CapRound;
@@ -170,7 +171,7 @@ void End(const Drawing& drawing) {
     XSetFillStyle(state.display, drawing.gc, FillSolid);
 }
 
-}  // namespace
+}   // namespace
 
 DevicePen DevicePenOf(DcRecord* dc) {
     const PenRecord& record = *SelectedPen(dc);
@@ -233,8 +234,8 @@ void FillDevicePolygon(DcRecord* dc, const BrushRecord& brush, const POINT* poin
 
 // Several polygons filled as one: each is reached from the first point and left
 // back to it along the same edge, so the connecting edges cancel out.
-void FillDevicePolyPolygon(DcRecord* dc, const BrushRecord& brush, const POINT* points, const INT* counts,
-                           int polygons, int fillMode) {
+void FillDevicePolyPolygon(DcRecord* dc, const BrushRecord& brush, const POINT* points, const INT* counts, int polygons,
+                           int fillMode) {
     Drawing drawing = Begin(dc, dc->gdi.rop2);
     if (drawing.ok && SetBrush(dc, drawing, brush)) {
         std::vector<XPoint> xpoints;
@@ -314,7 +315,7 @@ bool InDash(const std::vector<int>& dashes, int64_t step) {
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 void StrokeDeviceLines(DcRecord* dc, const DevicePen& pen, const POINT* points, int count, bool closed) {
     if (count < 1) return;
@@ -339,7 +340,8 @@ void StrokeDeviceLines(DcRecord* dc, const DevicePen& pen, const POINT* points, 
             XDrawPoints(state.display, drawing.target.drawable, drawing.gc, on.data(), int(on.size()), CoordModeOrigin);
         if (!off.empty() && dc->gdi.backgroundMode == OPAQUE) {
             XSetForeground(state.display, drawing.gc, PixelOfColour(PlainColour(dc->gdi.backgroundColour)));
-            XDrawPoints(state.display, drawing.target.drawable, drawing.gc, off.data(), int(off.size()), CoordModeOrigin);
+            XDrawPoints(state.display, drawing.target.drawable, drawing.gc, off.data(), int(off.size()),
+                        CoordModeOrigin);
         }
     } else if (drawing.ok && SetPen(dc, drawing, pen, !closed)) {
         std::vector<XPoint> xpoints;
@@ -358,8 +360,8 @@ void FillDeviceArc(DcRecord* dc, const BrushRecord& brush, const RECT& box, int 
         XSetArcMode(state.display, drawing.gc, fill == ArcFill::Chord ? ArcChord : ArcPieSlice);
         XPoint at = ToX(drawing, POINT{box.left, box.top});
         XFillArc(state.display, drawing.target.drawable, drawing.gc, at.x, at.y,
-                 unsigned(std::min<long>(long(box.right) - box.left, 65535)), unsigned(std::min<long>(long(box.bottom) - box.top, 65535)),
-                 start, extent);
+                 unsigned(std::min<long>(long(box.right) - box.left, 65535)),
+                 unsigned(std::min<long>(long(box.bottom) - box.top, 65535)), start, extent);
         XSetArcMode(state.display, drawing.gc, ArcPieSlice);
     }
     End(drawing);
@@ -370,8 +372,8 @@ void StrokeDeviceArc(DcRecord* dc, const DevicePen& pen, const RECT& box, int st
     if (drawing.ok && SetPen(dc, drawing, pen, false) && box.right >= box.left && box.bottom >= box.top) {
         XPoint at = ToX(drawing, POINT{box.left, box.top});
         XDrawArc(state.display, drawing.target.drawable, drawing.gc, at.x, at.y,
-                 unsigned(std::min<long>(long(box.right) - box.left, 65535)), unsigned(std::min<long>(long(box.bottom) - box.top, 65535)),
-                 start, extent);
+                 unsigned(std::min<long>(long(box.right) - box.left, 65535)),
+                 unsigned(std::min<long>(long(box.bottom) - box.top, 65535)), start, extent);
     }
     End(drawing);
 }
@@ -414,9 +416,8 @@ COLORREF GetDevicePixel(DcRecord* dc, int x, int y) {
     if (!target.drawable || x < 0 || y < 0 || x >= target.width || y >= target.height) return CLR_INVALID;
     bool unclipped = true;
     std::vector<RECT> clip = ClipOf(dc, &unclipped);
-    bool inside = std::any_of(clip.begin(), clip.end(), [&](const RECT& r) {
-        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-    });
+    bool inside = std::any_of(clip.begin(), clip.end(),
+                              [&](const RECT& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
     if (!inside) return CLR_INVALID;
     // Reading a part of a window that is not on the screen is an X error: no colour then.
     TrapXErrors();
@@ -448,4 +449,4 @@ int DisplayBitsPerPixel() {
     return bits;
 }
 
-}  // namespace winx
+}   // namespace winx

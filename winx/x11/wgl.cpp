@@ -15,9 +15,9 @@ GlContextRecord* LookUpContext(HGLRC context) { return LookUpRecord(state.glCont
     return window ? window->xwindow : 0;
 }
 
-}  // namespace
+}   // namespace
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -121,4 +121,4 @@ BOOL WINAPI SwapBuffers(HDC dc) {
     return TRUE;
 }
 
-}  // extern "C"
+}   // extern "C"

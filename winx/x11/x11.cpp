@@ -55,7 +55,7 @@ void OnXIoErrorExit(Display*, void*) {
     _exit(1);
 }
 
-}  // namespace
+}   // namespace
 
 void TrapXErrors() {
     XSync(state.display, False);
@@ -112,8 +112,8 @@ void InternAtoms(Atom* supportingWmCheck) {
     unsigned char* data = nullptr;
     ::Window found = 0;
     TrapXErrors();
-    int status = XGetWindowProperty(state.display, window, supportingWmCheck, 0, 1, False,
-                                    XA_WINDOW, &type, &format, &count, &after, &data);
+    int status = XGetWindowProperty(state.display, window, supportingWmCheck, 0, 1, False, XA_WINDOW, &type, &format,
+                                    &count, &after, &data);
     bool failed = UntrapXErrors() != 0;
     if (!failed && status == Success && data && format == 32 && count == 1)
         found = ::Window(*reinterpret_cast<long*>(data));   // format-32 data comes back as longs
@@ -134,9 +134,23 @@ bool DetectWindowManager(Atom supportingWmCheck) {
 // Any colour depth will do (a 16-bit server offers 5-6-5); 24 bits are best,
 // and 32-bit ARGB visuals, which turn translucent under a compositor, come last.
 void ChooseVisual() {
-    static const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                                     GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
-                                     GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+    static const int attributes[] = {GLX_X_RENDERABLE,
+                                     True,
+                                     GLX_DRAWABLE_TYPE,
+                                     GLX_WINDOW_BIT,
+                                     GLX_RENDER_TYPE,
+                                     GLX_RGBA_BIT,
+                                     GLX_DOUBLEBUFFER,
+                                     True,
+                                     GLX_RED_SIZE,
+                                     1,
+                                     GLX_GREEN_SIZE,
+                                     1,
+                                     GLX_BLUE_SIZE,
+                                     1,
+                                     GLX_DEPTH_SIZE,
+                                     16,
+                                     None};
     int errorBase, eventBase, count = 0;
     GLXFBConfig* configs = nullptr;
     if (glXQueryExtension(state.display, &errorBase, &eventBase))
@@ -173,19 +187,21 @@ void ChooseVisual() {
     XFreePixmap(state.display, scratch);
 }
 
-}  // namespace
+}   // namespace
 
 void OpenDisplay() {
     state.display = XOpenDisplay(nullptr);
     if (!state.display) {
         const char* name = getenv("DISPLAY");
-        if (name && *name) ReportError("cannot open display \"%s\"", name);
-        else ReportError("cannot open display (DISPLAY is not set)");
+        if (name && *name)
+            ReportError("cannot open display \"%s\"", name);
+        else
+            ReportError("cannot open display (DISPLAY is not set)");
         exit(1);
     }
     // A write to a connection the server has closed would end the program by
     // SIGPIPE before Xlib could report the loss; let the write fail instead.
-    struct sigaction pipe{};
+    struct sigaction pipe {};
     if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXIoError);
@@ -217,4 +233,4 @@ void OpenDisplay() {
     atexit(ReleaseControlStates);
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -17,4 +17,4 @@ void ReparentXWindow(WindowRecord* child, WindowRecord* parent) {
     XFlush(state.display);
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -21,8 +21,8 @@ const Atoms& ClipboardAtoms() {
     static Atoms atoms{};
     static Display* madeFor = nullptr;
     if (madeFor != state.display) {
-        const char* names[] = {"CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8",
-                               "TIMESTAMP", "INCR", "WINX_SELECTION"};
+        const char* names[] = {"CLIPBOARD", "TARGETS", "UTF8_STRING",   "TEXT", "text/plain;charset=utf-8",
+                               "TIMESTAMP", "INCR",    "WINX_SELECTION"};
         Atom values[8];
         XInternAtoms(state.display, const_cast<char**>(names), 8, False, values);
         atoms = Atoms{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
@@ -120,7 +120,7 @@ void Serve(const XSelectionRequestEvent& request) {
             }
             // What one request can carry; more would need INCR, which is not spoken.
             long most = XExtendedMaxRequestSize(state.display) ? XExtendedMaxRequestSize(state.display)
-                                                                 : XMaxRequestSize(state.display);
+                                                               : XMaxRequestSize(state.display);
             if (long(bytes.size()) < most * 4 - 64) {
                 XChangeProperty(state.display, request.requestor, property, type, 8, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
@@ -154,7 +154,7 @@ bool Convert(Atom target, std::string* bytes) {
     return ok;
 }
 
-}  // namespace
+}   // namespace
 
 bool ClaimClipboardSelection() {
     if (!state.display) return false;
@@ -181,8 +181,10 @@ bool ReadSelectionText(std::string* utf8) {
     if (!Convert(XA_STRING, &latin)) return false;
     utf8->clear();
     for (unsigned char c : latin) {
-        if (c < 0x80) *utf8 += char(c);
-        else *utf8 += char(0xC0 | c >> 6), *utf8 += char(0x80 | (c & 0x3F));
+        if (c < 0x80)
+            *utf8 += char(c);
+        else
+            *utf8 += char(0xC0 | c >> 6), *utf8 += char(0x80 | (c & 0x3F));
     }
     return true;
 }
@@ -201,4 +203,4 @@ bool HandleClipboardEvent(XEvent& event) {
     return false;
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -11,16 +11,28 @@ namespace winx {
 namespace {
 
 struct SystemCursor {
-    WORD id;                 // IDC_*
-    unsigned shape;          // XC_* of the cursor font
+    WORD id;          // IDC_*
+    unsigned shape;   // XC_* of the cursor font
 };
 const SystemCursor SYSTEM_CURSORS[] = {
-    {32512, XC_left_ptr},  {32513, XC_xterm},          {32514, XC_watch},
-    {32515, XC_crosshair}, {32516, XC_sb_up_arrow},    {32640, XC_fleur},
-    {32641, XC_icon},      {32642, XC_bottom_right_corner}, {32643, XC_bottom_left_corner},
-    {32644, XC_sb_h_double_arrow}, {32645, XC_sb_v_double_arrow}, {32646, XC_fleur},
-    {32648, XC_X_cursor},  {32649, XC_hand2},          {32650, XC_watch},
-    {32651, XC_question_arrow}, {32671, XC_hand2},     {32672, XC_hand2},
+    {32512, XC_left_ptr},
+    {32513, XC_xterm},
+    {32514, XC_watch},
+    {32515, XC_crosshair},
+    {32516, XC_sb_up_arrow},
+    {32640, XC_fleur},
+    {32641, XC_icon},
+    {32642, XC_bottom_right_corner},
+    {32643, XC_bottom_left_corner},
+    {32644, XC_sb_h_double_arrow},
+    {32645, XC_sb_v_double_arrow},
+    {32646, XC_fleur},
+    {32648, XC_X_cursor},
+    {32649, XC_hand2},
+    {32650, XC_watch},
+    {32651, XC_question_arrow},
+    {32671, XC_hand2},
+    {32672, XC_hand2},
 };
 const size_t SYSTEM_CURSOR_COUNT = sizeof SYSTEM_CURSORS / sizeof SYSTEM_CURSORS[0];
 const size_t ARROW = 0;
@@ -37,7 +49,8 @@ long CursorIndex(HCURSOR cursor) {
 }
 
 ::Cursor XCursorOf(long index) {
-    if (size_t(index) >= SYSTEM_CURSOR_COUNT) return ::Cursor(state.resourceArea.cursors[size_t(index) - SYSTEM_CURSOR_COUNT].xcursor);
+    if (size_t(index) >= SYSTEM_CURSOR_COUNT)
+        return ::Cursor(state.resourceArea.cursors[size_t(index) - SYSTEM_CURSOR_COUNT].xcursor);
     CursorState& cursors = state.cursors;
     if (cursors.shapes.empty()) cursors.shapes.assign(SYSTEM_CURSOR_COUNT, None);
     if (!cursors.shapes[size_t(index)])
@@ -100,8 +113,10 @@ HCURSOR LoadProgramCursor(LPCSTR name) {
             shown[at] = char(shown[at] | bit);
             if (luminance < 0x80) dark[at] = char(dark[at] | bit);
         }
-    Pixmap source = XCreateBitmapFromData(state.display, state.root, dark.data(), unsigned(image.width), unsigned(image.height));
-    Pixmap mask = XCreateBitmapFromData(state.display, state.root, shown.data(), unsigned(image.width), unsigned(image.height));
+    Pixmap source =
+        XCreateBitmapFromData(state.display, state.root, dark.data(), unsigned(image.width), unsigned(image.height));
+    Pixmap mask =
+        XCreateBitmapFromData(state.display, state.root, shown.data(), unsigned(image.width), unsigned(image.height));
     XColor black{}, white{};
     white.red = white.green = white.blue = 0xFFFF;
     ::Cursor xcursor = XCreatePixmapCursor(state.display, source, mask, &black, &white,
@@ -114,7 +129,7 @@ HCURSOR LoadProgramCursor(LPCSTR name) {
     return CursorHandle(SYSTEM_CURSOR_COUNT + cursors.size() - 1);
 }
 
-}  // namespace
+}   // namespace
 
 void ShowCursorOver(HWND hwnd) {
     WindowRecord* window = LookUpWindow(hwnd);
@@ -168,11 +183,13 @@ void ApplyCursor(WindowRecord* window) {
     // The desktop window is the root: its cursor is the other programs' too.
     if (!xwindow || xwindow == state.root) return;
     ::Cursor cursor = CursorFor(window);
-    if (cursor) XDefineCursor(state.display, xwindow, cursor);
-    else XUndefineCursor(state.display, xwindow);
+    if (cursor)
+        XDefineCursor(state.display, xwindow, cursor);
+    else
+        XUndefineCursor(state.display, xwindow);
 }
 
-}  // namespace winx
+}   // namespace winx
 
 using namespace winx;
 
@@ -208,4 +225,4 @@ int WINAPI ShowCursor(BOOL show) {
     return count;
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -58,8 +58,10 @@ void TranslateMotion(XMotionEvent event) {
 
 void TranslateCrossing(const XCrossingEvent& event) {
     if (event.mode != NotifyNormal) return;
-    if (event.type == EnterNotify) PointerEntered(event.x_root, event.y_root, MouseKeyState(event.state));
-    else if (event.detail != NotifyInferior) PointerLeft();
+    if (event.type == EnterNotify)
+        PointerEntered(event.x_root, event.y_root, MouseKeyState(event.state));
+    else if (event.detail != NotifyInferior)
+        PointerLeft();
 }
 
 LPARAM KeyLParam(unsigned scan, bool alt, bool wasDown, bool press) {
@@ -141,7 +143,7 @@ void TranslateKey(XKeyEvent& event) {
     KeepCharacters(CharactersOf(now, vk, control, alt, event.state & ShiftMask), lParam);
 }
 
-}  // namespace
+}   // namespace
 
 bool ShiftHeld() {
     const unsigned LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36;
@@ -303,7 +305,7 @@ void HandleEvent(XEvent& event) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void ProcessXEvents() {
     // NOTE: any round trip may have pulled events into Xlib's queue: drain it
@@ -360,4 +362,4 @@ void WaitForXEvents(int timeoutMs) {
     if (poll(&connection, 1, timeoutMs) < 0 && errno != EINTR) ReportError("poll: %s", strerror(errno));
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -23,4 +23,4 @@ void KeepContentsUnderMenus(HWND owner, bool keep) {
     if (!keep) XSync(state.display, False);
 }
 
-}  // namespace winx
+}   // namespace winx

@@ -22,7 +22,6 @@ using Mode = DisplayMode;
 // screen's own colour depth; programs of its era ask for 16.
 const DWORD EMULATED_BITS[] = {8, 16};
 
-
 // The screen's own bits per pixel as Windows counts them: 24-bit colour is 32.
 DWORD ScreenBits() {
     int depth = state.visual ? state.visual->depth : DefaultDepth(state.display, state.screen);
@@ -119,8 +118,7 @@ void TakeScreenSize(int width, int height) {
     if (pipeEnd > 0) close_range(0, unsigned(pipeEnd) - 1, 0);
     close_range(unsigned(pipeEnd) + 1, ~0U, 0);
     char byte;
-    while (read(pipeEnd, &byte, 1) < 0 && errno == EINTR) {
-    }
+    while (read(pipeEnd, &byte, 1) < 0 && errno == EINTR) {}
     if (Display* display = XOpenDisplay(displayName.c_str())) {
         Mode current;
         ServerModes(display, DefaultRootWindow(display), &current);
@@ -156,8 +154,8 @@ void SendDisplayChange(int width, int height) {
 bool SwitchTo(const Mode& mode, DWORD bits, bool force) {
     Mode current;
     ServerModes(state.display, state.root, &current);
-    bool sameSize = current.width == mode.width && current.height == mode.height &&
-                    (mode.rate == 0 || mode.rate == current.rate);
+    bool sameSize =
+        current.width == mode.width && current.height == mode.height && (mode.rate == 0 || mode.rate == current.rate);
     if (!sameSize || force) {
         if (!SetServerMode(state.display, state.root, mode)) return false;
         XSync(state.display, False);
@@ -185,10 +183,10 @@ void ReadStartMode() {
 
 void FillDevMode(DEVMODEA* target, const Mode& mode, DWORD bits) {
     // Only as much as the caller's record holds, when it says its size.
-    size_t size = target->dmSize >= offsetof(DEVMODEA, dmDisplayFrequency) + sizeof(DWORD) &&
-                          target->dmSize <= sizeof(DEVMODEA)
-                      ? target->dmSize
-                      : sizeof(DEVMODEA);
+    size_t size =
+        target->dmSize >= offsetof(DEVMODEA, dmDisplayFrequency) + sizeof(DWORD) && target->dmSize <= sizeof(DEVMODEA)
+            ? target->dmSize
+            : sizeof(DEVMODEA);
     DEVMODEA filled{};
     filled.dmSpecVersion = DM_SPECVERSION;
     filled.dmSize = WORD(size);
@@ -204,12 +202,10 @@ void FillDevMode(DEVMODEA* target, const Mode& mode, DWORD bits) {
 }
 
 // NULL, or the one display's name as Windows calls it.
-bool OurDevice(LPCSTR name) {
-    return !name || !*name || strcasecmp(name, "\\\\.\\DISPLAY1") == 0;
-}
+bool OurDevice(LPCSTR name) { return !name || !*name || strcasecmp(name, "\\\\.\\DISPLAY1") == 0; }
 
-}  // namespace
-}  // namespace winx
+}   // namespace
+}   // namespace winx
 
 using namespace winx;
 
@@ -253,9 +249,8 @@ LONG WINAPI ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DW
         if (mode->dmFields & DM_PELSWIDTH) wanted.width = int(mode->dmPelsWidth);
         if (mode->dmFields & DM_PELSHEIGHT) wanted.height = int(mode->dmPelsHeight);
         // Rates 0 and 1 stand for the hardware's default.
-        wanted.rate = (mode->dmFields & DM_DISPLAYFREQUENCY) && mode->dmDisplayFrequency > 1
-                          ? int(mode->dmDisplayFrequency)
-                          : 0;
+        wanted.rate =
+            (mode->dmFields & DM_DISPLAYFREQUENCY) && mode->dmDisplayFrequency > 1 ? int(mode->dmDisplayFrequency) : 0;
         if ((mode->dmFields & DM_BITSPERPEL) && mode->dmBitsPerPel) bits = mode->dmBitsPerPel;
     }
     bool offered = false;
@@ -264,7 +259,8 @@ LONG WINAPI ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DW
             offered = true;
     if (!offered || !BitsOffered(bits)) return DISP_CHANGE_BADMODE;
     if (flags & CDS_TEST) return DISP_CHANGE_SUCCESSFUL;
-    if (!state.modes.guarded && (wanted.width != state.modes.start.width || wanted.height != state.modes.start.height)) {
+    if (!state.modes.guarded &&
+        (wanted.width != state.modes.start.width || wanted.height != state.modes.start.height)) {
         // The first change away from the start: make sure it is undone.
         state.modes.guarded = true;
         StartKeeper();
@@ -279,4 +275,4 @@ LONG WINAPI ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
     return ChangeDisplaySettingsExA(nullptr, mode, nullptr, flags, nullptr);
 }
 
-}  // extern "C"
+}   // extern "C"

@@ -12,9 +12,9 @@ namespace winx {
 
 namespace {
 
-const uint64_t LOOK_INTERVAL_MS = 500;     // the shortest time between two looks at the saver's time
-const uint64_t IDLE_LOOK_MS = 5000;        // between looks while the saver is off duty or running
-const unsigned long ASK_BEFORE_MS = 1500;  // the question comes this long before the saver would start
+const uint64_t LOOK_INTERVAL_MS = 500;      // the shortest time between two looks at the saver's time
+const uint64_t IDLE_LOOK_MS = 5000;         // between looks while the saver is off duty or running
+const unsigned long ASK_BEFORE_MS = 1500;   // the question comes this long before the saver would start
 
 bool SaverExtensionPresent() {
     ScreenSaverWatch& watch = state.screenSaver;
@@ -26,7 +26,7 @@ bool SaverExtensionPresent() {
     return watch.present;
 }
 
-}  // namespace
+}   // namespace
 
 int ScreenSaverLookIn() {
     if (!state.active || !SaverExtensionPresent()) return -1;
@@ -64,4 +64,4 @@ void WatchScreenSaver() {
 
 void LetScreenSaverStart() { state.screenSaver.passedOn = true; }
 
-}  // namespace winx
+}   // namespace winx

@@ -20,7 +20,7 @@ void SetLongProperty(::Window xwindow, Atom property, Atom type, const long* val
                     reinterpret_cast<const unsigned char*>(values), count);
 }
 
-}  // namespace
+}   // namespace
 
 void SetXWindowText(WindowRecord* window) {
     if (!window->xwindow || window->xwindow == state.root) return;
@@ -78,15 +78,17 @@ void UpdateFullScreen(WindowRecord* window) {
     int screenWidth, screenHeight;
     ScreenSize(&screenWidth, &screenHeight);
     const RECT& r = window->rect;
-    bool wanted = (window->style & WS_CAPTION) != WS_CAPTION && r.left <= 0 && r.top <= 0 &&
-                  r.right >= screenWidth && r.bottom >= screenHeight;
+    bool wanted = (window->style & WS_CAPTION) != WS_CAPTION && r.left <= 0 && r.top <= 0 && r.right >= screenWidth &&
+                  r.bottom >= screenHeight;
     if (wanted == window->fullScreen) return;
     window->fullScreen = wanted;
     if (!window->mapped || !state.windowManager) {
         // Read by a window manager when the window is mapped.
         long fullscreen = long(state.netWmStateFullscreen);
-        if (wanted) SetLongProperty(window->xwhole, state.netWmState, XA_ATOM, &fullscreen, 1);
-        else XDeleteProperty(state.display, window->xwhole, state.netWmState);
+        if (wanted)
+            SetLongProperty(window->xwhole, state.netWmState, XA_ATOM, &fullscreen, 1);
+        else
+            XDeleteProperty(state.display, window->xwhole, state.netWmState);
         return;
     }
     // A mapped window's state changes by a request to the root window.
@@ -97,7 +99,7 @@ void UpdateFullScreen(WindowRecord* window) {
     request.xclient.format = 32;
     request.xclient.data.l[0] = wanted ? 1 : 0;   // _NET_WM_STATE_ADD or _REMOVE
     request.xclient.data.l[1] = long(state.netWmStateFullscreen);
-    request.xclient.data.l[3] = 1;                // asked by a normal program
+    request.xclient.data.l[3] = 1;   // asked by a normal program
     XSendEvent(state.display, state.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
 }
 
@@ -144,14 +146,15 @@ void SetTopLevelProperties(WindowRecord* window) {
         bool menu = style & WS_SYSMENU, sizing = style & WS_THICKFRAME;
         bool minimize = menu && (style & WS_MINIMIZEBOX), maximize = menu && (style & WS_MAXIMIZEBOX);
         long functions = 4 /* move */ | (sizing ? 2 : 0) | (minimize ? 8 : 0) | (maximize ? 16 : 0) | (menu ? 32 : 0);
-        long decorations = 2 /* border */ | 8 /* title */ | (sizing ? 4 : 0) | (menu ? 16 : 0) |
-                           (minimize ? 32 : 0) | (maximize ? 64 : 0);
+        long decorations = 2 /* border */ | 8 /* title */ | (sizing ? 4 : 0) | (menu ? 16 : 0) | (minimize ? 32 : 0) |
+                           (maximize ? 64 : 0);
         long motif[5] = {1 | 2 /* functions and decorations valid */, functions, decorations, 0, 0};
         SetLongProperty(xwindow, state.motifWmHints, state.motifWmHints, motif, 5);
     }
     UpdateFullScreen(window);
     // WS_EX_TOPMOST: above the windows that are not.
-    if (window->exStyle & WS_EX_TOPMOST) AddNetWmState(xwindow, XInternAtom(state.display, "_NET_WM_STATE_ABOVE", False));
+    if (window->exStyle & WS_EX_TOPMOST)
+        AddNetWmState(xwindow, XInternAtom(state.display, "_NET_WM_STATE_ABOVE", False));
     // Message boxes and dialogs (a modal frame, or an owner) are dialogs to a
     // window manager, transient for their owner and modal over it.
     WindowRecord* owner = LookUpWindow(window->owner);
@@ -177,15 +180,16 @@ RECT ClientInWhole(const WindowRecord* window) {
     XSetWindowAttributes attributes{};
     attributes.colormap = state.colormap;
     attributes.border_pixel = PixelOf(DARK_COLOUR);
-    attributes.background_pixmap = None;  // nothing clears the window behind the program's back
+    attributes.background_pixmap = None;   // nothing clears the window behind the program's back
     attributes.event_mask = events;
     unsigned long mask = CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask;
-    return XCreateWindow(state.display, parent, area.left, area.top, unsigned(std::max(1L, long(area.right - area.left))),
-                         unsigned(std::max(1L, long(area.bottom - area.top))), border, state.visual->depth,
-                         InputOutput, state.visual->visual, mask, &attributes);
+    return XCreateWindow(state.display, parent, area.left, area.top,
+                         unsigned(std::max(1L, long(area.right - area.left))),
+                         unsigned(std::max(1L, long(area.bottom - area.top))), border, state.visual->depth, InputOutput,
+                         state.visual->visual, mask, &attributes);
 }
 
-}  // namespace
+}   // namespace
 
 bool CreateXWindow(WindowRecord* window) {
     // Pointer events are selected on the whole windows only: X passes those
@@ -197,7 +201,8 @@ bool CreateXWindow(WindowRecord* window) {
         RECT t = NonClientThickness(window->style, false);
         RECT area{window->rect.left, window->rect.top, window->rect.left + window->clientWidth,
                   window->rect.top + window->clientHeight};
-        if (parent) window->xwindow = window->xwhole = MakeXWindow(parent->xwindow, area, unsigned(t.left), ExposureMask);
+        if (parent)
+            window->xwindow = window->xwhole = MakeXWindow(parent->xwindow, area, unsigned(t.left), ExposureMask);
     } else {
         long wholeEvents = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
                            PointerMotionMask | EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
@@ -226,8 +231,10 @@ bool CreateXWindow(WindowRecord* window) {
 void DestroyXWindow(WindowRecord* window) {
     ReleaseDrawing(window);
     // The client X window goes with its whole window.
-    if (window->xwhole && window->xwhole != state.root) XDestroyWindow(state.display, window->xwhole);
-    else if (window->xwindow && window->xwindow != state.root) XDestroyWindow(state.display, window->xwindow);
+    if (window->xwhole && window->xwhole != state.root)
+        XDestroyWindow(state.display, window->xwhole);
+    else if (window->xwindow && window->xwindow != state.root)
+        XDestroyWindow(state.display, window->xwindow);
     window->xwindow = window->xwhole = 0;
 }
 
@@ -255,7 +262,7 @@ bool FrameShowsText(const WindowRecord* window) {
     return window->menuBar || (!ManagerDrawsFrame(window) && thickness.top > thickness.left);
 }
 
-}  // namespace
+}   // namespace
 
 void MapXWindow(WindowRecord* window, bool show) {
     if (!window->xwhole || window->xwhole == state.root) return;
@@ -376,7 +383,7 @@ namespace {
     }
 }
 
-}  // namespace
+}   // namespace
 
 // Of several top-level windows under the pointer, the one X shows on top. The
 // user or a window manager may have restacked them behind winx's back, so the
@@ -411,4 +418,4 @@ POINT PointerPosition() {
     return POINT{x, y};
 }
 
-}  // namespace winx
+}   // namespace winx
